@@ -1,0 +1,36 @@
+# The two commands a newcomer needs: `make run` and `make test`. Both install
+# whatever Debian packages are missing first.
+
+BUILD ?= build
+JOBS ?= $(shell nproc)
+CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+
+.PHONY: all deps build run test bench sanitize clean
+
+all: build
+
+deps:
+	@scripts/install-deps
+
+build: deps
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	$(BUILD)/cli/vorud --help
+
+test: build
+	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+
+bench: build
+	$(BUILD)/bench/judgement_bench
+
+# The engine and vorud tests once more under AddressSanitizer and
+# UndefinedBehaviorSanitizer.
+sanitize: deps
+	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DRUZOV_SANITIZE=ON -DRUZOV_ENGINE_ONLY=ON
+	cmake --build $(BUILD)-sanitize -j $(JOBS) --target engine_tests vorud_tests
+	ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS)
+
+clean:
+	rm -rf $(BUILD) $(BUILD)-sanitize

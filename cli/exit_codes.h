@@ -1,0 +1,12 @@
+#pragma once
+
+// vorud's exit codes, the same for every command.
+namespace vorud {
+
+inline constexpr int kExitSimilarityJudged = 0;  // a verdict was given
+inline constexpr int kExitRejected = 1;          // the names cannot be judged
+inline constexpr int kExitTableFailure = 2;      // a table file is missing or broken
+inline constexpr int kExitUsage = 64;            // the command line is wrong
+inline constexpr int kExitNoDirectory = 66;      // -C names no usable directory
+
+}  // namespace vorud

@@ -1,0 +1,39 @@
+#include "cli/judge_command.h"
+
+#include <ostream>
+
+#include "cli/exit_codes.h"
+#include "engine/mark_check.h"
+#include "engine/mark_normalisation.h"
+#include "engine/t_coefficient.h"
+#include "engine/verdict.h"
+#include "platform/cp932_text.h"
+#include "platform/errors.h"
+
+namespace vorud {
+
+int RunJudgement(const JudgeRequest& request, std::ostream& out, std::ostream& err) {
+    const std::string mark1 = engine::NormaliseMark(platform::Utf8ToCp932(request.mark1));
+    const std::string mark2 = engine::NormaliseMark(platform::Utf8ToCp932(request.mark2));
+    const engine::MarkCheck check = engine::CheckMarks(mark1, mark2);
+    if (!check.Accepted()) {
+        err << platform::Cp932ToUtf8(engine::RejectionText(*check.rejection)) << '\n';
+        return kExitRejected;
+    }
+    out << "N " << check.valueN << '\n';
+    std::int32_t valueT = 0;
+    try {
+        engine::ComputeT(mark1, mark2, valueT);
+    } catch (const platform::Exception& failure) {
+        out.flush();
+        err << platform::Cp932ToUtf8(failure.Message()) << ".\n";
+        return kExitTableFailure;
+    }
+    const std::int32_t valueTPlusN = valueT + check.valueN;
+    out << "T " << valueT << '\n'
+        << "T+N " << valueTPlusN << '\n'
+        << (engine::VerdictIsSimilar(valueTPlusN) ? "類似" : "非類似") << '\n';
+    return kExitSimilarityJudged;
+}
+
+}  // namespace vorud

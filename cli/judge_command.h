@@ -1,0 +1,18 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+
+namespace vorud {
+
+struct JudgeRequest {
+    std::string mark1;  // UTF-8, as typed
+    std::string mark2;
+};
+
+// One judgement exactly as the window's judge button makes it, with the
+// tables read from the working directory. Writes the result lines to `out`
+// and any rejection or table failure to `err`; gives the exit code.
+int RunJudgement(const JudgeRequest& request, std::ostream& out, std::ostream& err);
+
+}  // namespace vorud

@@ -1,0 +1,49 @@
+// vorud: judges from the command line whether two trademark names sound
+// alike, with the same engine and tables as the window.
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+#include <string>
+
+#include "cli/exit_codes.h"
+#include "cli/judge_command.h"
+#include "cli/working_directory.h"
+#include "version.h"
+
+namespace {
+
+constexpr const char* kDescription =
+    "Judges whether two trademark names sound alike (類似) or not (非類似).\n"
+    "Names are Latin letters or half-width katakana, at most ten bytes each.\n"
+    "The tables kesvoaiu.dat and kesvoabc.dat are read from the working directory.\n"
+    "Exit status: 0 judged, 1 names rejected, 2 table file missing or broken,\n"
+    "64 wrong usage, 66 the -C directory cannot be entered.";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app(kDescription, "vorud");
+    app.set_version_flag("--version", std::string("vorud ") + RUZOV_VERSION);
+
+    std::string directory;
+    vorud::JudgeRequest request;
+    app.add_option("-C", directory, "Change into DIR before reading the tables")
+        ->option_text("DIR");
+    app.add_option("MARK1", request.mark1, "First name (UTF-8)")->required();
+    app.add_option("MARK2", request.mark2, "Second name (UTF-8)")->required();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp& e) {
+        return app.exit(e);
+    } catch (const CLI::CallForVersion& e) {
+        return app.exit(e);
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "vorud: " << e.what() << '\n' << "Usage: vorud [-C DIR] MARK1 MARK2\n"
+                  << "Run 'vorud --help' for more.\n";
+        return vorud::kExitUsage;
+    }
+    if (!directory.empty() && !vorud::EnterDirectory(directory)) return vorud::kExitNoDirectory;
+    return vorud::RunJudgement(request, std::cout, std::cerr);
+}

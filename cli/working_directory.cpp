@@ -1,0 +1,17 @@
+#include "cli/working_directory.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <iostream>
+
+namespace vorud {
+
+bool EnterDirectory(const std::string& directory) {
+    if (::chdir(directory.c_str()) == 0) return true;
+    std::cerr << "vorud: cannot change to '" << directory << "': " << std::strerror(errno) << '\n';
+    return false;
+}
+
+}  // namespace vorud

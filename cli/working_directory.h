@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace vorud {
+
+// Changes into `directory` (as -C does in make and git). On failure writes
+// the reason to standard error and gives false.
+bool EnterDirectory(const std::string& directory);
+
+}  // namespace vorud

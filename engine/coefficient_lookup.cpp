@@ -1,0 +1,61 @@
+#include "engine/coefficient_lookup.h"
+
+#include <string>
+
+#include "engine/cp932_bytes.h"
+#include "platform/integer_text.h"
+#include "platform/text_lines.h"
+
+namespace engine {
+namespace {
+
+// Row lines read after the header; only the rows before the last can match.
+constexpr std::size_t kRowsSearched = 130;
+
+// The two bytes of the row starting at the 1-based column; a column of 0
+// reads from the row's first byte.
+std::string_view ValueField(std::string_view row, std::size_t column) {
+    const std::size_t offset = column == 0 ? 0 : column - 1;
+    if (offset >= row.size()) return {};
+    return row.substr(offset, 2);
+}
+
+}  // namespace
+
+std::int8_t UnlistedPairValue(std::string_view first, std::string_view second) {
+    return first == second ? 0 : kUnlistedDistance;
+}
+
+const char* TableFileFor(std::string_view firstUnit) {
+    return BeginsWithCapital(firstUnit) ? kAlphabetTableFile : kKanaTableFile;
+}
+
+std::size_t SectionStart(int unitLength) {
+    if (unitLength == 1) return 0;
+    if (unitLength == 2) return 133;
+    return 266;
+}
+
+std::int8_t LookupInTable(const platform::TextLines& table, std::string_view first,
+                          std::string_view second, int unitLength) {
+    const std::size_t header = SectionStart(unitLength);
+    const std::size_t found = table.Line(header).find(first);
+    const std::size_t column = found == std::string_view::npos ? 0 : found + 1;
+
+    std::size_t row = header + 1;
+    while (table.Line(row).find(second) == std::string_view::npos &&
+           row != header + kRowsSearched) {
+        ++row;
+    }
+    if (row == header + kRowsSearched) return UnlistedPairValue(first, second);
+
+    // Every value a two-byte field can spell fits in 8 bits.
+    return static_cast<std::int8_t>(platform::StrToInt(ValueField(table.Line(row), column)));
+}
+
+std::int8_t LookupCoefficient(std::string_view first, std::string_view second, int unitLength) {
+    const auto table = platform::TextLines::LoadFromFile(TableFileFor(first));
+    return LookupInTable(table, first, second, unitLength);
+}
+
+}  // namespace engine

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace engine {
+
+inline constexpr std::size_t kMaxMarkBytes = 10;
+
+// How an accepted pair is judged: as Latin letters or as half-width katakana.
+enum class MarkScript { Alphabet, Kana };
+
+// Why a pair cannot be judged, in the order the checks run.
+enum class MarkRejection {
+    Missing = 1,        // a name is empty
+    TooLong = 2,        // a name is longer than ten bytes
+    MixedScript = 3,    // not both Latin capitals nor both kana letters first
+    UnequalLength = 4,  // bytes (alphabet) or sound units (kana) differ
+};
+
+// The user's message for a rejection, code page 932 text.
+std::string_view RejectionText(MarkRejection rejection);
+
+struct MarkCheck {
+    std::optional<MarkRejection> rejection;  // empty when accepted
+    MarkScript script = MarkScript::Alphabet;
+    std::int32_t valueN = 0;
+
+    bool Accepted() const { return !rejection.has_value(); }
+};
+
+// Tests two normalised names; accepts them with their script and N, or
+// rejects them with the first check that fails.
+MarkCheck CheckMarks(std::string_view mark1, std::string_view mark2);
+
+}  // namespace engine

@@ -1,0 +1,50 @@
+#include "engine/mark_normalisation.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/cp932.h"
+
+namespace {
+
+using testing_support::K;
+
+struct NormaliseCase {
+    std::string typed;
+    std::string expected;
+};
+
+class NormaliseMarkTest : public testing::TestWithParam<NormaliseCase> {};
+
+TEST_P(NormaliseMarkTest, GivesTheNormalisedName) {
+    const auto& c = GetParam();
+    EXPECT_EQ(engine::NormaliseMark(c.typed), c.expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NormaliseMarkTest,
+    testing::Values(NormaliseCase{"abc", "ABC"}, NormaliseCase{"aZ09 z", "AZ09 Z"},
+                    NormaliseCase{K("ｯｸ"), K("ﾂｸ")}, NormaliseCase{K("ｩｲ"), K("ｳｲ")},
+                    NormaliseCase{K("ｷｬｯﾄｩ"), K("ｷｬﾂﾄｳ")},
+                    // Other small kana stay: they join the unit before them.
+                    NormaliseCase{K("ｧｨｪｫｬｭｮ"), K("ｧｨｪｫｬｭｮ")},
+                    // Folding applies in Latin names too.
+                    NormaliseCase{K("aｯ"), K("Aﾂ")},
+                    // Full-width letters are left alone.
+                    NormaliseCase{K("ａ"), K("ａ")},
+                    // Byte by byte: the second byte of か (0x82 0xA9) folds like ｩ.
+                    NormaliseCase{K("Aか"), K("Aさ")}, NormaliseCase{"", ""}));
+
+TEST(NormaliseMark, KeepsTheLengthOfAnyBytes) {
+    std::string everyByte;
+    for (int b = 0; b < 256; ++b) everyByte += static_cast<char>(b);
+    const std::string mark = engine::NormaliseMark(everyByte);
+    ASSERT_EQ(mark.size(), everyByte.size());
+    EXPECT_EQ(mark.find('\xA9'), std::string::npos);
+    EXPECT_EQ(mark.find('\xAF'), std::string::npos);
+    for (int b = 0; b < 256; ++b) {
+        const bool changed = (b >= 'a' && b <= 'z') || b == 0xA9 || b == 0xAF;
+        EXPECT_EQ(mark[b] != everyByte[b], changed) << "byte " << b;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,64 @@
+#include "tests/support/run_program.h"
+
+#include <fcntl.h>
+#include <stdlib.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace testing_support {
+namespace {
+
+std::string ReadWhole(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+int OpenOrDie(const std::filesystem::path& path, int flags) {
+    const int fd = ::open(path.c_str(), flags, 0600);
+    if (fd < 0) ::_exit(127);
+    return fd;
+}
+
+}  // namespace
+
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::string* input) {
+    std::string pattern = (std::filesystem::temp_directory_path() / "ruzov-run-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    const std::filesystem::path dir(pattern);
+    const auto inPath = dir / "in";
+    {
+        std::ofstream in(inPath, std::ios::binary);
+        if (input) in << *input;
+    }
+    std::vector<char*> argv;
+    argv.push_back(const_cast<char*>(program.c_str()));
+    for (const auto& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(OpenOrDie(inPath, O_RDONLY), 0);
+        ::dup2(OpenOrDie(dir / "out", O_WRONLY | O_CREAT | O_TRUNC), 1);
+        ::dup2(OpenOrDie(dir / "err", O_WRONLY | O_CREAT | O_TRUNC), 2);
+        ::execv(program.c_str(), argv.data());
+        ::_exit(127);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ProgramResult result;
+    result.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+    result.out = ReadWhole(dir / "out");
+    result.err = ReadWhole(dir / "err");
+    std::filesystem::remove_all(dir);
+    return result;
+}
+
+}  // namespace testing_support
