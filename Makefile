@@ -29,7 +29,7 @@ bench: build
 # UndefinedBehaviorSanitizer.
 sanitize: deps
 	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DRUZOV_SANITIZE=ON -DRUZOV_ENGINE_ONLY=ON
-	cmake --build $(BUILD)-sanitize -j $(JOBS) --target engine_tests vorud_tests
+	cmake --build $(BUILD)-sanitize -j $(JOBS) --target engine_tests platform_core_tests vorud_tests
 	ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS)
 
 clean:
