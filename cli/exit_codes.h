@@ -7,6 +7,8 @@ inline constexpr int kExitSimilarityJudged = 0;  // a verdict was given
 inline constexpr int kExitRejected = 1;          // the names cannot be judged
 inline constexpr int kExitTableFailure = 2;      // a table file is missing or broken
 inline constexpr int kExitUsage = 64;            // the command line is wrong
+inline constexpr int kExitBadRegisterLine = 65;  // screen --strict: a line cannot be judged
 inline constexpr int kExitNoDirectory = 66;      // -C names no usable directory
+inline constexpr int kExitNoRegister = 66;       // the register cannot be read
 
 }  // namespace vorud

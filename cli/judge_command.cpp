@@ -3,8 +3,8 @@
 #include <ostream>
 
 #include "cli/exit_codes.h"
+#include "cli/typed_mark.h"
 #include "engine/mark_check.h"
-#include "engine/mark_normalisation.h"
 #include "engine/t_coefficient.h"
 #include "engine/verdict.h"
 #include "platform/cp932_text.h"
@@ -13,8 +13,8 @@
 namespace vorud {
 
 int RunJudgement(const JudgeRequest& request, std::ostream& out, std::ostream& err) {
-    const std::string mark1 = engine::NormaliseMark(platform::Utf8ToCp932(request.mark1));
-    const std::string mark2 = engine::NormaliseMark(platform::Utf8ToCp932(request.mark2));
+    const std::string mark1 = TypedMark(request.mark1, request.fold);
+    const std::string mark2 = TypedMark(request.mark2, request.fold);
     const engine::MarkCheck check = engine::CheckMarks(mark1, mark2);
     if (!check.Accepted()) {
         err << platform::Cp932ToUtf8(engine::RejectionText(*check.rejection)) << '\n';

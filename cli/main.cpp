@@ -8,6 +8,7 @@
 
 #include "cli/exit_codes.h"
 #include "cli/judge_command.h"
+#include "cli/screen_command_line.h"
 #include "cli/working_directory.h"
 #include "version.h"
 
@@ -18,11 +19,14 @@ constexpr const char* kDescription =
     "Names are Latin letters or half-width katakana, at most ten bytes each.\n"
     "The tables kesvoaiu.dat and kesvoabc.dat are read from the working directory.\n"
     "Exit status: 0 judged, 1 names rejected, 2 table file missing or broken,\n"
-    "64 wrong usage, 66 the -C directory cannot be entered.";
+    "64 wrong usage, 66 the -C directory cannot be entered.\n"
+    "'vorud screen --help' tells how to screen a name against a whole register;\n"
+    "'vorud -- screen MARK2' judges the name \"screen\" itself.";
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (vorud::IsScreenCommandLine(argc, argv)) return vorud::RunScreenCommandLine(argc, argv);
     CLI::App app(kDescription, "vorud");
     app.set_version_flag("--version", std::string("vorud ") + RUZOV_VERSION);
 
@@ -32,6 +36,8 @@ int main(int argc, char** argv) {
         ->option_text("DIR");
     app.add_option("MARK1", request.mark1, "First name (UTF-8)")->required();
     app.add_option("MARK2", request.mark2, "Second name (UTF-8)")->required();
+    app.add_flag("--fold", request.fold,
+                 "Fold hiragana and full-width katakana, letters and digits to half-width");
 
     try {
         app.parse(argc, argv);

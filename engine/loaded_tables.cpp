@@ -25,15 +25,17 @@ const LoadedTables::Table& LoadedTables::TableFor(std::string_view firstUnit) co
     return std::string_view(TableFileFor(firstUnit)) == kAlphabetTableFile ? alphabet_ : kana_;
 }
 
-void LoadedTables::RequireTableFor(std::string_view firstUnit) const {
+void LoadedTables::RequireTableFor(std::string_view firstUnit, int unitLength) const {
     const Table& table = TableFor(firstUnit);
     if (table.failure) std::rethrow_exception(table.failure);
+    table.lines.Line(SectionStart(unitLength));
 }
 
 std::int8_t LoadedTables::Lookup(std::string_view first, std::string_view second,
                                  int unitLength) const {
-    RequireTableFor(first);
-    return LookupInTable(TableFor(first).lines, first, second, unitLength);
+    const Table& table = TableFor(first);
+    if (table.failure) std::rethrow_exception(table.failure);
+    return LookupInTable(table.lines, first, second, unitLength);
 }
 
 }  // namespace engine

@@ -19,9 +19,11 @@ public:
 
     std::int8_t Lookup(std::string_view first, std::string_view second, int unitLength) const;
 
-    // Raises the failure met reading the table that this first unit is
-    // looked up in; does nothing when that table was read.
-    void RequireTableFor(std::string_view firstUnit) const;
+    // Raises the failure that every lookup of this first unit meets,
+    // whatever the second unit: the table it is looked up in could not be
+    // read (EFOpenError), or lacks the header line of its section
+    // (EListError). Does nothing otherwise.
+    void RequireTableFor(std::string_view firstUnit, int unitLength) const;
 
 private:
     struct Table {

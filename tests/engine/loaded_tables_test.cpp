@@ -164,14 +164,17 @@ TEST(LoadedTablesTest, KeepsWhatWasReadWhenTheFilesChangeLater) {
     EXPECT_EQ(tables.Lookup(K("ｱ"), K("ｲ"), 1), std::stoi(SampleTables::Field(1, 0)));
 }
 
-TEST(LoadedTablesTest, RequireTableForRaisesTheLoadFailureOfThatTableOnly) {
+TEST(LoadedTablesTest, RequireTableForRaisesWhatEveryLookupOfTheUnitMeets) {
     ScratchDirectory dir;
-    dir.WriteFile(engine::kKanaTableFile, SampleTables::Kana().Text());
+    // The kana table ends within the section of one-byte units.
+    dir.WriteFile(engine::kKanaTableFile, SampleTables::Kana().Text().substr(0, 2000));
     const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
-    EXPECT_NO_THROW(tables.RequireTableFor(K("ｱ")));
-    EXPECT_NO_THROW(tables.RequireTableFor("0"));
+    EXPECT_NO_THROW(tables.RequireTableFor(K("ｱ"), 1));
+    EXPECT_NO_THROW(tables.RequireTableFor("0", 1));
+    EXPECT_THROW(tables.RequireTableFor(K("ｶﾞ"), 2), platform::EListError);
+    EXPECT_THROW(tables.Lookup(K("ｶﾞ"), K("ｶﾞ"), 2), platform::EListError);
     try {
-        tables.RequireTableFor("A");
+        tables.RequireTableFor("A", 1);
         FAIL() << "no failure";
     } catch (const platform::EFOpenError& failure) {
         EXPECT_EQ(failure.Message(), K("ﾌｧｲﾙ kesvoabc.dat は開けません"));

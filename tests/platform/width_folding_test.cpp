@@ -1,6 +1,10 @@
 #include "platform/width_folding.h"
 
 #include <gtest/gtest.h>
+#include <unicode/translit.h>
+#include <unicode/unistr.h>
+
+#include <memory>
 
 #include <string>
 #include <thread>
@@ -41,6 +45,47 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(WidthFolding, InvalidUtf8BecomesReplacementCharacters) {
     EXPECT_EQ(platform::FoldToHalfWidth("ア\xFF" "イ"), "ｱ\uFFFDｲ");
     EXPECT_EQ(platform::FoldToHalfWidth(std::string("\xE3\x82", 2)), "\uFFFD");
+}
+
+// ICU's own transliteration of a whole text, as the folding must give it.
+std::string IcuFold(const std::string& utf8) {
+    UErrorCode status = U_ZERO_ERROR;
+    UParseError parseError;
+    static const std::unique_ptr<icu::Transliterator> transliterator(
+        icu::Transliterator::createInstance(
+            "[\\u3041-\\u30FF\\uFF10-\\uFF19\\uFF21-\\uFF3A\\uFF41-\\uFF5A]; "
+            "Hiragana-Katakana; Fullwidth-Halfwidth",
+            UTRANS_FORWARD, parseError, status));
+    icu::UnicodeString text = icu::UnicodeString::fromUTF8(utf8);
+    transliterator->transliterate(text);
+    std::string folded;
+    text.toUTF8String(folded);
+    return folded;
+}
+
+std::string Utf8Of(UChar32 c) {
+    std::string utf8;
+    icu::UnicodeString(c).toUTF8String(utf8);
+    return utf8;
+}
+
+TEST(WidthFolding, EveryPairOfFoldedCharactersFoldsAsIcuFoldsTheWholeText) {
+    std::vector<std::string> characters;
+    for (UChar32 c = 0x3041; c <= 0x30FF; ++c) characters.push_back(Utf8Of(c));
+    for (UChar32 c = 0xFF10; c <= 0xFF5A; ++c) characters.push_back(Utf8Of(c));
+    characters.push_back("A");
+    characters.push_back("ｶ");
+    int differences = 0;
+    for (const std::string& a : characters) {
+        for (const std::string& b : characters) {
+            const std::string text = a + b;
+            if (platform::FoldToHalfWidth(text) != IcuFold(text) && ++differences <= 5) {
+                ADD_FAILURE() << text << ": " << platform::FoldToHalfWidth(text) << " against "
+                              << IcuFold(text);
+            }
+        }
+    }
+    EXPECT_EQ(differences, 0);
 }
 
 TEST(WidthFolding, ThreadsFoldIndependently) {

@@ -1,0 +1,43 @@
+#include "cli/progress_line.h"
+
+#include <unistd.h>
+
+#include <cstdio>
+
+namespace vorud {
+namespace {
+
+constexpr std::chrono::seconds kQuietStart{1};
+constexpr std::chrono::milliseconds kRefresh{200};
+
+}  // namespace
+
+ProgressLine::ProgressLine(std::optional<std::uint64_t> totalBytes)
+    : terminal_(::isatty(STDERR_FILENO) == 1), totalBytes_(totalBytes) {}
+
+ProgressLine::~ProgressLine() { Clear(); }
+
+void ProgressLine::Update(std::uint64_t readingsDone, std::uint64_t bytesDone) {
+    if (!terminal_) return;
+    const Clock::time_point now = Clock::now();
+    if (now - start_ < kQuietStart || (shown_ && now - lastShown_ < kRefresh)) return;
+    const double seconds = std::chrono::duration<double>(now - start_).count();
+    std::fprintf(stderr, "\r\033[K%llu readings, %.0f/s",
+                 static_cast<unsigned long long>(readingsDone), readingsDone / seconds);
+    if (totalBytes_ && bytesDone > 0 && bytesDone <= *totalBytes_) {
+        const double left = seconds * static_cast<double>(*totalBytes_ - bytesDone) / bytesDone;
+        std::fprintf(stderr, ", %.0f s left", left);
+    }
+    std::fflush(stderr);
+    shown_ = true;
+    lastShown_ = now;
+}
+
+void ProgressLine::Clear() {
+    if (!shown_) return;
+    std::fprintf(stderr, "\r\033[K");
+    std::fflush(stderr);
+    shown_ = false;
+}
+
+}  // namespace vorud

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+
+namespace vorud {
+
+// A line on standard error that tells how a long screen is going: readings
+// done, their rate and, when the register's size is known, the time left.
+// It appears only once the work has taken a second, and only when standard
+// error is a terminal.
+class ProgressLine {
+public:
+    explicit ProgressLine(std::optional<std::uint64_t> totalBytes);
+    ProgressLine(const ProgressLine&) = delete;
+    ProgressLine& operator=(const ProgressLine&) = delete;
+    ~ProgressLine();
+
+    void Update(std::uint64_t readingsDone, std::uint64_t bytesDone);
+    // Removes the line, so that what follows starts on a clean line.
+    void Clear();
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    bool terminal_;
+    std::optional<std::uint64_t> totalBytes_;
+    Clock::time_point start_ = Clock::now();
+    Clock::time_point lastShown_{};
+    bool shown_ = false;
+};
+
+}  // namespace vorud

@@ -1,0 +1,12 @@
+#include "cli/reading_judgement.h"
+
+#include <utility>
+
+namespace vorud {
+
+Candidate::Candidate(std::string mark, bool pad) : mark_(std::move(mark)), pad_(pad) {
+    if (!pad_) return;
+    for (int zeros = 1; zeros <= kMostPaddingZeros; ++zeros) padded_[zeros - 1] = PaddedMarks(mark_, zeros);
+}
+
+}  // namespace vorud

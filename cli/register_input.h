@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace vorud {
+
+// The register file, or standard input, read in large blocks.
+class RegisterInput {
+public:
+    enum class Read { Data, End, Failed };
+
+    // Opens the file named, or standard input for "" and "-". On failure
+    // gives nothing and puts the reason into `error`.
+    static std::optional<RegisterInput> Open(const std::string& path, std::string& error);
+
+    RegisterInput(RegisterInput&& other) noexcept;
+    RegisterInput& operator=(RegisterInput&&) = delete;
+    ~RegisterInput();
+
+    // The size in bytes of a regular file; nothing for pipes and terminals.
+    std::optional<std::uint64_t> Size() const { return size_; }
+    std::uint64_t BytesRead() const { return bytesRead_; }
+
+    // Appends up to `bytes` bytes to `buffer`, as many as come before the
+    // end. Gives End once nothing is left, Failed (with `error`) when the
+    // system cannot read.
+    Read ReadMore(std::string& buffer, std::size_t bytes, std::string& error);
+
+private:
+    RegisterInput(int fd, bool owned, std::optional<std::uint64_t> size, std::string name);
+
+    int fd_;
+    bool owned_;
+    std::optional<std::uint64_t> size_;
+    std::string name_;
+    std::uint64_t bytesRead_ = 0;
+};
+
+}  // namespace vorud

@@ -1,0 +1,126 @@
+#include "cli/screen_command.h"
+
+#include <ostream>
+
+#include "cli/exit_codes.h"
+#include "cli/progress_line.h"
+#include "cli/register_entry.h"
+#include "cli/register_input.h"
+#include "cli/typed_mark.h"
+#include "cli/working_directory.h"
+#include "engine/loaded_tables.h"
+#include "engine/mark_check.h"
+#include "engine/unit_pairs.h"
+#include "platform/cp932_text.h"
+#include "platform/errors.h"
+
+namespace vorud {
+namespace {
+
+// The register is read this much at a time and each block spread over the
+// workers.
+constexpr std::size_t kBlockBytes = 8 * 1024 * 1024;
+
+constexpr const char* kCommand = "vorud screen: ";
+
+// Fails, as every lookup for the candidate would, when a table it needs is
+// missing or lacks the section of one of its units; with padding the zero
+// that may be inserted into it is needed as well.
+void RequireCandidateTables(const engine::LoadedTables& tables, std::string_view candidate,
+                            bool pad) {
+    for (const engine::UnitPair& pair : engine::PairUnitsFromEnd(candidate, candidate)) {
+        tables.RequireTableFor(pair.first, static_cast<int>(pair.first.size()));
+    }
+    if (pad) tables.RequireTableFor(std::string_view(&kPaddingZero, 1), 1);
+}
+
+// Feeds the register to the screener block by block. A line too long to
+// keep is dropped as it comes and counted as such. Gives false when the
+// register cannot be read.
+bool FeedRegister(RegisterInput& input, RegisterScreener& screener, std::ostream& err) {
+    ProgressLine progress(input.Size());
+    std::string buffer;
+    std::string error;
+    bool dropping = false;  // inside a line too long to keep
+    for (;;) {
+        const RegisterInput::Read read = input.ReadMore(buffer, kBlockBytes, error);
+        if (read == RegisterInput::Read::Failed) {
+            progress.Clear();
+            err << kCommand << error << '\n';
+            return false;
+        }
+        if (read == RegisterInput::Read::End) break;
+        if (dropping) {
+            const std::size_t lineFeed = buffer.find('\n');
+            buffer.erase(0, lineFeed == std::string::npos ? buffer.size() : lineFeed + 1);
+            if (lineFeed == std::string::npos) continue;
+            screener.FeedOverlongLine();
+            dropping = false;
+        }
+        const std::size_t lastLineFeed = buffer.rfind('\n');
+        if (lastLineFeed != std::string::npos) {
+            screener.Feed(std::string_view(buffer).substr(0, lastLineFeed + 1));
+            buffer.erase(0, lastLineFeed + 1);
+        }
+        // A line with its CR may take one byte more than the longest kept.
+        if (buffer.size() > kLongestRegisterLine + 1) {
+            buffer.clear();
+            dropping = true;
+        }
+        if (screener.Stopped()) break;
+        progress.Update(screener.LinesDone(), input.BytesRead());
+    }
+    progress.Clear();
+    if (dropping) screener.FeedOverlongLine();
+    else screener.Feed(buffer);
+    return true;
+}
+
+}  // namespace
+
+int RunScreen(const ScreenRequest& request, std::ostream& out, std::ostream& err) {
+    // The register is named from where vorud was started; only the tables
+    // are read from the -C directory.
+    std::string error;
+    std::optional<RegisterInput> input = RegisterInput::Open(request.registerPath, error);
+    if (!input) {
+        err << kCommand << error << '\n';
+        return kExitNoRegister;
+    }
+    if (!request.directory.empty() && !EnterDirectory(request.directory)) return kExitNoDirectory;
+
+    // A candidate that no reading could be judged against is refused at once.
+    const std::string candidate = TypedMark(request.settings.candidate, request.settings.fold);
+    const engine::MarkCheck check = engine::CheckMarks(candidate, candidate);
+    if (!check.Accepted()) {
+        err << platform::Cp932ToUtf8(engine::RejectionText(*check.rejection)) << '\n';
+        return kExitRejected;
+    }
+    const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
+    try {
+        RequireCandidateTables(tables, candidate, request.settings.pad);
+    } catch (const platform::Exception& failure) {
+        err << platform::Cp932ToUtf8(failure.Message()) << ".\n";
+        return kExitTableFailure;
+    }
+
+    RegisterScreener screener(request.settings, tables);
+    if (!FeedRegister(*input, screener, err)) return kExitNoRegister;
+    const ScreenResult result = screener.Finish();
+    if (result.tableFailure) {
+        err << kCommand << "line " << result.tableFailure->line << ": "
+            << platform::Cp932ToUtf8(result.tableFailure->message) << ".\n";
+        return kExitTableFailure;
+    }
+    if (result.stoppedAtSkip) {
+        const SkippedLine& first = result.skippedLines.back();
+        err << kCommand << "line " << first.line << ": " << SkipReasonText(first.reason) << '\n';
+        return kExitBadRegisterLine;
+    }
+    WriteReadings(RankedReadings(result, request.top), request.format, out);
+    out.flush();
+    WriteSummary(result, request.verbose, err);
+    return kExitSimilarityJudged;
+}
+
+}  // namespace vorud

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstddef>
+#include <iosfwd>
+#include <optional>
+#include <string>
+
+#include "cli/register_screen.h"
+#include "cli/screen_report.h"
+
+namespace vorud {
+
+struct ScreenRequest {
+    ScreenSettings settings;
+    std::string registerPath;  // "" or "-": standard input
+    std::string directory;     // the tables' directory, "" for the working one
+    ReportFormat format = ReportFormat::Tsv;
+    std::optional<std::size_t> top;
+    bool verbose = false;
+};
+
+// Screens a register against the candidate: the readings found similar (or
+// all, or the first few) on `out`, the summary and every failure on `err`.
+// Gives the exit code.
+int RunScreen(const ScreenRequest& request, std::ostream& out, std::ostream& err);
+
+}  // namespace vorud

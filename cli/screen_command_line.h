@@ -1,0 +1,13 @@
+#pragma once
+
+namespace vorud {
+
+// True when the command line asks for the screen: `vorud screen ...`. The
+// name "screen" itself is judged with `vorud -- screen MARK2`.
+bool IsScreenCommandLine(int argc, char** argv);
+
+// `vorud screen [options] CANDIDATE [REGISTER]`, from the word "screen" on.
+// Gives the exit code.
+int RunScreenCommandLine(int argc, char** argv);
+
+}  // namespace vorud

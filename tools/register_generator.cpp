@@ -1,0 +1,131 @@
+#include "tools/register_generator.h"
+
+#include <array>
+#include <cstdio>
+#include <string_view>
+#include <vector>
+
+#include "platform/width_folding.h"
+
+namespace tools {
+namespace {
+
+// A small, fast generator whose output is fixed by its seed everywhere.
+class SplitMix64 {
+public:
+    explicit SplitMix64(std::uint64_t seed) : state_(seed) {}
+    std::uint64_t Next() {
+        std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ULL);
+        z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
+        z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
+        return z ^ (z >> 31);
+    }
+    // Uniform enough in [0, bound) for bounds this small.
+    std::size_t Below(std::size_t bound) { return static_cast<std::size_t>(Next() % bound); }
+
+private:
+    std::uint64_t state_;
+};
+
+// Morae by how often names use them: each group is drawn with its weight.
+struct MoraGroup {
+    int weight;
+    std::vector<std::string_view> morae;
+};
+
+const std::vector<MoraGroup>& MoraGroups() {
+    static const std::vector<MoraGroup> groups = {
+        {60, {"ア", "イ", "ウ", "エ", "オ", "カ", "キ", "ク", "ケ", "コ", "サ", "シ", "ス", "セ", "ソ",
+              "タ", "チ", "ツ", "テ", "ト", "ナ", "ニ", "ヌ", "ネ", "ノ", "ハ", "ヒ", "フ", "ヘ", "ホ",
+              "マ", "ミ", "ム", "メ", "モ", "ヤ", "ユ", "ヨ", "ラ", "リ", "ル", "レ", "ロ", "ワ"}},
+        {16, {"ガ", "ギ", "グ", "ゲ", "ゴ", "ザ", "ジ", "ズ", "ゼ", "ゾ", "ダ", "デ", "ド", "バ", "ビ",
+              "ブ", "ベ", "ボ", "パ", "ピ", "プ", "ペ", "ポ"}},
+        {8, {"キャ", "キュ", "キョ", "シャ", "シュ", "ショ", "チャ", "チュ", "チョ", "ニャ", "ヒャ",
+             "ミュ", "リョ", "ジャ", "ジュ", "ジョ", "ギャ", "ビュ", "ピョ", "ティ", "ディ", "ファ",
+             "フィ", "フェ", "フォ", "ウィ", "ヴァ", "ヴィ"}},
+        {16, {"ン", "ー", "ッ"}},
+    };
+    return groups;
+}
+
+std::string_view DrawMora(SplitMix64& random) {
+    static const int total = [] {
+        int sum = 0;
+        for (const MoraGroup& group : MoraGroups()) sum += group.weight;
+        return sum;
+    }();
+    int pick = static_cast<int>(random.Below(static_cast<std::size_t>(total)));
+    for (const MoraGroup& group : MoraGroups()) {
+        if (pick < group.weight) return group.morae[random.Below(group.morae.size())];
+        pick -= group.weight;
+    }
+    return MoraGroups().front().morae.front();
+}
+
+// ン, ー and ッ do not begin a name.
+bool BeginsName(std::string_view mora) { return mora != "ン" && mora != "ー" && mora != "ッ"; }
+
+std::string FullWidthReading(SplitMix64& random) {
+    const std::size_t morae = 2 + random.Below(6);
+    std::string reading;
+    while (reading.empty()) {
+        const std::string_view first = DrawMora(random);
+        if (BeginsName(first)) reading = first;
+    }
+    for (std::size_t m = 1; m < morae; ++m) reading += DrawMora(random);
+    return reading;
+}
+
+// Full-width katakana U+30A1..U+30F6 lie 0x60 above their hiragana; in UTF-8
+// that is E3 82/83 xx against E3 81/82 yy.
+std::string AsHiragana(std::string_view katakana) {
+    std::string hiragana;
+    for (std::size_t i = 0; i < katakana.size();) {
+        const auto lead = static_cast<unsigned char>(katakana[i]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        std::string_view character = katakana.substr(i, length);
+        i += length;
+        if (character.size() != 3) {
+            hiragana += character;
+            continue;
+        }
+        const unsigned codePoint = ((static_cast<unsigned char>(character[0]) & 0x0Fu) << 12) |
+                                   ((static_cast<unsigned char>(character[1]) & 0x3Fu) << 6) |
+                                   (static_cast<unsigned char>(character[2]) & 0x3Fu);
+        const unsigned folded = codePoint >= 0x30A1 && codePoint <= 0x30F6 ? codePoint - 0x60 : codePoint;
+        hiragana += static_cast<char>(0xE0 | (folded >> 12));
+        hiragana += static_cast<char>(0x80 | ((folded >> 6) & 0x3F));
+        hiragana += static_cast<char>(0x80 | (folded & 0x3F));
+    }
+    return hiragana;
+}
+
+std::string Written(const std::string& fullWidth, ReadingForm form, SplitMix64& random) {
+    switch (form) {
+        case ReadingForm::FullWidth: return fullWidth;
+        case ReadingForm::HalfWidth: return platform::FoldToHalfWidth(fullWidth);
+        case ReadingForm::Mixed: break;
+    }
+    const std::size_t pick = random.Below(10);
+    if (pick < 2) return AsHiragana(fullWidth);
+    if (pick < 4) return platform::FoldToHalfWidth(fullWidth);
+    return fullWidth;
+}
+
+}  // namespace
+
+std::string GenerateRegister(const RegisterSpec& spec) {
+    SplitMix64 random(spec.seed);
+    std::string text;
+    text.reserve(spec.count * 32);
+    char id[32];
+    for (std::uint64_t n = 1; n <= spec.count; ++n) {
+        std::snprintf(id, sizeof id, "R%07llu\t", static_cast<unsigned long long>(n));
+        text += id;
+        text += Written(FullWidthReading(random), spec.form, random);
+        text += '\n';
+    }
+    return text;
+}
+
+}  // namespace tools
