@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "tests/support/cp932.h"
+#include "tests/support/run_program.h"
+#include "tests/support/sample_tables.h"
+#include "tests/support/scratch_directory.h"
+#include "tools/register_generator.h"
+
+namespace {
+
+using testing_support::K;
+using testing_support::ProgramResult;
+using testing_support::RunProgram;
+using testing_support::SampleTables;
+using testing_support::ScratchDirectory;
+
+ProgramResult Vorud(const std::vector<std::string>& arguments, const std::string* input = nullptr) {
+    return RunProgram(VORUD_PATH, arguments, input);
+}
+
+std::vector<std::string> Split(const std::string& text, char separator) {
+    std::vector<std::string> parts;
+    std::string part;
+    std::istringstream stream(text);
+    while (std::getline(stream, part, separator)) parts.push_back(part);
+    return parts;
+}
+
+// The figures a single judgement prints, as the screen prints them: N, T,
+// T+N and the verdict joined by tabs.
+std::string SingleJudgementFigures(const std::string& out) {
+    std::string figures;
+    for (const std::string& line : Split(out, '\n')) {
+        const std::size_t space = line.find(' ');
+        figures += (figures.empty() ? "" : "\t") + (space == std::string::npos ? line : line.substr(space + 1));
+    }
+    return figures;
+}
+
+class VorudScreenTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_.WriteFile("kesvoaiu.dat", SampleTables::Kana().Text());
+        dir_.WriteFile("kesvoabc.dat", SampleTables::Alphabet().Text());
+    }
+
+    ScratchDirectory dir_;
+};
+
+// A sample register: generated readings in every form, and lines the checks
+// refuse.
+std::string SampleRegister() {
+    return tools::GenerateRegister({60, 3, tools::ReadingForm::Mixed}) +
+           "X1\tｷﾞｬﾗｸｼｰ\nX2\tｷﾞｬﾗｸｼ\nX3\tabcd\nX4\tｱｲｳｴｵｶｷｸｹｺｻ\nX5\tＡＢＣＤ\nX6\tぎゃらくしー\n";
+}
+
+TEST_F(VorudScreenTest, EveryLineGivesWhatTheSingleJudgementGives) {
+    const std::string registerText = SampleRegister();
+    dir_.WriteFile("register.tsv", registerText);
+    const std::vector<std::string> lines = Split(registerText, '\n');
+    for (const bool fold : {false, true}) {
+        for (const std::string candidate : {"ｷﾞｬﾗｸｼｰ", "ABCD"}) {
+            std::vector<std::string> arguments{"screen", "--all", "--verbose", candidate, "register.tsv"};
+            if (fold) arguments.insert(arguments.begin() + 1, "--fold");
+            const ProgramResult screen = Vorud(arguments);
+            ASSERT_EQ(screen.exitCode, 0) << screen.err;
+
+            std::map<std::size_t, bool> seen;
+            const std::vector<std::string> rows = Split(screen.out, '\n');
+            ASSERT_FALSE(rows.empty());
+            EXPECT_EQ(rows[0], "line\tid\treading\tjudged_as\tN\tT\tT+N\tverdict");
+            for (std::size_t r = 1; r < rows.size(); ++r) {
+                const std::vector<std::string> fields = Split(rows[r], '\t');
+                ASSERT_EQ(fields.size(), 8u) << rows[r];
+                const std::size_t line = std::stoul(fields[0]);
+                const std::string reading = lines[line - 1].substr(lines[line - 1].find('\t') + 1);
+                std::vector<std::string> single{candidate, reading};
+                if (fold) single.insert(single.begin(), "--fold");
+                const ProgramResult judged = Vorud(single);
+                EXPECT_EQ(judged.exitCode, 0);
+                EXPECT_EQ(fields[4] + "\t" + fields[5] + "\t" + fields[6] + "\t" + fields[7],
+                          SingleJudgementFigures(judged.out))
+                    << reading;
+                seen[line] = true;
+            }
+            for (const std::string& skipped : Split(screen.err, '\n')) {
+                if (skipped.rfind("line ", 0) != 0) continue;
+                const std::size_t line = std::stoul(skipped.substr(5));
+                const std::string reading = lines[line - 1].substr(lines[line - 1].find('\t') + 1);
+                std::vector<std::string> single{candidate, reading};
+                if (fold) single.insert(single.begin(), "--fold");
+                const ProgramResult judged = Vorud(single);
+                EXPECT_EQ(judged.exitCode, 1);
+                EXPECT_EQ(skipped.substr(skipped.find(": ") + 2) + "\n", judged.err);
+                seen[line] = true;
+            }
+            EXPECT_EQ(seen.size(), lines.size());
+        }
+    }
+}
+
+TEST_F(VorudScreenTest, PaddedPairsGiveWhatTheSingleJudgementGivesForThem) {
+    dir_.WriteFile("register.tsv", SampleRegister());
+    const ProgramResult screen = Vorud({"screen", "--pad", "--all", "--fold", "ｷﾞｬﾗｸｼｰ", "register.tsv"});
+    ASSERT_EQ(screen.exitCode, 0) << screen.err;
+    int padded = 0;
+    for (const std::string& row : Split(screen.out, '\n')) {
+        const std::vector<std::string> fields = Split(row, '\t');
+        if (fields.size() != 8 || fields[0] == "line") continue;
+        const std::size_t slash = fields[3].find(" / ");
+        const std::string mark1 = fields[3].substr(0, slash);
+        const std::string mark2 = fields[3].substr(slash + 3);
+        padded += mark1.find('0') != std::string::npos || mark2.find('0') != std::string::npos;
+        EXPECT_EQ(fields[4] + "\t" + fields[5] + "\t" + fields[6] + "\t" + fields[7],
+                  SingleJudgementFigures(Vorud({mark1, mark2}).out));
+    }
+    EXPECT_GT(padded, 10);
+}
+
+TEST_F(VorudScreenTest, ReadsStandardInputAndRanksTheSimilarOnes) {
+    const std::string registerText = "A1\tｱｲｳ\nA2\tｶｷｸ\nA3\tｱｲｶ\nA4\tｲｱｳ\nA5\tｱｲｳ\n";
+    const ProgramResult screen = Vorud({"screen", "ｱｲｳ"}, &registerText);
+    EXPECT_EQ(screen.exitCode, 0);
+    EXPECT_EQ(screen.out,
+              "line\tid\treading\tjudged_as\tN\tT\tT+N\tverdict\n"
+              "1\tA1\tｱｲｳ\tｱｲｳ / ｱｲｳ\t20\t0\t20\t類似\n"
+              "5\tA5\tｱｲｳ\tｱｲｳ / ｱｲｳ\t20\t0\t20\t類似\n"
+              "3\tA3\tｱｲｶ\tｱｲｳ / ｱｲｶ\t20\t" + std::to_string(std::stoi(SampleTables::Field(5, 2))) +
+                  "\t" + std::to_string(20 + std::stoi(SampleTables::Field(5, 2))) + "\t類似\n");
+    EXPECT_EQ(screen.err, "5 readings read, 5 judged, 3 similar, 0 skipped\n");
+
+    const ProgramResult top = Vorud({"screen", "--top", "1", "--format", "json", "ｱｲｳ", "-"}, &registerText);
+    EXPECT_EQ(top.out,
+              "{\"line\":1,\"id\":\"A1\",\"reading\":\"ｱｲｳ\",\"judged_as\":[\"ｱｲｳ\",\"ｱｲｳ\"],"
+              "\"N\":20,\"T\":0,\"T+N\":20,\"verdict\":\"類似\"}\n");
+}
+
+TEST_F(VorudScreenTest, EnormousLinesAndOddBytesAreCountedAsTheyStream) {
+    // Larger than a block, so the line is dropped while it is read.
+    const std::string registerText = "ｱｲｳ\n" + std::string(9 << 20, 'x') + "\n\xFF\r\nｱｲｳ\r\n" +
+                                     std::string(3 << 20, 'y') + "\n" + std::string(5, '\0') + "\nｱｲｳ";
+    dir_.WriteFile("register.tsv", registerText);
+    const ProgramResult screen = Vorud({"screen", "--verbose", "ｱｲｳ", "register.tsv"});
+    EXPECT_EQ(screen.exitCode, 0);
+    EXPECT_EQ(screen.err,
+              "line 2: line longer than 1 MiB\n"
+              "line 3: not UTF-8 text\n"
+              "line 5: line longer than 1 MiB\n"
+              "line 6: not UTF-8 text\n"
+              "7 readings read, 3 judged, 3 similar, 4 skipped\n"
+              "  2 not UTF-8 text\n"
+              "  2 line longer than 1 MiB\n");
+}
+
+TEST_F(VorudScreenTest, FailuresExitWithTheirCodeAndMessage) {
+    dir_.WriteFile("register.tsv", "ｱｲｳ\nABC\nｱｲｶ\n");
+    struct Case {
+        std::vector<std::string> arguments;
+        int exitCode;
+        std::string err;
+    };
+    const Case cases[] = {
+        {{"screen", "ｱｲｳ", "nothing.tsv"}, 66,
+         "vorud screen: cannot read 'nothing.tsv': No such file or directory\n"},
+        {{"screen", "ｱｲｳ", "."}, 66, "vorud screen: cannot read '.': Is a directory\n"},
+        {{"screen", "-C", "nowhere", "ｱｲｳ", "register.tsv"}, 66,
+         "vorud: cannot change to 'nowhere': No such file or directory\n"},
+        {{"screen", "ｰｱｲ", "register.tsv"}, 1,
+         "入力が不正です。ｱﾙﾌｧﾍﾞｯﾄ又はｶﾀｶﾅを半角で入力してください！\n"},
+        {{"screen", "ｱｲｳｴｵｶｷｸｹｺｻ", "register.tsv"}, 1, "入力文字は10文字までです\n"},
+        {{"screen", "--strict", "ｱｲｳ", "register.tsv"}, 65,
+         "vorud screen: line 2: 入力が不正です。ｱﾙﾌｧﾍﾞｯﾄ又はｶﾀｶﾅを半角で入力してください！\n"},
+    };
+    for (const Case& c : cases) {
+        const ProgramResult result = Vorud(c.arguments);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments[1];
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+TEST_F(VorudScreenTest, BrokenTablesFailAtStartOrAtTheLineThatNeedsTheMissingPart) {
+    dir_.WriteFile("register.tsv", "ｱｲｳ\nｱｲA\nｱｲA\n");
+    std::filesystem::remove("kesvoaiu.dat");
+    ProgramResult result = Vorud({"screen", "ｱｲｳ", "register.tsv"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "ﾌｧｲﾙ kesvoaiu.dat は開けません.\n");
+    // A Latin candidate needs no kana table, until padding may insert a 0.
+    EXPECT_EQ(Vorud({"screen", "ABC", "register.tsv"}).exitCode, 0);
+    EXPECT_EQ(Vorud({"screen", "--pad", "ABC", "register.tsv"}).err, "ﾌｧｲﾙ kesvoaiu.dat は開けません.\n");
+
+    // No section for two-byte units: every lookup of ｶﾞ fails alike.
+    const std::string kana = SampleTables::Kana().Text();
+    dir_.WriteFile("kesvoaiu.dat", kana.substr(0, kana.find("\r\n--")));
+    result = Vorud({"screen", "ｶﾞｲｳ", "register.tsv"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "ﾘｽﾄのｲﾝﾃﾞｯｸｽが範囲を超えています.\n");
+    // A stands in no row, and the rows end early: the lookup fails there.
+    result = Vorud({"screen", "ｱｲｳ", "register.tsv"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.err, "vorud screen: line 2: ﾘｽﾄのｲﾝﾃﾞｯｸｽが範囲を超えています.\n");
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(Vorud({"ｱｲｳ", "ｱｲA"}).err, "ﾘｽﾄのｲﾝﾃﾞｯｸｽが範囲を超えています.\n");
+}
+
+TEST_F(VorudScreenTest, UsageErrorsExitSixtyFour) {
+    for (const auto& arguments : std::vector<std::vector<std::string>>{
+             {"screen"}, {"screen", "--format", "xml", "ｱ"}, {"screen", "--top", "0", "ｱ"},
+             {"screen", "--no-such-option", "ｱ"}, {"screen", "ｱ", "a", "b"}}) {
+        const ProgramResult result = Vorud(arguments);
+        EXPECT_EQ(result.exitCode, 64) << arguments.back();
+        EXPECT_NE(result.err.find("Usage: vorud screen"), std::string::npos);
+    }
+    const ProgramResult help = Vorud({"screen", "--help"});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_NE(help.out.find("--fold"), std::string::npos);
+}
+
+TEST_F(VorudScreenTest, DoubleDashJudgesTheNameScreen) {
+    EXPECT_EQ(Vorud({"--", "screen", "SCREAM"}).out, Vorud({"SCREEN", "SCREAM"}).out);
+    EXPECT_EQ(Vorud({"--", "screen", "SCREAM"}).exitCode, 0);
+    // Only the first word asks for the screen.
+    EXPECT_EQ(Vorud({"SCREAM", "screen"}).out, Vorud({"SCREAM", "SCREEN"}).out);
+}
+
+TEST_F(VorudScreenTest, SingleJudgementFoldsOnRequest) {
+    EXPECT_EQ(Vorud({"--fold", "ガッキー", "がっきー"}).out, Vorud({"ｶﾞｯｷｰ", "ｶﾞｯｷｰ"}).out);
+    EXPECT_EQ(Vorud({"--fold", "ＡＢＣ", "abd"}).out, Vorud({"ABC", "ABD"}).out);
+    EXPECT_EQ(Vorud({"ガッキー", "ｶﾞｯｷｰ"}).exitCode, 1);
+}
+
+}  // namespace
