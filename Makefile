@@ -22,14 +22,18 @@ run: build
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
+# Screening figures: the screen benchmark, then vorud against a generic
+# edit-distance screen of the same register.
 bench: build
+	$(BUILD)/bench/screen_bench
+	bench/compare $(BUILD)
 	$(BUILD)/bench/judgement_bench
 
 # The engine and vorud tests once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer.
 sanitize: deps
 	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DRUZOV_SANITIZE=ON -DRUZOV_ENGINE_ONLY=ON
-	cmake --build $(BUILD)-sanitize -j $(JOBS) --target engine_tests platform_core_tests vorud_tests
+	cmake --build $(BUILD)-sanitize -j $(JOBS) --target engine_tests platform_core_tests vorud_tests vorud_screen_tests
 	ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS)
 
 clean:
