@@ -19,7 +19,7 @@ namespace {
 
 // The register is read this much at a time and each block spread over the
 // workers.
-constexpr std::size_t kBlockBytes = 8 * 1024 * 1024;
+constexpr std::size_t kBlockBytes = 4 * 1024 * 1024;
 
 constexpr const char* kCommand = "vorud screen: ";
 
