@@ -11,6 +11,8 @@ import argparse
 import sys
 from pathlib import Path
 
+sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
+
 from distance import distance
 from lookup_check import check_every_column_reads_a_number, check_pairs
 from sounds import (LATIN, LETTERS, PADDING, UNKNOWN, kana_units, letter_units,
