@@ -8,6 +8,7 @@ namespace vorud {
 struct JudgeRequest {
     std::string mark1;  // UTF-8, as typed
     std::string mark2;
+    bool explain = false;  // also show the value of every unit pair
 };
 
 // One judgement exactly as the window's judge button makes it, with the

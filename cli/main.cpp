@@ -30,6 +30,8 @@ int main(int argc, char** argv) {
     vorud::JudgeRequest request;
     app.add_option("-C", directory, "Change into DIR before reading the tables")
         ->option_text("DIR");
+    app.add_flag("--explain", request.explain,
+                 "After the result, show each unit pair with its table file, section and value");
     app.add_option("MARK1", request.mark1, "First name (UTF-8)")->required();
     app.add_option("MARK2", request.mark2, "Second name (UTF-8)")->required();
 
@@ -40,7 +42,8 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::cerr << "vorud: " << e.what() << '\n' << "Usage: vorud [-C DIR] MARK1 MARK2\n"
+        std::cerr << "vorud: " << e.what() << '\n'
+                  << "Usage: vorud [-C DIR] [--explain] MARK1 MARK2\n"
                   << "Run 'vorud --help' for more.\n";
         return vorud::kExitUsage;
     }
