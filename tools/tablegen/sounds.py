@@ -83,6 +83,11 @@ class Special:
     kind: str  # one of the constants below
 
 
+@dataclass(frozen=True)
+class Letter:
+    name: str  # a key of LETTER_SOUNDS
+
+
 MORAIC_NASAL = Special("moraic nasal")  # ﾝ
 LONG_VOWEL = Special("long vowel")  # ｰ
 PADDING = Special("padding")  # digits, blank, punctuation: no sound
@@ -91,7 +96,8 @@ UNKNOWN = Special("unknown")  # a unit the table does not list
 
 # unit, onset, glide, vowel ("-" for none); ﾝ and ｰ are listed apart. The
 # order is the order of the header columns and, as far as the byte search
-# allows, of the rows.
+# allows, of the rows. A section holds 129 usable rows; rarer combinations
+# (ﾂｨ, ﾃｭ, ｽｨ, ...) are left out and count as a unit the table does not list.
 KANA_TABLE = """
 ｱ - - a    ｲ - - i    ｳ - - u    ｴ - - e    ｵ - - o
 ｶ k - a    ｷ k - i    ｸ k - u    ｹ k - e    ｺ k - o
@@ -166,11 +172,6 @@ def kana_units():
 
 def padding_units():
     return [(unit, PADDING) for unit in PADDING_UNITS]
-
-
-@dataclass(frozen=True)
-class Letter:
-    name: str  # a key of LETTER_SOUNDS
 
 
 def letter_units():
