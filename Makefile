@@ -25,11 +25,11 @@ test: build
 bench: build
 	$(BUILD)/bench/judgement_bench
 
-# The engine and vorud tests once more under AddressSanitizer and
+# The engine, table and vorud tests once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer.
 sanitize: deps
 	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DRUZOV_SANITIZE=ON -DRUZOV_ENGINE_ONLY=ON
-	cmake --build $(BUILD)-sanitize -j $(JOBS) --target engine_tests platform_core_tests vorud_tests
+	cmake --build $(BUILD)-sanitize -j $(JOBS) --target engine_tests platform_core_tests vorud_tests table_data_tests
 	ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS)
 
 clean:

@@ -90,7 +90,7 @@ def header_bytes(section):
     for column in section.columns:
         label = b" " if column.label is None else encode(column.label)
         text += label.ljust(COLUMN_WIDTH, b" ")
-    return text.rstrip(b" ") or b""
+    return text.rstrip(b" ")
 
 
 def field(value):
