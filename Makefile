@@ -29,11 +29,11 @@ bench: build
 	bench/compare $(BUILD)
 	$(BUILD)/bench/judgement_bench
 
-# The engine and vorud tests once more under AddressSanitizer and
+# The engine, table and vorud tests once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer.
 sanitize: deps
 	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DRUZOV_SANITIZE=ON -DRUZOV_ENGINE_ONLY=ON
-	cmake --build $(BUILD)-sanitize -j $(JOBS) --target engine_tests platform_core_tests vorud_tests vorud_screen_tests
+	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS)
 
 clean:

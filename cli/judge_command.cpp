@@ -1,8 +1,10 @@
 #include "cli/judge_command.h"
 
 #include <ostream>
+#include <vector>
 
 #include "cli/exit_codes.h"
+#include "cli/judgement_explanation.h"
 #include "cli/typed_mark.h"
 #include "engine/mark_check.h"
 #include "engine/t_coefficient.h"
@@ -22,8 +24,14 @@ int RunJudgement(const JudgeRequest& request, std::ostream& out, std::ostream& e
     }
     out << "N " << check.valueN << '\n';
     std::int32_t valueT = 0;
+    std::vector<LookedUpPair> walk;
+    const auto lookUp = [&walk](std::string_view first, std::string_view second, int unitLength) {
+        const std::int8_t value = engine::LookupCoefficient(first, second, unitLength);
+        walk.push_back({std::string(first), std::string(second), value});
+        return value;
+    };
     try {
-        engine::ComputeT(mark1, mark2, valueT);
+        engine::ComputeT(mark1, mark2, valueT, lookUp);
     } catch (const platform::Exception& failure) {
         out.flush();
         err << platform::Cp932ToUtf8(failure.Message()) << ".\n";
@@ -33,6 +41,7 @@ int RunJudgement(const JudgeRequest& request, std::ostream& out, std::ostream& e
     out << "T " << valueT << '\n'
         << "T+N " << valueTPlusN << '\n'
         << (engine::VerdictIsSimilar(valueTPlusN) ? "類似" : "非類似") << '\n';
+    if (request.explain) WriteExplanation(walk, out);
     return kExitSimilarityJudged;
 }
 

@@ -9,6 +9,7 @@ struct JudgeRequest {
     std::string mark1;  // UTF-8, as typed
     std::string mark2;
     bool fold = false;  // fold kana and full-width letters to half-width first
+    bool explain = false;  // also show the value of every unit pair
 };
 
 // One judgement exactly as the window's judge button makes it, with the

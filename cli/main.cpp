@@ -34,10 +34,12 @@ int main(int argc, char** argv) {
     vorud::JudgeRequest request;
     app.add_option("-C", directory, "Change into DIR before reading the tables")
         ->option_text("DIR");
-    app.add_option("MARK1", request.mark1, "First name (UTF-8)")->required();
-    app.add_option("MARK2", request.mark2, "Second name (UTF-8)")->required();
+    app.add_flag("--explain", request.explain,
+                 "After the result, show each unit pair with its table file, section and value");
     app.add_flag("--fold", request.fold,
                  "Fold hiragana and full-width katakana, letters and digits to half-width");
+    app.add_option("MARK1", request.mark1, "First name (UTF-8)")->required();
+    app.add_option("MARK2", request.mark2, "Second name (UTF-8)")->required();
 
     try {
         app.parse(argc, argv);
@@ -46,7 +48,9 @@ int main(int argc, char** argv) {
     } catch (const CLI::CallForVersion& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::cerr << "vorud: " << e.what() << '\n' << "Usage: vorud [-C DIR] MARK1 MARK2\n"
+        std::cerr << "vorud: " << e.what() << '\n'
+                  << "Usage: vorud [-C DIR] [--fold] [--explain] MARK1 MARK2\n"
+                  << "       vorud screen [options] CANDIDATE [REGISTER]\n"
                   << "Run 'vorud --help' for more.\n";
         return vorud::kExitUsage;
     }

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "tests/support/cp932.h"
+#include "tests/support/run_program.h"
+#include "tests/support/scratch_directory.h"
+#include "tests/support/table_file.h"
+
+namespace {
+
+using testing_support::K;
+using testing_support::RunProgram;
+using testing_support::ScratchDirectory;
+using testing_support::TableFile;
+
+// Kana table whose one-byte values tell the pair: 10 × column + row, with
+// ｱ ｲ ｳ as the columns and rows 1 to 3; and one two-byte value, ｷｬ against
+// ｷﾞｬ, of 7.
+std::string TellingKanaTable() {
+    return TableFile()
+        .Set(0, K("..ｱ.ｲ.ｳ"))
+        .Set(1, K("ｱ.112131"))
+        .Set(2, K("ｲ.122232"))
+        .Set(3, K("ｳ.132333"))
+        .Fill(4, 130, "x")
+        .Set(133, K("...ｷｬ"))
+        .Set(134, K("ｷﾞｬ07"))
+        .Fill(135, 263, "x")
+        .Text();
+}
+
+class ExplainTest : public testing::Test {
+protected:
+    ScratchDirectory dir_;
+};
+
+TEST_F(ExplainTest, FollowsTheResultWithEveryPairInNameOrder) {
+    dir_.WriteFile("kesvoaiu.dat", TellingKanaTable());
+    auto result = RunProgram(VORUD_PATH, {"--explain", "ｱｲｳ", "ｳｲｱ"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out,
+              "N 20\nT 66\nT+N 86\n非類似\n"
+              "[ｱ] [ｳ] kesvoaiu.dat section 0: 13\n"
+              "[ｲ] [ｲ] kesvoaiu.dat section 0: 22\n"
+              "[ｳ] [ｱ] kesvoaiu.dat section 0: 31\n");
+
+    // The first name's unit picks the section, whatever the second's length.
+    result = RunProgram(VORUD_PATH, {"--explain", "ｷｬｱ", "ｷﾞｬｱ"});
+    EXPECT_EQ(result.out,
+              "N 30\nT 18\nT+N 48\n類似\n"
+              "[ｷｬ] [ｷﾞｬ] kesvoaiu.dat section 133: 7\n"
+              "[ｱ] [ｱ] kesvoaiu.dat section 0: 11\n");
+}
+
+TEST_F(ExplainTest, NamesTheAlphabetTableForLatinUnits) {
+    dir_.WriteFile("kesvoabc.dat", TableFile().Set(0, "..A").Set(1, "A.05").Set(2, "C.09").Text());
+    const auto result = RunProgram(VORUD_PATH, {"--explain", "aa", "AC"});
+    EXPECT_EQ(result.out,
+              "N 20\nT 14\nT+N 34\n類似\n"
+              "[A] [A] kesvoabc.dat section 0: 5\n"
+              "[A] [C] kesvoabc.dat section 0: 9\n");
+}
+
+TEST_F(ExplainTest, SaysWhenTheSwapRuleGaveT) {
+    const auto result = RunProgram(VORUD_PATH, {"--explain", "ｱｲｳｴ", "ｱｲｴｳ"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out,
+              "N 10\nT 38\nT+N 48\n類似\n"
+              "swap rule: the names differ by one exchange of neighbouring units, T 38, no table read\n");
+}
+
+TEST_F(ExplainTest, ATableFailureShowsNoPairs) {
+    const auto result = RunProgram(VORUD_PATH, {"--explain", "ｱｲ", "ｱｳ"});
+    EXPECT_EQ(result.exitCode, 2);
+    EXPECT_EQ(result.out, "N 30\n");
+    EXPECT_EQ(result.err, "ﾌｧｲﾙ kesvoaiu.dat は開けません.\n");
+}
+
+TEST_F(ExplainTest, HelpAndUsageShowTheOption) {
+    EXPECT_NE(RunProgram(VORUD_PATH, {"--help"}).out.find("--explain"), std::string::npos);
+    EXPECT_NE(RunProgram(VORUD_PATH, {"--explain"}).err.find("[--explain]"), std::string::npos);
+}
+
+}  // namespace
