@@ -16,8 +16,10 @@ build: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
+# The window, with data/ (the tables and the help file) as its working
+# directory.
 run: build
-	$(BUILD)/cli/vorud --help
+	cd data && $(abspath $(BUILD))/ui/ruzov-izazizad
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

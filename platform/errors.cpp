@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/cp932_text.h"
+
 namespace platform {
 namespace {
 
@@ -41,5 +43,8 @@ EConvertError EConvertError::NotAnInteger(std::string_view text) {
 }
 
 EOutOfResources::EOutOfResources() : Exception(std::string(kNoTimer)) {}
+
+EResNotFound::EResNotFound(std::string_view resourceName)
+    : Exception(Utf8ToCp932("ﾘｿｰｽ " + std::string(resourceName) + " が見つかりません")) {}
 
 }  // namespace platform

@@ -56,4 +56,19 @@ public:
     std::string_view ClassName() const noexcept override { return "EOutOfResources"; }
 };
 
+// The program holds no resource of that name.
+class EResNotFound : public Exception {
+public:
+    explicit EResNotFound(std::string_view resourceName);
+    std::string_view ClassName() const noexcept override { return "EResNotFound"; }
+};
+
+// A window layout that cannot be built as it stands. The message is code
+// page 932 text naming the layout and what is wrong with it.
+class EReadError : public Exception {
+public:
+    using Exception::Exception;
+    std::string_view ClassName() const noexcept override { return "EReadError"; }
+};
+
 }  // namespace platform

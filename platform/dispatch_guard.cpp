@@ -1,0 +1,20 @@
+#include "platform/dispatch_guard.h"
+
+#include <exception>
+
+#include "platform/application.h"
+#include "platform/errors.h"
+
+namespace platform {
+
+void RunGuarded(const std::function<void()>& call) {
+    try {
+        call();
+    } catch (const Exception& failure) {
+        Application->ShowErrorMessage(failure);
+    } catch (const std::exception& failure) {
+        Application->ShowErrorMessage(Exception(failure.what()));
+    }
+}
+
+}  // namespace platform

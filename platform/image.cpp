@@ -1,0 +1,30 @@
+#include "platform/image.h"
+
+#include <QLabel>
+#include <QPixmap>
+#include <utility>
+
+#include "platform/errors.h"
+#include "platform/resources.h"
+
+namespace platform {
+namespace {
+
+QLabel* NewImageWidget(QWidget* parent) {
+    auto* image = new QLabel(parent);
+    image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    image->setScaledContents(false);
+    return image;
+}
+
+}  // namespace
+
+TImage::TImage(std::string name, QWidget* parent) : TControl(std::move(name), NewImageWidget(parent)) {}
+
+void TImage::LoadIcon(const std::string& resourceName) {
+    const QPixmap icon(IconResourcePath(resourceName));
+    if (icon.isNull()) throw EResNotFound(resourceName);
+    static_cast<QLabel*>(Widget())->setPixmap(icon);
+}
+
+}  // namespace platform

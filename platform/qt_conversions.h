@@ -1,0 +1,34 @@
+#pragma once
+
+// Inside the platform only: the Qt side of the platform's own vocabulary.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <string>
+#include <string_view>
+
+#include "platform/colors.h"
+#include "platform/font.h"
+
+class QWidget;
+
+namespace platform {
+
+inline QString ToQString(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+inline std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }
+
+// A colour of the desktop's scheme resolves through the application palette.
+QColor ToQColor(TColor color);
+
+QFont ToQFont(const TFont& font);
+
+// Shows `font` on `widget`: face, size and style, and its colour as the text
+// colour in every state, so a window disabled behind a message box keeps its
+// look.
+void ApplyFont(QWidget& widget, const TFont& font);
+
+}  // namespace platform

@@ -1,0 +1,7 @@
+#include "ui/version.h"
+
+namespace ui {
+
+TForm2* Form2 = nullptr;
+
+}  // namespace ui
