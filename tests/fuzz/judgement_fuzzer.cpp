@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/coefficient_lookup.h"
 #include "engine/mark_check.h"
@@ -40,9 +41,12 @@ using fuzzing::Require;
 constexpr std::int32_t kLargestField = 99;
 constexpr std::int32_t kSmallestField = -9;
 
+// Both table files, as bytes and as the plain reading's lines.
 struct Tables {
     std::string_view kana;      // kesvoaiu.dat
     std::string_view alphabet;  // kesvoabc.dat
+    std::vector<std::string> kanaLines;
+    std::vector<std::string> alphabetLines;
 };
 
 // The values the lookups of one judgement have given so far.
@@ -105,8 +109,8 @@ public:
                 "a first unit has one to three bytes and its length is passed");
         Require(!second.empty() && second.size() <= 3, "a second unit has one to three bytes");
         const auto capital = static_cast<unsigned char>(first.front());
-        const std::string_view table =
-            capital >= 'A' && capital <= 'Z' ? tables_.alphabet : tables_.kana;
+        const std::vector<std::string>& table =
+            capital >= 'A' && capital <= 'Z' ? tables_.alphabetLines : tables_.kanaLines;
         const ReferenceLookup expected = fuzzing::ReferenceLookUp(table, first, second, length);
         try {
             const std::int8_t value = engine::LookupCoefficient(first, second, length);
@@ -196,6 +200,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     CheckAcceptance(check, mark1.View());
     WriteTables(tables);
+    tables.kanaLines = fuzzing::ReferenceLines(tables.kana);
+    tables.alphabetLines = fuzzing::ReferenceLines(tables.alphabet);
     CheckT(mark1.View(), mark2.View(), tables);
     return 0;
 }

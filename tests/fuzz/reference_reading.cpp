@@ -76,10 +76,9 @@ std::optional<std::int32_t> ReferenceInteger(std::string_view field) {
     return static_cast<std::int32_t>(negative ? -value : value);
 }
 
-ReferenceLookup ReferenceLookUp(std::string_view table, std::string_view first,
+ReferenceLookup ReferenceLookUp(const std::vector<std::string>& lines, std::string_view first,
                                 std::string_view second, int unitLength) {
     using Kind = ReferenceLookup::Kind;
-    const std::vector<std::string> lines = ReferenceLines(table);
     const std::size_t header = unitLength == 1 ? 0 : unitLength == 2 ? 133 : 266;
     if (lines.size() <= header) return {Kind::MissingLine, 0, {}};
     const std::size_t column = PositionOf(first, lines[header]);

@@ -29,8 +29,9 @@ struct ReferenceLookup {
     std::string field;       // the field as read, for NoNumber
 };
 
-// The lookup of `second` under `first` in the section for `unitLength`.
-ReferenceLookup ReferenceLookUp(std::string_view table, std::string_view first,
+// The lookup of `second` under `first` in the section for `unitLength` of a
+// table cut into `lines` by ReferenceLines.
+ReferenceLookup ReferenceLookUp(const std::vector<std::string>& lines, std::string_view first,
                                 std::string_view second, int unitLength);
 
 }  // namespace fuzzing

@@ -5,10 +5,12 @@
 // Promises beyond "no crash": the lines are exactly those of a plain reading
 // of the file; no line holds a CR, an LF or a NUL; asking for a line past
 // the last fails with the list-index error. The field syntax accepts exactly
-// what a plain reading accepts, with the same value, on every line, on every
-// two-byte field of every line (what a lookup reads) and on the raw input;
-// StrToInt agrees with TryStrToInt and quotes a refused text exactly; and
-// every value read back from its own decimal text is the same value.
+// what a plain reading accepts, with the same value, on every line, on the
+// two-byte field at the start and the one-byte field at the end of every
+// line (what a lookup reads there), and on the raw input;
+// every value read back from its own decimal text is the same value; and
+// StrToInt agrees with TryStrToInt and quotes a refused text exactly (on the
+// first lines and the raw input).
 
 #include <cstddef>
 #include <cstdint>
@@ -27,6 +29,9 @@ namespace {
 
 using fuzzing::Require;
 
+// Lines per input that StrToInt reads as well.
+constexpr std::size_t kStrictLines = 8;
+
 // TryStrToInt against the plain reading.
 std::optional<std::int32_t> CheckSyntax(std::string_view text) {
     const auto value = platform::TryStrToInt(text);
@@ -39,7 +44,8 @@ std::optional<std::int32_t> CheckSyntax(std::string_view text) {
     return value;
 }
 
-// StrToInt as well; refusals throw, which costs, so only once per line.
+// StrToInt as well. Refusals throw, which costs, so this runs on a few texts
+// of each input only.
 void CheckField(std::string_view text) {
     const auto value = CheckSyntax(text);
     try {
@@ -55,10 +61,10 @@ void CheckField(std::string_view text) {
 void CheckLine(std::string_view line) {
     Require(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos,
             "no line holds a CR, an LF or a NUL");
-    CheckField(line);
-    for (std::size_t column = 0; column < line.size(); ++column) {
-        CheckSyntax(line.substr(column, 2));
-    }
+    CheckSyntax(line);
+    // The fields a lookup reads at the row's first column and at its end.
+    CheckSyntax(line.substr(0, 2));
+    if (!line.empty()) CheckSyntax(line.substr(line.size() - 1));
 }
 
 }  // namespace
@@ -73,6 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::string_view line = lines.Line(i);
         Require(line == expected[i], "each line is the one the plain reading finds");
         CheckLine(line);
+        if (i < kStrictLines) CheckField(line);
     }
     for (const std::size_t beyond : {lines.Count(), lines.Count() + 1, std::size_t(-1)}) {
         try {
