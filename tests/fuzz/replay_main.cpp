@@ -50,13 +50,19 @@ bool Replay(const fs::path& input) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::size_t replayed = 0;
+    // All places first, and absolute: a target may change the working
+    // directory.
+    std::vector<fs::path> places;
     for (int i = 1; i < argc; ++i) {
         if (!fs::exists(argv[i])) {
             std::fprintf(stderr, "no such input or directory: %s\n", argv[i]);
             return 1;
         }
-        for (const fs::path& input : InputsIn(argv[i])) {
+        places.push_back(fs::absolute(argv[i]));
+    }
+    std::size_t replayed = 0;
+    for (const fs::path& place : places) {
+        for (const fs::path& input : InputsIn(place)) {
             if (!Replay(input)) {
                 std::fprintf(stderr, "cannot read %s\n", input.c_str());
                 return 1;
