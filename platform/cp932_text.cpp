@@ -25,7 +25,9 @@ public:
     }
 
     // The whole of `input` as one converted piece, or nothing when any of it
-    // cannot be converted.
+    // cannot be converted. A character that gives no bytes at all was not
+    // converted either: iconv drops some (the language tags U+E0000..U+E007F)
+    // silently instead of refusing them.
     std::optional<std::string> Convert(std::string_view input) {
         if (cd_ == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
         ::iconv(cd_, nullptr, nullptr, nullptr, nullptr);
@@ -35,7 +37,7 @@ public:
         char* outPtr = out;
         std::size_t outLeft = sizeof out;
         if (::iconv(cd_, &in, &inLeft, &outPtr, &outLeft) == static_cast<std::size_t>(-1) ||
-            inLeft != 0) {
+            inLeft != 0 || outPtr == out) {
             return std::nullopt;
         }
         return std::string(out, static_cast<std::size_t>(outPtr - out));

@@ -30,6 +30,7 @@ TEST(Utf8ToCp932, SubstitutesAQuestionMarkForWhatCannotBeExpressed) {
     EXPECT_EQ(platform::Utf8ToCp932("A😀B"), "A?B");
     EXPECT_EQ(platform::Utf8ToCp932("é"), "?");
     EXPECT_EQ(platform::Utf8ToCp932("가"), "?");
+    EXPECT_EQ(platform::Utf8ToCp932("A\xF3\xA0\x80\x81" "B"), "A?B");  // a language tag
     // Bytes that are no UTF-8 each become one '?'.
     EXPECT_EQ(platform::Utf8ToCp932("A\xFF\xC3"), "A??");
     EXPECT_EQ(platform::Utf8ToCp932("\xED\xA0\x80"), "???");  // a surrogate
