@@ -22,7 +22,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
-        if (RunKeyDown(button_.onKeyDown_, &button_, *event)) return;
+        if (RunKeyDown(button_.onKeyDown_, &button_, *event) || !hasFocus()) return;
         QPushButton::keyPressEvent(event);
     }
 

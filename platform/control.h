@@ -39,7 +39,7 @@ private:
 // A control that can hold the keyboard focus.
 class TWinControl : public TControl {
 public:
-    void SetFocus();
+    virtual void SetFocus();
     bool Focused() const;
 
 protected:

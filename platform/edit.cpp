@@ -23,7 +23,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override {
-        if (RunKeyDown(edit_.onKeyDown_, &edit_, *event)) return;
+        if (RunKeyDown(edit_.onKeyDown_, &edit_, *event) || !hasFocus()) return;
         if (edit_.onKeyPress_) {
             if (const std::optional<char> typed = TypedByteOf(*event)) {
                 char key = *typed;
@@ -60,6 +60,11 @@ private:
 
 TEdit::TEdit(std::string name, QWidget* parent)
     : TWinControl(std::move(name), new EditWidget(*this, parent)) {}
+
+void TEdit::SetFocus() {
+    if (autoSelect_ && !Focused()) static_cast<QLineEdit*>(Widget())->selectAll();
+    TWinControl::SetFocus();
+}
 
 std::string TEdit::Text() const { return ToUtf8(static_cast<QLineEdit*>(Widget())->text()); }
 

@@ -19,6 +19,10 @@ public:
     void SetAutoSelect(bool autoSelect) { autoSelect_ = autoSelect; }
     bool AutoSelect() const { return autoSelect_; }
 
+    // Entering the field from the program selects its text (AutoSelect), also
+    // when its window becomes active only afterwards, as after a message box.
+    void SetFocus() override;
+
     void SetOnKeyDown(TKeyEvent handler) { onKeyDown_ = std::move(handler); }
     void SetOnKeyPress(TKeyPressEvent handler) { onKeyPress_ = std::move(handler); }
 

@@ -20,7 +20,9 @@ TShiftState ShiftStateOf(const QKeyEvent& event);
 std::optional<char> TypedByteOf(const QKeyEvent& event);
 
 // Runs the key-down handler, if any, inside the dispatch guard. True when the
-// handler cancelled the key by setting it to 0.
+// handler cancelled the key by setting it to 0. The controls also take a key
+// whose handler moved the focus away as done with, so that the control it
+// left does not act on it as well.
 bool RunKeyDown(const TKeyEvent& handler, TObject* sender, const QKeyEvent& event);
 
 }  // namespace platform
