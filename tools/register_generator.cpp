@@ -114,15 +114,15 @@ std::string Written(const std::string& fullWidth, ReadingForm form, SplitMix64& 
 
 }  // namespace
 
-std::string GenerateRegister(const RegisterSpec& spec) {
-    SplitMix64 random(spec.seed);
+std::string GenerateRegister(const RegisterShape& shape) {
+    SplitMix64 random(shape.seed);
     std::string text;
-    text.reserve(spec.count * 32);
+    text.reserve(shape.count * 32);
     char id[32];
-    for (std::uint64_t n = 1; n <= spec.count; ++n) {
+    for (std::uint64_t n = 1; n <= shape.count; ++n) {
         std::snprintf(id, sizeof id, "R%07llu\t", static_cast<unsigned long long>(n));
         text += id;
-        text += Written(FullWidthReading(random), spec.form, random);
+        text += Written(FullWidthReading(random), shape.form, random);
         text += '\n';
     }
     return text;

@@ -12,7 +12,7 @@ enum class ReadingForm {
     Mixed,      // full-width katakana, some hiragana, some half-width
 };
 
-struct RegisterSpec {
+struct RegisterShape {
     std::uint64_t count = 1000000;
     std::uint64_t seed = 1;
     ReadingForm form = ReadingForm::FullWidth;
@@ -20,8 +20,8 @@ struct RegisterSpec {
 
 // A register of plausible trademark readings, one "ID<TAB>READING" a line:
 // two to seven morae each, drawn with the frequencies of real names (plain
-// kana most, then voiced, contracted and long sounds). The same spec gives
+// kana most, then voiced, contracted and long sounds). The same shape gives
 // the same bytes on every machine.
-std::string GenerateRegister(const RegisterSpec& spec);
+std::string GenerateRegister(const RegisterShape& shape);
 
 }  // namespace tools
