@@ -52,6 +52,13 @@ protected:
 
     fs::path DataDirectory() const { return prefix / "share/ruzov-izazizad"; }
 
+    // As the desktop's own checker sees the entry.
+    void ExpectAValidEntry() const {
+        const ProgramResult validation =
+            RunProgram(RUZOV_DESKTOP_FILE_VALIDATE, {(prefix / "share/applications/ruzov-izazizad.desktop").string()});
+        EXPECT_EQ(validation.exitCode, 0) << validation.out << validation.err;
+    }
+
     const testing_support::ScratchDirectory scratch;
     fs::path prefix;
     std::map<std::string, std::string> entry;
@@ -72,9 +79,7 @@ TEST_F(InstalledProgramTest, PutsTheProgramsTheirDataAndTheIconInPlace) {
 }
 
 TEST_F(InstalledProgramTest, TheEntryIsValidAndNamesTheInstalledProgramAndItsDataDirectory) {
-    const ProgramResult validation =
-        RunProgram(RUZOV_DESKTOP_FILE_VALIDATE, {(prefix / "share/applications/ruzov-izazizad.desktop").string()});
-    EXPECT_EQ(validation.exitCode, 0) << validation.out << validation.err;
+    ExpectAValidEntry();
     EXPECT_EQ(entry["Type"], "Application");
     EXPECT_EQ(entry["Exec"], "\"" + (prefix / "bin/ruzov-izazizad").string() + "\"");
     EXPECT_EQ(entry["Path"], DataDirectory().string());
@@ -89,9 +94,7 @@ TEST_F(InstalledProgramTest, ThePrefixMayHoldWhatACommandLineMustEscape) {
     Install(scratch.Path() / "a$b%c");
     EXPECT_EQ(entry["Exec"], "\"" + (scratch.Path() / "a\\\\$b%%c").string() + "/bin/ruzov-izazizad\"");
     EXPECT_EQ(entry["Path"], (scratch.Path() / "a$b%c").string() + "/share/ruzov-izazizad");
-    const ProgramResult validation =
-        RunProgram(RUZOV_DESKTOP_FILE_VALIDATE, {(prefix / "share/applications/ruzov-izazizad.desktop").string()});
-    EXPECT_EQ(validation.exitCode, 0) << validation.out << validation.err;
+    ExpectAValidEntry();
 }
 
 TEST_F(InstalledProgramTest, StartsFromTheEntryInItsDataDirectoryAndEndsWithZero) {
