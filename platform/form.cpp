@@ -30,6 +30,7 @@ void TForm::Build() {
     // Fixes the window's size to its menu bar and client area now, not
     // only once it is first shown.
     window_->layout()->activate();
+    Loaded();
     if (onCreate_) RunGuarded([this] { onCreate_(this); });
 }
 

@@ -39,6 +39,10 @@ protected:
 
     // The window class's components and handlers, for its layout.
     virtual FormBindings Bindings() = 0;
+    // Runs once the layout has built the components, before the creation
+    // handler: where a window class fills in what no layout can know, such
+    // as the program's version.
+    virtual void Loaded() {}
 
 private:
     friend class TApplication;

@@ -36,6 +36,17 @@ TEST_F(LayoutTest, BuildsTheWindowHiddenWithItsSettings) {
     EXPECT_EQ(CallLog(), std::vector<std::string>{"TestForm.FormCreate"});
 }
 
+// A window class that fills in what its layout leaves open.
+class TFilledInForm : public TTestForm {
+    void Loaded() override { CallLog().push_back("Loaded, after " + Label1->Caption()); }
+};
+
+TEST_F(LayoutTest, LoadedRunsOnTheBuiltComponentsBeforeTheCreationHandler) {
+    TFilledInForm* filled = nullptr;
+    application.CreateForm(filled);
+    EXPECT_EQ(CallLog(), (std::vector<std::string>{"Loaded, after 見出し", "TestForm.FormCreate"}));
+}
+
 TEST_F(LayoutTest, PlacesControlsRelativeToTheirParent) {
     application.CreateForm(form);
     auto bounds = [](const TControl& control) {
