@@ -25,7 +25,6 @@
 // free of duplicate codes, one character for each UTF-8 character or stray
 // byte, and that text encodes back to itself.
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -34,10 +33,14 @@
 
 #include "platform/cp932_text.h"
 #include "tests/fuzz/require.h"
+#include "tests/fuzz/utf8_pieces.h"
 
 namespace {
 
+using fuzzing::IsWellFormedUtf8;
 using fuzzing::Require;
+using fuzzing::Utf8Pieces;
+using fuzzing::WellFormedLength;
 
 constexpr std::string_view kReplacementCharacter = "\xEF\xBF\xBD";  // U+FFFD
 
@@ -75,48 +78,6 @@ bool IsOneWayLookAlike(std::string_view utf8, std::string_view cp932) {
         if (lookAlike.utf8 == utf8 && lookAlike.cp932 == cp932) return true;
     }
     return false;
-}
-
-// Length of the well-formed UTF-8 character at the front of `text`, by the
-// table of well-formed byte sequences in the Unicode standard, or 0.
-std::size_t WellFormedLength(std::string_view text) {
-    const auto in = [text](std::size_t i, unsigned first, unsigned last) {
-        return i < text.size() && ByteAt(text, i) >= first && ByteAt(text, i) <= last;
-    };
-    const auto continued = [&in](std::size_t count) {
-        for (std::size_t i = 1; i <= count; ++i) {
-            if (!in(i, 0x80, 0xBF)) return false;
-        }
-        return true;
-    };
-    const unsigned lead = ByteAt(text, 0);
-    if (lead <= 0x7F) return 1;
-    if (lead >= 0xC2 && lead <= 0xDF) return continued(1) ? 2 : 0;
-    if (lead == 0xE0) return in(1, 0xA0, 0xBF) && continued(2) ? 3 : 0;
-    if (lead == 0xED) return in(1, 0x80, 0x9F) && continued(2) ? 3 : 0;
-    if (lead >= 0xE1 && lead <= 0xEF) return continued(2) ? 3 : 0;
-    if (lead == 0xF0) return in(1, 0x90, 0xBF) && continued(3) ? 4 : 0;
-    if (lead == 0xF4) return in(1, 0x80, 0x8F) && continued(3) ? 4 : 0;
-    if (lead >= 0xF1 && lead <= 0xF3) return continued(3) ? 4 : 0;
-    return 0;
-}
-
-// Well-formed UTF-8 characters and, between them, single stray bytes.
-std::vector<std::string_view> Utf8Pieces(std::string_view text) {
-    std::vector<std::string_view> pieces;
-    for (std::size_t at = 0; at < text.size();) {
-        const std::size_t length = std::max<std::size_t>(WellFormedLength(text.substr(at)), 1);
-        pieces.push_back(text.substr(at, length));
-        at += length;
-    }
-    return pieces;
-}
-
-bool IsWellFormedUtf8(std::string_view text) {
-    for (const std::string_view piece : Utf8Pieces(text)) {
-        if (WellFormedLength(piece) == 0) return false;
-    }
-    return true;
 }
 
 // True when the piece decodes to one character.

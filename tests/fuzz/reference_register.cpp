@@ -1,0 +1,59 @@
+#include "tests/fuzz/reference_register.h"
+
+#include "tests/fuzz/utf8_pieces.h"
+
+namespace fuzzing {
+namespace {
+
+std::string_view WithoutCarriageReturn(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+bool IsText(std::string_view field) {
+    return IsWellFormedUtf8(field) && field.find('\0') == std::string_view::npos;
+}
+
+}  // namespace
+
+std::vector<ReferenceRegisterLine> ReferenceRegisterLines(std::string_view bytes) {
+    std::vector<ReferenceRegisterLine> lines;
+    std::size_t start = 0;
+    for (std::size_t at = bytes.find('\n'); at != std::string_view::npos; at = bytes.find('\n', start)) {
+        lines.push_back({lines.size() + 1, WithoutCarriageReturn(bytes.substr(start, at - start))});
+        start = at + 1;
+    }
+    if (start < bytes.size()) {
+        lines.push_back({lines.size() + 1, WithoutCarriageReturn(bytes.substr(start))});
+    }
+    return lines;
+}
+
+ReferenceFields ReferenceFieldsOf(std::string_view line) {
+    const std::size_t tab = line.find('\t');
+    if (tab == std::string_view::npos) return {{}, line};
+    const std::string_view rest = line.substr(tab + 1);
+    return {line.substr(0, tab), rest.substr(0, rest.find('\t'))};
+}
+
+bool ReferenceFieldsAreText(const ReferenceFields& fields) {
+    return IsText(fields.id) && IsText(fields.reading);
+}
+
+bool IsPaddedFrom(std::string_view padded, std::string_view mark) {
+    if (padded.size() <= mark.size() || padded.size() > mark.size() + 2 || mark.empty() ||
+        padded.front() != mark.front()) {
+        return false;
+    }
+    // Left to right, a byte that is not the mark's next one must be an
+    // inserted zero; where the mark has a zero itself, taking either is the
+    // same.
+    std::size_t m = 0;
+    for (const char c : padded) {
+        if (m < mark.size() && c == mark[m]) ++m;
+        else if (c != '0') return false;
+    }
+    return m == mark.size();
+}
+
+}  // namespace fuzzing

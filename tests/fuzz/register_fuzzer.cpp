@@ -1,0 +1,396 @@
+// The register screen (ScreenRegister, then the ranking that vorud screen
+// prints) on hostile register bytes, hostile tables, any candidate and any
+// settings, held line by line against the single judgement.
+//
+// Input: a settings byte (bit 0 fold, 1 pad, 2 all readings kept, 3 strict,
+// 4 skipped lines recorded, 5-6 workers less one, 7 the register repeated
+// until it spans several of the pieces the workers share out), a byte for
+// --top (0: none, else top + 1), one byte for the length of the candidate
+// (UTF-8 as typed) and the candidate, three bytes (lowest first) for the
+// length of kesvoaiu.dat and its bytes, three for kesvoabc.dat and its
+// bytes, then a shape byte (bit 2: an enormous line is inserted, bits 0-1
+// its length less 1 MiB - 1, bit 3: it ends in CR LF), a byte saying after
+// how many LFs it goes, one byte for the length of the pattern it repeats
+// and the pattern; the rest is the register. Short inputs give shorter
+// pieces.
+//
+// Promises beyond "no crash", for every input:
+//   - every line of the register that is not empty is read, and is judged
+//     or skipped with exactly one reason: the counts add up to the lines
+//     read (plus the one whose lookup failed, which ends the screen);
+//   - each line comes out as the single judgement judges it, with both
+//     tables read anew from their files for every pair: the same names as
+//     judged, N and T; the same reason when it cannot be judged, and the same
+//     message on the same line when a lookup fails. A judged reading's names
+//     pass the checks with that N, and with padding they are the typed names
+//     with at most two zeros inserted into one of them;
+//   - the readings kept are the similar ones, or all judged with --all, in
+//     register order; ranked they come lowest T+N first, ties in register
+//     order, and --top keeps the first ones;
+//   - a strict screen stops at the first line that cannot be judged, counting
+//     only the lines before it and that one; a failed lookup stops any screen.
+// Results do not depend on the number of workers, since each run is held
+// against the same single judgements. The register lives in a block of
+// exactly its size, so a read past it shows.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include "cli/reading_judgement.h"
+#include "cli/register_screen.h"
+#include "cli/screen_report.h"
+#include "cli/typed_mark.h"
+#include "engine/coefficient_lookup.h"
+#include "engine/loaded_tables.h"
+#include "engine/mark_check.h"
+#include "engine/t_coefficient.h"
+#include "engine/verdict.h"
+#include "platform/errors.h"
+#include "tests/fuzz/exact_bytes.h"
+#include "tests/fuzz/fuzz_input.h"
+#include "tests/fuzz/reference_register.h"
+#include "tests/fuzz/require.h"
+#include "tests/fuzz/utf8_pieces.h"
+#include "tests/support/scratch_directory.h"
+
+namespace {
+
+using fuzzing::ReferenceRegisterLine;
+using fuzzing::Require;
+using vorud::JudgedPair;
+using vorud::ScreenedReading;
+using vorud::ScreenResult;
+using vorud::ScreenSettings;
+using vorud::SkipReason;
+
+// The settings byte.
+constexpr unsigned kFold = 1U << 0;
+constexpr unsigned kPad = 1U << 1;
+constexpr unsigned kKeepAll = 1U << 2;
+constexpr unsigned kStrict = 1U << 3;
+constexpr unsigned kRecordSkips = 1U << 4;
+constexpr unsigned kWorkersShift = 5;
+constexpr unsigned kWorkersMask = 3;
+constexpr unsigned kRepeat = 1U << 7;
+
+// The shape byte.
+constexpr unsigned kEnormousLengthMask = 3;
+constexpr unsigned kEnormous = 1U << 2;
+constexpr unsigned kEnormousCr = 1U << 3;
+
+// Over two of the 64 KiB pieces that the screen hands to its workers.
+constexpr std::size_t kRepeatedBytes = 136 * 1024;
+
+struct Case {
+    ScreenSettings settings;
+    std::optional<std::size_t> top;
+    std::string_view kanaTable;
+    std::string_view alphabetTable;
+    std::string registerBytes;
+};
+
+// One line of `length` bytes repeating `pattern` (without its LFs, which
+// would make it many lines), around the longest a register line may be.
+std::string EnormousLine(std::string_view pattern, std::size_t length) {
+    std::string line;
+    for (const char c : pattern) {
+        if (c != '\n') line += c;
+    }
+    if (line.empty()) line = "A";
+    while (line.size() < length) line += line;
+    line.resize(length);
+    return line;
+}
+
+std::string Repeated(std::string_view body) {
+    std::string bytes(body);
+    while (!body.empty() && bytes.size() < kRepeatedBytes) bytes += body;
+    return bytes;
+}
+
+// Where the line after `lineFeeds` LFs begins, or the end.
+std::size_t AfterLineFeeds(std::string_view bytes, std::size_t lineFeeds) {
+    std::size_t at = 0;
+    for (std::size_t seen = 0; seen < lineFeeds; ++seen) {
+        const std::size_t lineFeed = bytes.find('\n', at);
+        if (lineFeed == std::string_view::npos) return bytes.size();
+        at = lineFeed + 1;
+    }
+    return at;
+}
+
+Case ReadCase(fuzzing::FuzzInput& input) {
+    Case c;
+    const std::size_t settings = input.TakeLength(1);
+    const std::size_t top = input.TakeLength(1);
+    c.settings.candidate = std::string(input.Take(input.TakeLength(1)));
+    c.settings.fold = (settings & kFold) != 0;
+    c.settings.pad = (settings & kPad) != 0;
+    c.settings.keepAll = (settings & kKeepAll) != 0;
+    c.settings.stopAtFirstSkip = (settings & kStrict) != 0;
+    c.settings.recordSkips = (settings & kRecordSkips) != 0;
+    c.settings.threads = 1 + static_cast<unsigned>((settings >> kWorkersShift) & kWorkersMask);
+    if (top != 0) c.top = top - 1;
+    c.kanaTable = input.Take(input.TakeLength(3));
+    c.alphabetTable = input.Take(input.TakeLength(3));
+
+    const std::size_t shape = input.TakeLength(1);
+    const std::size_t enormousAfter = input.TakeLength(1);
+    const std::string_view pattern = input.Take(input.TakeLength(1));
+    const std::string_view body = input.TakeRest();
+    c.registerBytes = (settings & kRepeat) != 0 ? Repeated(body) : std::string(body);
+    if ((shape & kEnormous) != 0) {
+        const std::size_t length = fuzzing::kReferenceLongestLine - 1 + (shape & kEnormousLengthMask);
+        const std::string line =
+            EnormousLine(pattern, length) + ((shape & kEnormousCr) != 0 ? "\r\n" : "\n");
+        c.registerBytes.insert(AfterLineFeeds(c.registerBytes, enormousAfter), line);
+    }
+    return c;
+}
+
+// One private working directory per process, made on first use and removed
+// at exit; every input writes both table files into it.
+void WriteTables(const Case& c) {
+    static const testing_support::ScratchDirectory directory;
+    directory.WriteFile(engine::kKanaTableFile, c.kanaTable);
+    directory.WriteFile(engine::kAlphabetTableFile, c.alphabetTable);
+}
+
+// The single judgement's lookup, reading the table file anew for a pair;
+// each pair is asked once per input, as the files do not change meanwhile.
+class FileLookup {
+public:
+    std::int8_t operator()(std::string_view first, std::string_view second, int unitLength) {
+        auto key = std::make_tuple(std::string(first), std::string(second), unitLength);
+        const auto known = values_.find(key);
+        if (known != values_.end()) return known->second;
+        const std::int8_t value = engine::LookupCoefficient(first, second, unitLength);
+        values_.emplace(std::move(key), value);
+        return value;
+    }
+
+private:
+    std::map<std::tuple<std::string, std::string, int>, std::int8_t> values_;
+};
+
+// Typing gives at least one byte for every character, and folding keeps at
+// least half of them (the cp932 and width_folding targets hold both), so a
+// reading of more characters than this is too long whatever it holds.
+constexpr std::size_t kMostCharactersOfAName = 2 * engine::kMaxMarkBytes;
+
+SkipReason ReasonFor(engine::MarkRejection rejection) {
+    switch (rejection) {
+        case engine::MarkRejection::Missing: return SkipReason::Missing;
+        case engine::MarkRejection::TooLong: return SkipReason::TooLong;
+        case engine::MarkRejection::MixedScript: return SkipReason::MixedScript;
+        case engine::MarkRejection::UnequalLength: return SkipReason::UnequalLength;
+    }
+    Require(false, "a rejection is one of the four");
+    return SkipReason::NotText;
+}
+
+// What the single judgement makes of one register line.
+struct LineOutcome {
+    std::variant<JudgedPair, SkipReason, std::string> outcome;  // the string: a failed lookup's message
+
+    const JudgedPair* Judged() const { return std::get_if<JudgedPair>(&outcome); }
+    const SkipReason* Skipped() const { return std::get_if<SkipReason>(&outcome); }
+    const std::string* Failure() const { return std::get_if<std::string>(&outcome); }
+};
+
+class SingleJudgements {
+public:
+    explicit SingleJudgements(const ScreenSettings& settings)
+        : settings_(settings),
+          candidate_(vorud::TypedMark(settings.candidate, settings.fold), settings.pad) {}
+
+    const std::string& CandidateMark() const { return candidate_.Mark(); }
+
+    // Lines of the same bytes are judged once.
+    const LineOutcome& Judge(std::string_view line) {
+        const auto known = outcomes_.find(line);
+        if (known != outcomes_.end()) return known->second;
+        return outcomes_.emplace(line, JudgeAnew(line)).first->second;
+    }
+
+private:
+    LineOutcome JudgeAnew(std::string_view line) {
+        if (line.size() > fuzzing::kReferenceLongestLine) return {SkipReason::LineTooLong};
+        const fuzzing::ReferenceFields fields = fuzzing::ReferenceFieldsOf(line);
+        if (!fuzzing::ReferenceFieldsAreText(fields)) return {SkipReason::NotText};
+        if (fields.reading.empty()) return {SkipReason::NoReading};
+        if (fuzzing::CharacterCount(fields.reading) > kMostCharactersOfAName) {
+            return {candidate_.Mark().empty() ? SkipReason::Missing : SkipReason::TooLong};
+        }
+        const std::string reading = vorud::TypedMark(fields.reading, settings_.fold);
+        try {
+            return settings_.pad ? JudgePadded(reading) : JudgeAsTyped(reading);
+        } catch (const platform::Exception& failure) {
+            return {failure.Message()};
+        }
+    }
+
+    // Exactly the steps of `vorud CANDIDATE READING`.
+    LineOutcome JudgeAsTyped(const std::string& reading) {
+        const engine::MarkCheck check = engine::CheckMarks(candidate_.Mark(), reading);
+        if (!check.Accepted()) return {ReasonFor(*check.rejection)};
+        JudgedPair judged{candidate_.Mark(), reading, check.valueN, 0};
+        engine::ComputeT(judged.mark1, judged.mark2, judged.valueT, lookup_);
+        return {std::move(judged)};
+    }
+
+    LineOutcome JudgePadded(const std::string& reading) {
+        auto outcome = vorud::JudgeReading(candidate_, reading, lookup_);
+        if (const auto* rejection = std::get_if<engine::MarkRejection>(&outcome)) {
+            return {ReasonFor(*rejection)};
+        }
+        return {std::move(std::get<JudgedPair>(outcome))};
+    }
+
+    const ScreenSettings& settings_;
+    vorud::Candidate candidate_;
+    FileLookup lookup_;
+    std::unordered_map<std::string_view, LineOutcome> outcomes_;
+};
+
+// The screen's result put together from the single judgement of each line.
+ScreenResult ExpectedResult(const std::vector<ReferenceRegisterLine>& lines,
+                            const ScreenSettings& settings, SingleJudgements& judgements) {
+    ScreenResult expected;
+    for (const ReferenceRegisterLine& line : lines) {
+        if (line.text.empty()) continue;
+        ++expected.readingsRead;
+        const LineOutcome& outcome = judgements.Judge(line.text);
+        if (const JudgedPair* judged = outcome.Judged()) {
+            ++expected.judged;
+            const bool similar = engine::VerdictIsSimilar(judged->TPlusN());
+            expected.similar += similar ? 1 : 0;
+            if (similar || settings.keepAll) {
+                const fuzzing::ReferenceFields fields = fuzzing::ReferenceFieldsOf(line.text);
+                expected.readings.push_back(ScreenedReading{line.number, std::string(fields.id),
+                                                            std::string(fields.reading), *judged,
+                                                            similar});
+            }
+        } else if (const SkipReason* reason = outcome.Skipped()) {
+            ++expected.skipped[static_cast<std::size_t>(*reason)];
+            if (settings.recordSkips || settings.stopAtFirstSkip) {
+                expected.skippedLines.push_back({line.number, *reason});
+            }
+            if (settings.stopAtFirstSkip) {
+                expected.stoppedAtSkip = true;
+                return expected;
+            }
+        } else {
+            expected.tableFailure = vorud::TableFailure{line.number, *outcome.Failure()};
+            return expected;
+        }
+    }
+    return expected;
+}
+
+bool SameJudgement(const JudgedPair& a, const JudgedPair& b) {
+    return a.mark1 == b.mark1 && a.mark2 == b.mark2 && a.valueN == b.valueN && a.valueT == b.valueT;
+}
+
+bool SameReading(const ScreenedReading& a, const ScreenedReading& b) {
+    return a.line == b.line && a.id == b.id && a.reading == b.reading && a.similar == b.similar &&
+           SameJudgement(a.judged, b.judged);
+}
+
+void CheckCounts(const ScreenResult& result, const ScreenSettings& settings) {
+    std::uint64_t skipped = 0;
+    for (const std::uint64_t count : result.skipped) skipped += count;
+    Require(result.judged + skipped + (result.tableFailure ? 1 : 0) == result.readingsRead,
+            "every line read is judged or skipped for one reason, but the one whose lookup failed");
+    Require(result.similar <= result.judged, "no more similar readings than judged ones");
+    Require(result.readings.size() == (settings.keepAll ? result.judged : result.similar),
+            "the similar readings are kept, and with --all every judged one");
+    Require(!result.stoppedAtSkip || (settings.stopAtFirstSkip && skipped == 1),
+            "only a strict screen stops at a skipped line, and at the first");
+}
+
+void CheckAgainst(const ScreenResult& result, const ScreenResult& expected) {
+    Require(result.readingsRead == expected.readingsRead,
+            "every line that is not empty is read, up to the one that stops the screen");
+    Require(result.judged == expected.judged && result.similar == expected.similar,
+            "as many lines judged and found similar as the single judgement gives");
+    Require(result.skipped == expected.skipped,
+            "lines are skipped for the reasons the single judgement gives");
+    Require(result.stoppedAtSkip == expected.stoppedAtSkip,
+            "a strict screen stops at the first line that cannot be judged, and only there");
+    Require(result.skippedLines.size() == expected.skippedLines.size() &&
+                std::equal(result.skippedLines.begin(), result.skippedLines.end(),
+                           expected.skippedLines.begin(),
+                           [](const auto& a, const auto& b) {
+                               return a.line == b.line && a.reason == b.reason;
+                           }),
+            "each skipped line is recorded with its number and reason");
+    Require(result.tableFailure.has_value() == expected.tableFailure.has_value() &&
+                (!result.tableFailure || (result.tableFailure->line == expected.tableFailure->line &&
+                                          result.tableFailure->message == expected.tableFailure->message)),
+            "a failed lookup stops the screen at its line with the single judgement's message");
+    Require(result.readings.size() == expected.readings.size() &&
+                std::equal(result.readings.begin(), result.readings.end(), expected.readings.begin(),
+                           SameReading),
+            "each reading is judged as the single judgement judges it, in register order");
+}
+
+// The names as judged: as typed, or with padding zeros inserted into one.
+void CheckJudgedNames(const ScreenResult& result, const ScreenSettings& settings,
+                      const std::string& candidate) {
+    for (const ScreenedReading& r : result.readings) {
+        const engine::MarkCheck check = engine::CheckMarks(r.judged.mark1, r.judged.mark2);
+        Require(check.Accepted() && check.valueN == r.judged.valueN,
+                "a judged pair passes the checks with its N");
+        Require(r.similar == engine::VerdictIsSimilar(r.judged.TPlusN()), "the verdict follows T+N");
+        const std::string reading = vorud::TypedMark(r.reading, settings.fold);
+        const bool asTyped = r.judged.mark1 == candidate && r.judged.mark2 == reading;
+        const bool padded = settings.pad && ((r.judged.mark1 == candidate &&
+                                              fuzzing::IsPaddedFrom(r.judged.mark2, reading)) ||
+                                             (r.judged.mark2 == reading &&
+                                              fuzzing::IsPaddedFrom(r.judged.mark1, candidate)));
+        Require(asTyped || padded, "the names judged are the typed ones, padded only with --pad");
+    }
+}
+
+void CheckRanking(const ScreenResult& result, std::optional<std::size_t> top) {
+    std::vector<const ScreenedReading*> expected;
+    for (const ScreenedReading& reading : result.readings) expected.push_back(&reading);
+    std::sort(expected.begin(), expected.end(), [](const ScreenedReading* a, const ScreenedReading* b) {
+        return std::make_pair(a->judged.TPlusN(), a->line) < std::make_pair(b->judged.TPlusN(), b->line);
+    });
+    if (top && *top < expected.size()) expected.resize(*top);
+    Require(vorud::RankedReadings(result, top) == expected,
+            "readings rank by T+N, ties in register order, and --top keeps the first");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzzing::FuzzInput input(data, size);
+    const Case c = ReadCase(input);
+    WriteTables(c);
+    const fuzzing::ExactBytes registerBytes(c.registerBytes);
+
+    const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
+    const ScreenResult result = vorud::ScreenRegister(registerBytes.View(), c.settings, tables);
+
+    SingleJudgements judgements(c.settings);
+    const ScreenResult expected = ExpectedResult(
+        fuzzing::ReferenceRegisterLines(registerBytes.View()), c.settings, judgements);
+    CheckCounts(result, c.settings);
+    CheckAgainst(result, expected);
+    CheckJudgedNames(result, c.settings, judgements.CandidateMark());
+    CheckRanking(result, c.top);
+    return 0;
+}
