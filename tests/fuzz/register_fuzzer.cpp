@@ -93,8 +93,10 @@ constexpr unsigned kEnormousCr = 1U << 3;
 constexpr unsigned kNoKanaTable = 1U << 4;
 constexpr unsigned kNoAlphabetTable = 1U << 5;
 
-// Over two of the 64 KiB pieces that the screen hands to its workers.
-constexpr std::size_t kRepeatedBytes = 136 * 1024;
+// Past the first of the 64 KiB pieces that the screen hands to its workers,
+// so that a repeated register spans at least two; no more, as every line of
+// it costs time.
+constexpr std::size_t kRepeatedBytes = 72 * 1024;
 
 struct Case {
     ScreenSettings settings;
