@@ -24,8 +24,9 @@ constexpr std::size_t kChunkBytes = 64 * 1024;
 // Every character gives the judged name at least one byte, and no character
 // takes more than four bytes of UTF-8: a longer reading is too long unread.
 constexpr std::size_t kLongestUnfoldedReading = 4 * engine::kMaxMarkBytes;
-// Folding never drops characters, so nothing this long folds into a name;
-// such readings are not folded at all.
+// Folding keeps at least half of the characters (a voicing mark may join the
+// kana before it into one), so nothing this long folds into a name; such
+// readings are not folded at all.
 constexpr std::size_t kLongestFoldedReading = 4096;
 
 constexpr std::size_t kNoChunk = std::numeric_limits<std::size_t>::max();

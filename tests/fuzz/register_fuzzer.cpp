@@ -8,11 +8,12 @@
 // --top (0: none, else top + 1), one byte for the length of the candidate
 // (UTF-8 as typed) and the candidate, three bytes (lowest first) for the
 // length of kesvoaiu.dat and its bytes, three for kesvoabc.dat and its
-// bytes, then a shape byte (bit 2: an enormous line is inserted, bits 0-1
-// its length less 1 MiB - 1, bit 3: it ends in CR LF), a byte saying after
-// how many LFs it goes, one byte for the length of the pattern it repeats
-// and the pattern; the rest is the register. Short inputs give shorter
-// pieces.
+// bytes, then a byte of extras (bit 2: an enormous line is inserted, bits
+// 0-1 how many bytes longer than 1 MiB - 1 it is, bit 3: it ends in CR LF;
+// bits 4 and 5: kesvoaiu.dat or kesvoabc.dat is not there at all), a byte
+// saying after how many LFs the enormous line goes, one byte for the length
+// of the pattern it repeats and the pattern; the rest is the register. Short
+// inputs give shorter pieces.
 //
 // Promises beyond "no crash", for every input:
 //   - every line of the register that is not empty is read, and is judged
@@ -21,7 +22,8 @@
 //   - each line comes out as the single judgement judges it, with both
 //     tables read anew from their files for every pair: the same names as
 //     judged, N and T; the same reason when it cannot be judged, and the same
-//     message on the same line when a lookup fails. A judged reading's names
+//     message on the same line when a lookup fails (a table file that is
+//     not there included). A judged reading's names
 //     pass the checks with that N, and with padding they are the typed names
 //     with at most two zeros inserted into one of them;
 //   - the readings kept are the similar ones, or all judged with --all, in
@@ -36,6 +38,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -83,19 +86,23 @@ constexpr unsigned kWorkersShift = 5;
 constexpr unsigned kWorkersMask = 3;
 constexpr unsigned kRepeat = 1U << 7;
 
-// The shape byte.
+// The byte of extras.
 constexpr unsigned kEnormousLengthMask = 3;
 constexpr unsigned kEnormous = 1U << 2;
 constexpr unsigned kEnormousCr = 1U << 3;
+constexpr unsigned kNoKanaTable = 1U << 4;
+constexpr unsigned kNoAlphabetTable = 1U << 5;
 
-// Over two of the 64 KiB pieces that the screen hands to its workers.
-constexpr std::size_t kRepeatedBytes = 136 * 1024;
+// Past the first of the 64 KiB pieces that the screen hands to its workers,
+// so that a repeated register spans at least two; no more, as every line of
+// it costs time.
+constexpr std::size_t kRepeatedBytes = 72 * 1024;
 
 struct Case {
     ScreenSettings settings;
     std::optional<std::size_t> top;
-    std::string_view kanaTable;
-    std::string_view alphabetTable;
+    std::optional<std::string_view> kanaTable;  // none: the file is not there
+    std::optional<std::string_view> alphabetTable;
     std::string registerBytes;
 };
 
@@ -144,26 +151,34 @@ Case ReadCase(fuzzing::FuzzInput& input) {
     c.kanaTable = input.Take(input.TakeLength(3));
     c.alphabetTable = input.Take(input.TakeLength(3));
 
-    const std::size_t shape = input.TakeLength(1);
+    const std::size_t extras = input.TakeLength(1);
+    if ((extras & kNoKanaTable) != 0) c.kanaTable.reset();
+    if ((extras & kNoAlphabetTable) != 0) c.alphabetTable.reset();
     const std::size_t enormousAfter = input.TakeLength(1);
     const std::string_view pattern = input.Take(input.TakeLength(1));
     const std::string_view body = input.TakeRest();
     c.registerBytes = (settings & kRepeat) != 0 ? Repeated(body) : std::string(body);
-    if ((shape & kEnormous) != 0) {
-        const std::size_t length = fuzzing::kReferenceLongestLine - 1 + (shape & kEnormousLengthMask);
+    if ((extras & kEnormous) != 0) {
+        const std::size_t length = fuzzing::kReferenceLongestLine - 1 + (extras & kEnormousLengthMask);
         const std::string line =
-            EnormousLine(pattern, length) + ((shape & kEnormousCr) != 0 ? "\r\n" : "\n");
+            EnormousLine(pattern, length) + ((extras & kEnormousCr) != 0 ? "\r\n" : "\n");
         c.registerBytes.insert(AfterLineFeeds(c.registerBytes, enormousAfter), line);
     }
     return c;
 }
 
+void PutTable(const testing_support::ScratchDirectory& directory, const char* name,
+              std::optional<std::string_view> bytes) {
+    if (bytes) directory.WriteFile(name, *bytes);
+    else std::filesystem::remove(directory.Path() / name);
+}
+
 // One private working directory per process, made on first use and removed
-// at exit; every input writes both table files into it.
-void WriteTables(const Case& c) {
+// at exit; every input writes the table files into it afresh.
+void PutTables(const Case& c) {
     static const testing_support::ScratchDirectory directory;
-    directory.WriteFile(engine::kKanaTableFile, c.kanaTable);
-    directory.WriteFile(engine::kAlphabetTableFile, c.alphabetTable);
+    PutTable(directory, engine::kKanaTableFile, c.kanaTable);
+    PutTable(directory, engine::kAlphabetTableFile, c.alphabetTable);
 }
 
 // The single judgement's lookup, reading the table file anew for a pair;
@@ -379,7 +394,7 @@ void CheckRanking(const ScreenResult& result, std::optional<std::size_t> top) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzing::FuzzInput input(data, size);
     const Case c = ReadCase(input);
-    WriteTables(c);
+    PutTables(c);
     const fuzzing::ExactBytes registerBytes(c.registerBytes);
 
     const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();

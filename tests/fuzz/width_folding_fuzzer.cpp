@@ -13,8 +13,9 @@
 //     pieces fold to, one after another;
 //   - a full-width Latin letter or digit becomes its ASCII twin; any other
 //     kana becomes half-width katakana (single code page 932 bytes
-//     0xA1..0xDF), or stays one full-width character that folds to itself
-//     (ヰ, ヶ, ゝ); a combining voicing mark alone becomes ﾞ or ﾟ;
+//     0xA1..0xDF), or one full-width kana that folds to itself (ゐ becomes
+//     ヰ, ゝ becomes ヽ, ヶ stays); a combining voicing mark alone becomes ﾞ
+//     or ﾟ;
 //   - no character is lost but a voicing mark that joins the kana before it
 //     into one character (ゝ with U+3099 becomes ヾ). So a text folds into at
 //     least half as many characters as it has, which the screen relies on
