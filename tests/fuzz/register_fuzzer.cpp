@@ -4,7 +4,7 @@
 //
 // Input: a settings byte (bit 0 fold, 1 pad, 2 all readings kept, 3 strict,
 // 4 skipped lines recorded, 5-6 workers less one, 7 the register repeated
-// until it spans several of the pieces the workers share out), a byte for
+// until it spans two of the pieces the workers share out), a byte for
 // --top (0: none, else top + 1), one byte for the length of the candidate
 // (UTF-8 as typed) and the candidate, three bytes (lowest first) for the
 // length of kesvoaiu.dat and its bytes, three for kesvoabc.dat and its
