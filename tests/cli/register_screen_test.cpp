@@ -162,7 +162,7 @@ TEST_F(RegisterScreenTest, CountsEveryLineThatCannotBeJudgedWithItsLineNumber) {
 
 TEST_F(RegisterScreenTest, AnyCandidateAndAnyBytesEndInCountsNotACrash) {
     const std::string registerBytes = kHostileLines + "ｱｲｳ\n" + std::string(300, '\0');
-    for (const std::string candidate : {std::string(), std::string(50, 'A'), std::string("\xFF"),
+    for (const std::string& candidate : {std::string(), std::string(50, 'A'), std::string("\xFF"),
                                         std::string("ｧ"), std::string(1, '\0')}) {
         ScreenSettings settings;
         settings.candidate = candidate;
