@@ -10,7 +10,6 @@
 #include "cli/mark_padding.h"
 #include "engine/cp932_bytes.h"
 #include "engine/mark_check.h"
-#include "engine/sound_units.h"
 #include "engine/t_coefficient.h"
 
 namespace vorud {
@@ -46,12 +45,6 @@ private:
 // Padding mends unequal lengths that differ by at most this many units.
 inline constexpr int kMostPaddingZeros = 2;
 
-// The length that the equal-length check compares: bytes for Latin names,
-// sound units for kana names.
-inline int CheckedLength(std::string_view mark, bool alphabet) {
-    return static_cast<int>(alphabet ? mark.size() : engine::CountSoundUnits(mark));
-}
-
 // Judges the normalised `reading` against the candidate exactly as the
 // single judgement of the two names does, with `lookup` giving the table
 // values. With padding, a pair whose lengths differ by one or two units is
@@ -74,9 +67,11 @@ std::variant<JudgedPair, engine::MarkRejection> JudgeReading(const Candidate& ca
         return *check.rejection;
     }
 
-    const bool alphabet = engine::BeginsWithCapital(candidate.Mark());
+    const engine::MarkScript script = engine::BeginsWithCapital(candidate.Mark())
+                                          ? engine::MarkScript::Alphabet
+                                          : engine::MarkScript::Kana;
     const int difference =
-        CheckedLength(candidate.Mark(), alphabet) - CheckedLength(reading, alphabet);
+        engine::MarkLength(candidate.Mark(), script) - engine::MarkLength(reading, script);
     if (difference == 0 || std::abs(difference) > kMostPaddingZeros) return *check.rejection;
     // The shorter name is the one padded.
     const std::vector<std::string> paddedReadings =

@@ -46,6 +46,11 @@ std::string_view RejectionText(MarkRejection rejection) {
     return {};
 }
 
+std::int32_t MarkLength(std::string_view mark, MarkScript script) {
+    return static_cast<std::int32_t>(script == MarkScript::Alphabet ? mark.size()
+                                                                    : CountSoundUnits(mark));
+}
+
 MarkCheck CheckMarks(std::string_view mark1, std::string_view mark2) {
     if (mark1.empty() || mark2.empty()) return Rejected(MarkRejection::Missing);
     if (mark1.size() > kMaxMarkBytes || mark2.size() > kMaxMarkBytes) {
@@ -54,10 +59,8 @@ MarkCheck CheckMarks(std::string_view mark1, std::string_view mark2) {
     const auto script = ScriptOf(mark1, mark2);
     if (!script) return Rejected(MarkRejection::MixedScript);
 
-    const auto length1 = static_cast<std::int32_t>(
-        *script == MarkScript::Alphabet ? mark1.size() : CountSoundUnits(mark1));
-    const auto length2 = static_cast<std::int32_t>(
-        *script == MarkScript::Alphabet ? mark2.size() : CountSoundUnits(mark2));
+    const std::int32_t length1 = MarkLength(mark1, *script);
+    const std::int32_t length2 = MarkLength(mark2, *script);
     if (length1 != length2) return Rejected(MarkRejection::UnequalLength);
 
     // Longer names earn a lower N: short names must match more closely.

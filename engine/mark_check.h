@@ -30,6 +30,10 @@ struct MarkCheck {
     bool Accepted() const { return !rejection.has_value(); }
 };
 
+// The length that names of one script must share: bytes for Latin names,
+// sound units for kana names.
+std::int32_t MarkLength(std::string_view mark, MarkScript script);
+
 // Tests two normalised names; accepts them with their script and N, or
 // rejects them with the first check that fails.
 MarkCheck CheckMarks(std::string_view mark1, std::string_view mark2);

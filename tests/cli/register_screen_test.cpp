@@ -11,6 +11,7 @@
 #include "cli/typed_mark.h"
 #include "engine/loaded_tables.h"
 #include "engine/mark_check.h"
+#include "engine/sound_units.h"
 #include "engine/t_coefficient.h"
 #include "platform/errors.h"
 #include "tests/support/cp932.h"
