@@ -9,7 +9,7 @@
 #include "engine/mark_normalisation.h"
 #include "engine/t_coefficient.h"
 #include "engine/verdict.h"
-#include "platform/cp932_text.h"
+#include "platform/text/cp932_text.h"
 
 namespace {
 

@@ -14,8 +14,8 @@
 #include <streambuf>
 #include <thread>
 
-#include "cli/register_screen.h"
-#include "cli/screen_report.h"
+#include "screen/register_screen.h"
+#include "screen/screen_report.h"
 #include "engine/coefficient_lookup.h"
 #include "engine/loaded_tables.h"
 #include "tests/support/sample_tables.h"
@@ -71,7 +71,7 @@ const std::string& Register(tools::ReadingForm form) {
 
 // Arguments: workers (0: all cores), fold, pad.
 void Screen(benchmark::State& state) {
-    vorud::ScreenSettings settings;
+    screen::ScreenSettings settings;
     settings.candidate = kCandidate;
     settings.threads = static_cast<unsigned>(state.range(0));
     settings.fold = state.range(1) != 0;
@@ -84,8 +84,8 @@ void Screen(benchmark::State& state) {
     std::ostream out(&discard);
     std::uint64_t similar = 0;
     for (auto _ : state) {
-        const vorud::ScreenResult result = vorud::ScreenRegister(registerBytes, settings, tables);
-        vorud::WriteReadings(vorud::RankedReadings(result, std::nullopt), vorud::ReportFormat::Tsv, out);
+        const screen::ScreenResult result = screen::ScreenRegister(registerBytes, settings, tables);
+        screen::WriteReadings(screen::RankedReadings(result, std::nullopt), screen::ReportFormat::Tsv, out);
         similar = result.similar;
     }
     state.counters["readings/s"] = benchmark::Counter(

@@ -1,7 +1,7 @@
 #pragma once
 
 // vorud's exit codes, the same for every command.
-namespace vorud {
+namespace cli {
 
 inline constexpr int kExitSimilarityJudged = 0;  // a verdict was given
 inline constexpr int kExitRejected = 1;          // the names cannot be judged
@@ -11,4 +11,4 @@ inline constexpr int kExitBadRegisterLine = 65;  // screen --strict: a line cann
 inline constexpr int kExitNoDirectory = 66;      // -C names no usable directory
 inline constexpr int kExitNoRegister = 66;       // the register cannot be read
 
-}  // namespace vorud
+}  // namespace cli

@@ -5,18 +5,18 @@
 
 #include "cli/exit_codes.h"
 #include "cli/judgement_explanation.h"
-#include "cli/typed_mark.h"
+#include "screen/typed_mark.h"
 #include "engine/mark_check.h"
 #include "engine/t_coefficient.h"
 #include "engine/verdict.h"
-#include "platform/cp932_text.h"
-#include "platform/errors.h"
+#include "platform/text/cp932_text.h"
+#include "platform/core/errors.h"
 
-namespace vorud {
+namespace cli {
 
 int RunJudgement(const JudgeRequest& request, std::ostream& out, std::ostream& err) {
-    const std::string mark1 = TypedMark(request.mark1, request.fold);
-    const std::string mark2 = TypedMark(request.mark2, request.fold);
+    const std::string mark1 = screen::TypedMark(request.mark1, request.fold);
+    const std::string mark2 = screen::TypedMark(request.mark2, request.fold);
     const engine::MarkCheck check = engine::CheckMarks(mark1, mark2);
     if (!check.Accepted()) {
         err << platform::Cp932ToUtf8(engine::RejectionText(*check.rejection)) << '\n';
@@ -45,4 +45,4 @@ int RunJudgement(const JudgeRequest& request, std::ostream& out, std::ostream& e
     return kExitSimilarityJudged;
 }
 
-}  // namespace vorud
+}  // namespace cli

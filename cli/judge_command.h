@@ -3,7 +3,7 @@
 #include <iosfwd>
 #include <string>
 
-namespace vorud {
+namespace cli {
 
 struct JudgeRequest {
     std::string mark1;  // UTF-8, as typed
@@ -17,4 +17,4 @@ struct JudgeRequest {
 // and any rejection or table failure to `err`; gives the exit code.
 int RunJudgement(const JudgeRequest& request, std::ostream& out, std::ostream& err);
 
-}  // namespace vorud
+}  // namespace cli

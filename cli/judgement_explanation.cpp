@@ -4,9 +4,9 @@
 
 #include "engine/coefficient_lookup.h"
 #include "engine/t_coefficient.h"
-#include "platform/cp932_text.h"
+#include "platform/text/cp932_text.h"
 
-namespace vorud {
+namespace cli {
 
 void WriteExplanation(const std::vector<LookedUpPair>& walk, std::ostream& out) {
     // Every accepted name has a unit, so a sum always looks one up: a walk
@@ -25,4 +25,4 @@ void WriteExplanation(const std::vector<LookedUpPair>& walk, std::ostream& out) 
     }
 }
 
-}  // namespace vorud
+}  // namespace cli

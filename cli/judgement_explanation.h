@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-namespace vorud {
+namespace cli {
 
 // One unit pair of the per-unit sum and the value its table gave.
 struct LookedUpPair {
@@ -20,4 +20,4 @@ struct LookedUpPair {
 // gave T. `walk` is in the order of the lookups, from the names' ends.
 void WriteExplanation(const std::vector<LookedUpPair>& walk, std::ostream& out);
 
-}  // namespace vorud
+}  // namespace cli

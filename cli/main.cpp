@@ -26,12 +26,12 @@ constexpr const char* kDescription =
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (vorud::IsScreenCommandLine(argc, argv)) return vorud::RunScreenCommandLine(argc, argv);
+    if (cli::IsScreenCommandLine(argc, argv)) return cli::RunScreenCommandLine(argc, argv);
     CLI::App app(kDescription, "vorud");
     app.set_version_flag("--version", std::string("vorud ") + RUZOV_VERSION);
 
     std::string directory;
-    vorud::JudgeRequest request;
+    cli::JudgeRequest request;
     app.add_option("-C", directory, "Change into DIR before reading the tables")
         ->option_text("DIR");
     app.add_flag("--explain", request.explain,
@@ -52,8 +52,8 @@ int main(int argc, char** argv) {
                   << "Usage: vorud [-C DIR] [--fold] [--explain] MARK1 MARK2\n"
                   << "       vorud screen [options] CANDIDATE [REGISTER]\n"
                   << "Run 'vorud --help' for more.\n";
-        return vorud::kExitUsage;
+        return cli::kExitUsage;
     }
-    if (!directory.empty() && !vorud::EnterDirectory(directory)) return vorud::kExitNoDirectory;
-    return vorud::RunJudgement(request, std::cout, std::cerr);
+    if (!directory.empty() && !cli::EnterDirectory(directory)) return cli::kExitNoDirectory;
+    return cli::RunJudgement(request, std::cout, std::cerr);
 }

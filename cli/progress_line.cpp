@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-namespace vorud {
+namespace cli {
 namespace {
 
 constexpr std::chrono::seconds kQuietStart{1};
@@ -40,4 +40,4 @@ void ProgressLine::Clear() {
     shown_ = false;
 }
 
-}  // namespace vorud
+}  // namespace cli

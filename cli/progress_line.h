@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <optional>
 
-namespace vorud {
+namespace cli {
 
 // A line on standard error that tells how a long screen is going: readings
 // done, their rate and, when the register's size is known, the time left.
@@ -31,4 +31,4 @@ private:
     bool shown_ = false;
 };
 
-}  // namespace vorud
+}  // namespace cli

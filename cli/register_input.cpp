@@ -8,7 +8,7 @@
 #include <cstring>
 #include <utility>
 
-namespace vorud {
+namespace cli {
 namespace {
 
 std::string Reason(const std::string& name, int error) {
@@ -73,4 +73,4 @@ RegisterInput::Read RegisterInput::ReadMore(std::string& buffer, std::size_t byt
     return filled == 0 ? Read::End : Read::Data;
 }
 
-}  // namespace vorud
+}  // namespace cli

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-namespace vorud {
+namespace cli {
 
 // The register file, or standard input, read in large blocks.
 class RegisterInput {
@@ -38,4 +38,4 @@ private:
     std::uint64_t bytesRead_ = 0;
 };
 
-}  // namespace vorud
+}  // namespace cli

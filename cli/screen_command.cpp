@@ -4,17 +4,17 @@
 
 #include "cli/exit_codes.h"
 #include "cli/progress_line.h"
-#include "cli/register_entry.h"
+#include "screen/register_entry.h"
 #include "cli/register_input.h"
-#include "cli/typed_mark.h"
+#include "screen/typed_mark.h"
 #include "cli/working_directory.h"
 #include "engine/loaded_tables.h"
 #include "engine/mark_check.h"
 #include "engine/unit_pairs.h"
-#include "platform/cp932_text.h"
-#include "platform/errors.h"
+#include "platform/text/cp932_text.h"
+#include "platform/core/errors.h"
 
-namespace vorud {
+namespace cli {
 namespace {
 
 // The register is read this much at a time and each block spread over the
@@ -31,13 +31,13 @@ void RequireCandidateTables(const engine::LoadedTables& tables, std::string_view
     for (const engine::UnitPair& pair : engine::PairUnitsFromEnd(candidate, candidate)) {
         tables.RequireTableFor(pair.first, static_cast<int>(pair.first.size()));
     }
-    if (pad) tables.RequireTableFor(std::string_view(&kPaddingZero, 1), 1);
+    if (pad) tables.RequireTableFor(std::string_view(&screen::kPaddingZero, 1), 1);
 }
 
 // Feeds the register to the screener block by block. A line too long to
 // keep is dropped as it comes and counted as such. Gives false when the
 // register cannot be read.
-bool FeedRegister(RegisterInput& input, RegisterScreener& screener, std::ostream& err) {
+bool FeedRegister(RegisterInput& input, screen::RegisterScreener& screener, std::ostream& err) {
     ProgressLine progress(input.Size());
     std::string buffer;
     std::string error;
@@ -63,7 +63,7 @@ bool FeedRegister(RegisterInput& input, RegisterScreener& screener, std::ostream
             buffer.erase(0, lastLineFeed + 1);
         }
         // A line with its CR may take one byte more than the longest kept.
-        if (buffer.size() > kLongestRegisterLine + 1) {
+        if (buffer.size() > screen::kLongestRegisterLine + 1) {
             buffer.clear();
             dropping = true;
         }
@@ -90,7 +90,7 @@ int RunScreen(const ScreenRequest& request, std::ostream& out, std::ostream& err
     if (!request.directory.empty() && !EnterDirectory(request.directory)) return kExitNoDirectory;
 
     // A candidate that no reading could be judged against is refused at once.
-    const std::string candidate = TypedMark(request.settings.candidate, request.settings.fold);
+    const std::string candidate = screen::TypedMark(request.settings.candidate, request.settings.fold);
     const engine::MarkCheck check = engine::CheckMarks(candidate, candidate);
     if (!check.Accepted()) {
         err << platform::Cp932ToUtf8(engine::RejectionText(*check.rejection)) << '\n';
@@ -104,23 +104,23 @@ int RunScreen(const ScreenRequest& request, std::ostream& out, std::ostream& err
         return kExitTableFailure;
     }
 
-    RegisterScreener screener(request.settings, tables);
+    screen::RegisterScreener screener(request.settings, tables);
     if (!FeedRegister(*input, screener, err)) return kExitNoRegister;
-    const ScreenResult result = screener.Finish();
+    const screen::ScreenResult result = screener.Finish();
     if (result.tableFailure) {
         err << kCommand << "line " << result.tableFailure->line << ": "
             << platform::Cp932ToUtf8(result.tableFailure->message) << ".\n";
         return kExitTableFailure;
     }
     if (result.stoppedAtSkip) {
-        const SkippedLine& first = result.skippedLines.back();
-        err << kCommand << "line " << first.line << ": " << SkipReasonText(first.reason) << '\n';
+        const screen::SkippedLine& first = result.skippedLines.back();
+        err << kCommand << "line " << first.line << ": " << screen::SkipReasonText(first.reason) << '\n';
         return kExitBadRegisterLine;
     }
-    WriteReadings(RankedReadings(result, request.top), request.format, out);
+    screen::WriteReadings(screen::RankedReadings(result, request.top), request.format, out);
     out.flush();
-    WriteSummary(result, request.verbose, err);
+    screen::WriteSummary(result, request.verbose, err);
     return kExitSimilarityJudged;
 }
 
-}  // namespace vorud
+}  // namespace cli

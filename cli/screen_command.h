@@ -5,16 +5,16 @@
 #include <optional>
 #include <string>
 
-#include "cli/register_screen.h"
-#include "cli/screen_report.h"
+#include "screen/register_screen.h"
+#include "screen/screen_report.h"
 
-namespace vorud {
+namespace cli {
 
 struct ScreenRequest {
-    ScreenSettings settings;
+    screen::ScreenSettings settings;
     std::string registerPath;  // "" or "-": standard input
     std::string directory;     // the tables' directory, "" for the working one
-    ReportFormat format = ReportFormat::Tsv;
+    screen::ReportFormat format = screen::ReportFormat::Tsv;
     std::optional<std::size_t> top;
     bool verbose = false;
 };
@@ -24,4 +24,4 @@ struct ScreenRequest {
 // Gives the exit code.
 int RunScreen(const ScreenRequest& request, std::ostream& out, std::ostream& err);
 
-}  // namespace vorud
+}  // namespace cli

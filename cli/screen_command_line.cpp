@@ -9,7 +9,7 @@
 #include "cli/exit_codes.h"
 #include "cli/screen_command.h"
 
-namespace vorud {
+namespace cli {
 namespace {
 
 constexpr const char* kScreenWord = "screen";
@@ -69,10 +69,10 @@ int RunScreenCommandLine(int argc, char** argv) {
         return kExitUsage;
     }
     if (top > 0) request.top = top;
-    request.format = format == "json" ? ReportFormat::JsonLines : ReportFormat::Tsv;
+    request.format = format == "json" ? screen::ReportFormat::JsonLines : screen::ReportFormat::Tsv;
     request.settings.threads = jobs;
     request.settings.recordSkips = request.verbose;
     return RunScreen(request, std::cout, std::cerr);
 }
 
-}  // namespace vorud
+}  // namespace cli

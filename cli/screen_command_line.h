@@ -1,6 +1,6 @@
 #pragma once
 
-namespace vorud {
+namespace cli {
 
 // True when the command line asks for the screen: `vorud screen ...`. The
 // name "screen" itself is judged with `vorud -- screen MARK2`.
@@ -10,4 +10,4 @@ bool IsScreenCommandLine(int argc, char** argv);
 // Gives the exit code.
 int RunScreenCommandLine(int argc, char** argv);
 
-}  // namespace vorud
+}  // namespace cli

@@ -6,7 +6,7 @@
 #include <cstring>
 #include <iostream>
 
-namespace vorud {
+namespace cli {
 
 bool EnterDirectory(const std::string& directory) {
     if (::chdir(directory.c_str()) == 0) return true;
@@ -14,4 +14,4 @@ bool EnterDirectory(const std::string& directory) {
     return false;
 }
 
-}  // namespace vorud
+}  // namespace cli

@@ -2,10 +2,10 @@
 
 #include <string>
 
-namespace vorud {
+namespace cli {
 
 // Changes into `directory` (as -C does in make and git). On failure writes
 // the reason to standard error and gives false.
 bool EnterDirectory(const std::string& directory);
 
-}  // namespace vorud
+}  // namespace cli

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/cp932_bytes.h"
-#include "platform/integer_text.h"
-#include "platform/text_lines.h"
+#include "platform/core/integer_text.h"
+#include "platform/core/text_lines.h"
 
 namespace engine {
 namespace {

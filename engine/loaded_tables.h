@@ -4,7 +4,7 @@
 #include <exception>
 #include <string_view>
 
-#include "platform/text_lines.h"
+#include "platform/core/text_lines.h"
 
 namespace engine {
 

@@ -5,8 +5,8 @@
 #include <QIcon>
 #include <QMetaObject>
 
-#include "platform/cp932_text.h"
-#include "platform/errors.h"
+#include "platform/text/cp932_text.h"
+#include "platform/core/errors.h"
 #include "platform/fonts.h"
 #include "platform/help_window.h"
 #include "platform/message_box.h"

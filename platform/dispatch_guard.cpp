@@ -3,7 +3,7 @@
 #include <exception>
 
 #include "platform/application.h"
-#include "platform/errors.h"
+#include "platform/core/errors.h"
 
 namespace platform {
 

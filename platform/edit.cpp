@@ -6,7 +6,7 @@
 #include <limits>
 #include <utility>
 
-#include "platform/cp932_text.h"
+#include "platform/text/cp932_text.h"
 #include "platform/dispatch_guard.h"
 #include "platform/key_translation.h"
 #include "platform/qt_conversions.h"

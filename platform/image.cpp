@@ -4,7 +4,8 @@
 #include <QPixmap>
 #include <utility>
 
-#include "platform/errors.h"
+#include "platform/core/errors.h"
+#include "platform/resource_not_found.h"
 #include "platform/resources.h"
 
 namespace platform {

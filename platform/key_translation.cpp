@@ -1,6 +1,6 @@
 #include "platform/key_translation.h"
 
-#include "platform/cp932_text.h"
+#include "platform/text/cp932_text.h"
 #include "platform/dispatch_guard.h"
 #include "platform/qt_conversions.h"
 

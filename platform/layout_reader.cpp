@@ -17,9 +17,10 @@
 
 #include "platform/bevel.h"
 #include "platform/button.h"
-#include "platform/cp932_text.h"
+#include "platform/text/cp932_text.h"
 #include "platform/edit.h"
-#include "platform/errors.h"
+#include "platform/core/errors.h"
+#include "platform/resource_not_found.h"
 #include "platform/form.h"
 #include "platform/fonts.h"
 #include "platform/form_window.h"

@@ -8,8 +8,8 @@
 #include <memory>
 #include <typeinfo>
 
-#include "platform/cp932_text.h"
-#include "platform/errors.h"
+#include "platform/text/cp932_text.h"
+#include "platform/core/errors.h"
 #include "platform/message_box.h"
 #include "platform/qt_conversions.h"
 

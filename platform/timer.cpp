@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/dispatch_guard.h"
-#include "platform/errors.h"
+#include "platform/core/errors.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/width_folding.h"
+#include "platform/text/width_folding.h"
 
 namespace tools {
 namespace {

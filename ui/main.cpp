@@ -6,9 +6,9 @@
 #include "engine/verdict.h"
 #include "platform/application.h"
 #include "platform/colors.h"
-#include "platform/cp932_text.h"
+#include "platform/text/cp932_text.h"
 #include "platform/help_viewer.h"
-#include "platform/integer_text.h"
+#include "platform/core/integer_text.h"
 #include "platform/message_box.h"
 #include "ui/version.h"
 

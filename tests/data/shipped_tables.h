@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/coefficient_lookup.h"
-#include "platform/file_bytes.h"
+#include "platform/core/file_bytes.h"
 #include "tests/support/cp932.h"
 #include "tests/support/scratch_directory.h"
 

@@ -7,8 +7,8 @@
 #include <set>
 
 #include "engine/sound_units.h"
-#include "platform/cp932_text.h"
-#include "platform/text_lines.h"
+#include "platform/text/cp932_text.h"
+#include "platform/core/text_lines.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/file_bytes.h"
+#include "platform/core/file_bytes.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_directory.h"
 

@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-#include "platform/errors.h"
+#include "platform/core/errors.h"
 #include "tests/support/cp932.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/table_file.h"

@@ -11,7 +11,7 @@
 
 #include "engine/coefficient_lookup.h"
 #include "engine/memoised_lookup.h"
-#include "platform/errors.h"
+#include "platform/core/errors.h"
 #include "tests/support/cp932.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/scratch_directory.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "engine/verdict.h"
-#include "platform/errors.h"
+#include "platform/core/errors.h"
 #include "tests/support/cp932.h"
 #include "tests/support/scratch_directory.h"
 

@@ -31,7 +31,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/cp932_text.h"
+#include "platform/text/cp932_text.h"
 #include "tests/fuzz/require.h"
 #include "tests/fuzz/utf8_pieces.h"
 

@@ -24,7 +24,7 @@
 #include "engine/mark_normalisation.h"
 #include "engine/sound_units.h"
 #include "engine/t_coefficient.h"
-#include "platform/errors.h"
+#include "platform/core/errors.h"
 #include "tests/fuzz/exact_bytes.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/fuzz/reference_reading.h"

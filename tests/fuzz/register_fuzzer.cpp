@@ -49,16 +49,16 @@
 #include <variant>
 #include <vector>
 
-#include "cli/reading_judgement.h"
-#include "cli/register_screen.h"
-#include "cli/screen_report.h"
-#include "cli/typed_mark.h"
+#include "screen/reading_judgement.h"
+#include "screen/register_screen.h"
+#include "screen/screen_report.h"
+#include "screen/typed_mark.h"
 #include "engine/coefficient_lookup.h"
 #include "engine/loaded_tables.h"
 #include "engine/mark_check.h"
 #include "engine/t_coefficient.h"
 #include "engine/verdict.h"
-#include "platform/errors.h"
+#include "platform/core/errors.h"
 #include "tests/fuzz/exact_bytes.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/fuzz/reference_register.h"
@@ -70,11 +70,11 @@ namespace {
 
 using fuzzing::ReferenceRegisterLine;
 using fuzzing::Require;
-using vorud::JudgedPair;
-using vorud::ScreenedReading;
-using vorud::ScreenResult;
-using vorud::ScreenSettings;
-using vorud::SkipReason;
+using screen::JudgedPair;
+using screen::ScreenedReading;
+using screen::ScreenResult;
+using screen::ScreenSettings;
+using screen::SkipReason;
 
 // The settings byte.
 constexpr unsigned kFold = 1U << 0;
@@ -227,7 +227,7 @@ class SingleJudgements {
 public:
     explicit SingleJudgements(const ScreenSettings& settings)
         : settings_(settings),
-          candidate_(vorud::TypedMark(settings.candidate, settings.fold), settings.pad) {}
+          candidate_(screen::TypedMark(settings.candidate, settings.fold), settings.pad) {}
 
     const std::string& CandidateMark() const { return candidate_.Mark(); }
 
@@ -247,7 +247,7 @@ private:
         if (fuzzing::CharacterCount(fields.reading) > kMostCharactersOfAName) {
             return {candidate_.Mark().empty() ? SkipReason::Missing : SkipReason::TooLong};
         }
-        const std::string reading = vorud::TypedMark(fields.reading, settings_.fold);
+        const std::string reading = screen::TypedMark(fields.reading, settings_.fold);
         try {
             return settings_.pad ? JudgePadded(reading) : JudgeAsTyped(reading);
         } catch (const platform::Exception& failure) {
@@ -265,7 +265,7 @@ private:
     }
 
     LineOutcome JudgePadded(const std::string& reading) {
-        auto outcome = vorud::JudgeReading(candidate_, reading, lookup_);
+        auto outcome = screen::JudgeReading(candidate_, reading, lookup_);
         if (const auto* rejection = std::get_if<engine::MarkRejection>(&outcome)) {
             return {ReasonFor(*rejection)};
         }
@@ -273,7 +273,7 @@ private:
     }
 
     const ScreenSettings& settings_;
-    vorud::Candidate candidate_;
+    screen::Candidate candidate_;
     FileLookup lookup_;
     std::unordered_map<std::string_view, LineOutcome> outcomes_;
 };
@@ -306,7 +306,7 @@ ScreenResult ExpectedResult(const std::vector<ReferenceRegisterLine>& lines,
                 return expected;
             }
         } else {
-            expected.tableFailure = vorud::TableFailure{line.number, *outcome.Failure()};
+            expected.tableFailure = screen::TableFailure{line.number, *outcome.Failure()};
             return expected;
         }
     }
@@ -368,7 +368,7 @@ void CheckJudgedNames(const ScreenResult& result, const ScreenSettings& settings
         Require(check.Accepted() && check.valueN == r.judged.valueN,
                 "a judged pair passes the checks with its N");
         Require(r.similar == engine::VerdictIsSimilar(r.judged.TPlusN()), "the verdict follows T+N");
-        const std::string reading = vorud::TypedMark(r.reading, settings.fold);
+        const std::string reading = screen::TypedMark(r.reading, settings.fold);
         const bool asTyped = r.judged.mark1 == candidate && r.judged.mark2 == reading;
         const bool padded = settings.pad && ((r.judged.mark1 == candidate &&
                                               fuzzing::IsPaddedFrom(r.judged.mark2, reading)) ||
@@ -385,7 +385,7 @@ void CheckRanking(const ScreenResult& result, std::optional<std::size_t> top) {
         return std::make_pair(a->judged.TPlusN(), a->line) < std::make_pair(b->judged.TPlusN(), b->line);
     });
     if (top && *top < expected.size()) expected.resize(*top);
-    Require(vorud::RankedReadings(result, top) == expected,
+    Require(screen::RankedReadings(result, top) == expected,
             "readings rank by T+N, ties in register order, and --top keeps the first");
 }
 
@@ -398,7 +398,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzzing::ExactBytes registerBytes(c.registerBytes);
 
     const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
-    const ScreenResult result = vorud::ScreenRegister(registerBytes.View(), c.settings, tables);
+    const ScreenResult result = screen::ScreenRegister(registerBytes.View(), c.settings, tables);
 
     SingleJudgements judgements(c.settings);
     const ScreenResult expected = ExpectedResult(

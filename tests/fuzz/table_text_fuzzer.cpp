@@ -19,9 +19,9 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/errors.h"
-#include "platform/integer_text.h"
-#include "platform/text_lines.h"
+#include "platform/core/errors.h"
+#include "platform/core/integer_text.h"
+#include "platform/core/text_lines.h"
 #include "tests/fuzz/reference_reading.h"
 #include "tests/fuzz/require.h"
 

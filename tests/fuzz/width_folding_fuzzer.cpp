@@ -27,8 +27,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/cp932_text.h"
-#include "platform/width_folding.h"
+#include "platform/text/cp932_text.h"
+#include "platform/text/width_folding.h"
 #include "tests/fuzz/require.h"
 #include "tests/fuzz/utf8_pieces.h"
 

@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "platform/application.h"
-#include "platform/cp932_text.h"
+#include "platform/text/cp932_text.h"
 #include "tests/platform/test_forms.h"
 
 namespace platform_test {

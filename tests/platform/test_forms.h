@@ -7,7 +7,7 @@
 #include "platform/bevel.h"
 #include "platform/button.h"
 #include "platform/edit.h"
-#include "platform/errors.h"
+#include "platform/core/errors.h"
 #include "platform/form.h"
 #include "platform/group_box.h"
 #include "platform/image.h"

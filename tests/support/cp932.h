@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/cp932_text.h"
+#include "platform/text/cp932_text.h"
 
 namespace testing_support {
 

@@ -8,8 +8,8 @@
 
 #include "engine/mark_check.h"
 #include "platform/application.h"
-#include "platform/cp932_text.h"
-#include "platform/errors.h"
+#include "platform/text/cp932_text.h"
+#include "platform/core/errors.h"
 #include "platform/help_window.h"
 #include "tests/support/scratch_directory.h"
 

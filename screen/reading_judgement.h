@@ -1,0 +1,95 @@
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "screen/mark_padding.h"
+#include "engine/cp932_bytes.h"
+#include "engine/mark_check.h"
+#include "engine/t_coefficient.h"
+
+namespace screen {
+
+// One accepted judgement: the two names as judged (normalised, padded where
+// padding was needed) and their coefficients.
+struct JudgedPair {
+    std::string mark1;
+    std::string mark2;
+    std::int32_t valueN = 0;
+    std::int32_t valueT = 0;
+
+    std::int32_t TPlusN() const { return valueT + valueN; }
+};
+
+// The name every reading is judged against, prepared once: normalised, and
+// with its padded forms made in advance.
+class Candidate {
+public:
+    Candidate(std::string mark, bool pad);
+
+    const std::string& Mark() const { return mark_; }
+    bool Pads() const { return pad_; }
+    // The candidate with one or two padding zeros inserted.
+    const std::vector<std::string>& Padded(int zeros) const { return padded_[zeros - 1]; }
+
+private:
+    std::string mark_;
+    bool pad_;
+    std::vector<std::string> padded_[2];
+};
+
+// Padding mends unequal lengths that differ by at most this many units.
+inline constexpr int kMostPaddingZeros = 2;
+
+// Judges the normalised `reading` against the candidate exactly as the
+// single judgement of the two names does, with `lookup` giving the table
+// values. With padding, a pair whose lengths differ by one or two units is
+// judged with zeros inserted into the shorter name at every place that
+// PaddedMarks allows; the lowest T+N wins, the first of equals. Gives the
+// judged pair or the rejection. Table failures are passed on.
+template <typename Lookup>
+std::variant<JudgedPair, engine::MarkRejection> JudgeReading(const Candidate& candidate,
+                                                             std::string_view reading,
+                                                             Lookup& lookup) {
+    const auto judge = [&lookup](std::string_view mark1, std::string_view mark2,
+                                 std::int32_t valueN) {
+        JudgedPair pair{std::string(mark1), std::string(mark2), valueN, 0};
+        engine::ComputeT(mark1, mark2, pair.valueT, lookup);
+        return pair;
+    };
+    const engine::MarkCheck check = engine::CheckMarks(candidate.Mark(), reading);
+    if (check.Accepted()) return judge(candidate.Mark(), reading, check.valueN);
+    if (!candidate.Pads() || *check.rejection != engine::MarkRejection::UnequalLength) {
+        return *check.rejection;
+    }
+
+    const engine::MarkScript script = engine::BeginsWithCapital(candidate.Mark())
+                                          ? engine::MarkScript::Alphabet
+                                          : engine::MarkScript::Kana;
+    const int difference =
+        engine::MarkLength(candidate.Mark(), script) - engine::MarkLength(reading, script);
+    if (difference == 0 || std::abs(difference) > kMostPaddingZeros) return *check.rejection;
+    // The shorter name is the one padded.
+    const std::vector<std::string> paddedReadings =
+        difference > 0 ? PaddedMarks(reading, difference) : std::vector<std::string>{};
+    const std::vector<std::string>& variants =
+        difference > 0 ? paddedReadings : candidate.Padded(-difference);
+
+    std::variant<JudgedPair, engine::MarkRejection> best = *check.rejection;
+    for (const std::string& padded : variants) {
+        const std::string_view mark1 = difference > 0 ? std::string_view(candidate.Mark()) : padded;
+        const std::string_view mark2 = difference > 0 ? std::string_view(padded) : reading;
+        const engine::MarkCheck paddedCheck = engine::CheckMarks(mark1, mark2);
+        if (!paddedCheck.Accepted()) continue;
+        JudgedPair pair = judge(mark1, mark2, paddedCheck.valueN);
+        const auto* sofar = std::get_if<JudgedPair>(&best);
+        if (!sofar || pair.TPlusN() < sofar->TPlusN()) best = std::move(pair);
+    }
+    return best;
+}
+
+}  // namespace screen

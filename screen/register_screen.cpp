@@ -1,0 +1,202 @@
+#include "screen/register_screen.h"
+
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <limits>
+#include <variant>
+
+#include "screen/register_entry.h"
+#include "screen/typed_mark.h"
+#include "screen/worker_pool.h"
+#include "engine/loaded_tables.h"
+#include "engine/memoised_lookup.h"
+#include "engine/verdict.h"
+#include "platform/core/errors.h"
+
+namespace screen {
+namespace {
+
+// Pieces of about this size are handed to the workers one at a time; small
+// enough to keep every core busy, large enough to cost nothing to hand out.
+constexpr std::size_t kChunkBytes = 64 * 1024;
+
+// Every character gives the judged name at least one byte, and no character
+// takes more than four bytes of UTF-8: a longer reading is too long unread.
+constexpr std::size_t kLongestUnfoldedReading = 4 * engine::kMaxMarkBytes;
+// Folding keeps at least half of the characters (a voicing mark may join the
+// kana before it into one), so nothing this long folds into a name; such
+// readings are not folded at all.
+constexpr std::size_t kLongestFoldedReading = 4096;
+
+constexpr std::size_t kNoChunk = std::numeric_limits<std::size_t>::max();
+
+}  // namespace
+
+struct RegisterScreener::Chunk {
+    std::string_view bytes;
+    std::uint64_t lines = 0;  // every line, empty ones too
+    ScreenResult result;      // line numbers counted within the chunk
+};
+
+// Judges single lines; shared read-only by all workers.
+class RegisterScreener::LineJudge {
+public:
+    explicit LineJudge(const ScreenSettings& settings)
+        : settings_(settings),
+          candidate_(TypedMark(settings.candidate, settings.fold), settings.pad),
+          tooLong_(*engine::CheckMarks(candidate_.Mark(), std::string(engine::kMaxMarkBytes + 1, 'A'))
+                        .rejection) {}
+
+    // Judges one line that is not empty; gives false when it stops the screen.
+    bool Judge(std::string_view line, std::uint64_t lineNumber, engine::MemoisedLookup& lookup,
+               ScreenResult& result) const {
+        ++result.readingsRead;
+        const auto parsed = ParseRegisterLine(line);
+        if (const auto* reason = std::get_if<SkipReason>(&parsed)) {
+            return Skip(*reason, lineNumber, result);
+        }
+        const RegisterEntry& entry = std::get<RegisterEntry>(parsed);
+        const std::size_t longest = settings_.fold ? kLongestFoldedReading : kLongestUnfoldedReading;
+        if (entry.reading.size() > longest) return Skip(SkipReasonFor(tooLong_), lineNumber, result);
+
+        const std::string reading = TypedMark(entry.reading, settings_.fold);
+        std::variant<JudgedPair, engine::MarkRejection> outcome;
+        try {
+            outcome = JudgeReading(candidate_, reading, lookup);
+        } catch (const platform::Exception& failure) {
+            result.tableFailure = TableFailure{lineNumber, failure.Message()};
+            return false;
+        }
+        if (const auto* rejection = std::get_if<engine::MarkRejection>(&outcome)) {
+            return Skip(SkipReasonFor(*rejection), lineNumber, result);
+        }
+        ++result.judged;
+        JudgedPair& judged = std::get<JudgedPair>(outcome);
+        const bool similar = engine::VerdictIsSimilar(judged.TPlusN());
+        if (similar) ++result.similar;
+        if (similar || settings_.keepAll) {
+            result.readings.push_back(ScreenedReading{lineNumber, std::string(entry.id),
+                                                      std::string(entry.reading),
+                                                      std::move(judged), similar});
+        }
+        return true;
+    }
+
+    // Counts a line that cannot be judged; gives false when that stops the
+    // screen.
+    bool Skip(SkipReason reason, std::uint64_t lineNumber, ScreenResult& result) const {
+        ++result.skipped[static_cast<std::size_t>(reason)];
+        if (settings_.recordSkips || settings_.stopAtFirstSkip) {
+            result.skippedLines.push_back(SkippedLine{lineNumber, reason});
+        }
+        if (!settings_.stopAtFirstSkip) return true;
+        result.stoppedAtSkip = true;
+        return false;
+    }
+
+    const ScreenSettings& settings_;
+    Candidate candidate_;
+    engine::MarkRejection tooLong_;
+};
+
+RegisterScreener::RegisterScreener(const ScreenSettings& settings,
+                                   const engine::LoadedTables& tables)
+    : settings_(settings),
+      judge_(std::make_unique<LineJudge>(settings_)),
+      pool_(std::make_unique<WorkerPool>(WorkerCount(settings.threads))) {
+    for (unsigned worker = 0; worker < pool_->Size(); ++worker) {
+        memos_.push_back(std::make_unique<engine::MemoisedLookup>(
+            [&tables](std::string_view first, std::string_view second, int length) {
+                return tables.Lookup(first, second, length);
+            }));
+    }
+}
+
+RegisterScreener::~RegisterScreener() = default;
+
+void RegisterScreener::Feed(std::string_view lines) {
+    if (Stopped() || lines.empty()) return;
+    std::vector<Chunk> chunks;
+    while (!lines.empty()) {
+        std::size_t end = std::min(kChunkBytes, lines.size());
+        if (end < lines.size()) {
+            const void* lineFeed = std::memchr(lines.data() + end, '\n', lines.size() - end);
+            end = lineFeed ? static_cast<std::size_t>(static_cast<const char*>(lineFeed) - lines.data()) + 1
+                           : lines.size();
+        }
+        chunks.emplace_back().bytes = lines.substr(0, end);
+        lines.remove_prefix(end);
+    }
+
+    std::atomic<std::size_t> next{0};
+    std::atomic<std::size_t> firstStop{kNoChunk};
+    pool_->RunOnAll([&](unsigned worker) {
+        for (std::size_t c = next++; c < chunks.size(); c = next++) {
+            // Nothing after a stop is needed.
+            if (c > firstStop.load()) continue;
+            Chunk& chunk = chunks[c];
+            std::string_view rest = chunk.bytes;
+            while (!rest.empty()) {
+                const std::size_t lineFeed = rest.find('\n');
+                const std::size_t length = lineFeed == std::string_view::npos ? rest.size() : lineFeed + 1;
+                const std::string_view line = WithoutLineEnd(rest.substr(0, length));
+                rest.remove_prefix(length);
+                ++chunk.lines;
+                if (line.empty()) continue;
+                if (!judge_->Judge(line, chunk.lines, *memos_[worker], chunk.result)) {
+                    std::size_t stop = firstStop.load();
+                    while (c < stop && !firstStop.compare_exchange_weak(stop, c)) {
+                    }
+                    break;
+                }
+            }
+            linesDone_.fetch_add(chunk.lines, std::memory_order_relaxed);
+        }
+    });
+    Merge(chunks);
+}
+
+void RegisterScreener::Merge(std::vector<Chunk>& chunks) {
+    for (Chunk& chunk : chunks) {
+        ScreenResult& part = chunk.result;
+        const std::uint64_t offset = linesBefore_;
+        linesBefore_ += chunk.lines;
+        result_.readingsRead += part.readingsRead;
+        result_.judged += part.judged;
+        result_.similar += part.similar;
+        for (std::size_t r = 0; r < kSkipReasonCount; ++r) result_.skipped[r] += part.skipped[r];
+        for (ScreenedReading& reading : part.readings) reading.line += offset;
+        for (SkippedLine& skipped : part.skippedLines) skipped.line += offset;
+        std::move(part.readings.begin(), part.readings.end(), std::back_inserter(result_.readings));
+        std::move(part.skippedLines.begin(), part.skippedLines.end(),
+                  std::back_inserter(result_.skippedLines));
+        if (part.tableFailure) {
+            result_.tableFailure = part.tableFailure;
+            result_.tableFailure->line += offset;
+        }
+        result_.stoppedAtSkip = part.stoppedAtSkip;
+        if (result_.Stopped()) return;
+    }
+}
+
+void RegisterScreener::FeedOverlongLine() {
+    if (Stopped()) return;
+    std::vector<Chunk> chunks(1);
+    chunks[0].lines = 1;
+    ++chunks[0].result.readingsRead;
+    judge_->Skip(SkipReason::LineTooLong, 1, chunks[0].result);
+    linesDone_.fetch_add(1, std::memory_order_relaxed);
+    Merge(chunks);
+}
+
+ScreenResult RegisterScreener::Finish() { return std::move(result_); }
+
+ScreenResult ScreenRegister(std::string_view registerBytes, const ScreenSettings& settings,
+                            const engine::LoadedTables& tables) {
+    RegisterScreener screener(settings, tables);
+    screener.Feed(registerBytes);
+    return screener.Finish();
+}
+
+}  // namespace screen

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "engine/mark_check.h"
+
+namespace screen {
+
+// Why a register line was not judged.
+enum class SkipReason {
+    NotText,        // not UTF-8, or holds a NUL byte
+    LineTooLong,    // longer than kLongestRegisterLine bytes
+    NoReading,      // the reading field is empty
+    Missing,        // the four rejections of the name checks
+    TooLong,
+    MixedScript,
+    UnequalLength,
+};
+inline constexpr std::size_t kSkipReasonCount = 7;
+
+using SkipCounts = std::array<std::uint64_t, kSkipReasonCount>;
+
+SkipReason SkipReasonFor(engine::MarkRejection rejection);
+
+// The reason as users read it, UTF-8: "not UTF-8 text", "no reading", or the
+// rejection message.
+std::string SkipReasonText(SkipReason reason);
+
+}  // namespace screen

@@ -1,0 +1,57 @@
+#include "platform/text/cp932_text.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ConversionCase {
+    std::string utf8;
+    std::string cp932;
+};
+
+class Cp932TextTest : public testing::TestWithParam<ConversionCase> {};
+
+TEST_P(Cp932TextTest, ConvertsBothWays) {
+    EXPECT_EQ(platform::Utf8ToCp932(GetParam().utf8), GetParam().cp932);
+    EXPECT_EQ(platform::Cp932ToUtf8(GetParam().cp932), GetParam().utf8);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, Cp932TextTest,
+    testing::Values(ConversionCase{"", ""}, ConversionCase{"ABC 09", "ABC 09"},
+                    ConversionCase{"｡", "\xA1"}, ConversionCase{"ﾟ", "\xDF"},
+                    ConversionCase{"ｷﾞｬ", "\xB7\xDE\xAC"}, ConversionCase{"ｱｲｳ", "\xB1\xB2\xB3"},
+                    ConversionCase{"類似", "\x97\xde\x8e\x97"},
+                    ConversionCase{"か", "\x82\xa9"}, ConversionCase{"０", "\x82\x4f"},
+                    ConversionCase{"ソ表", "\x83\x5c\x95\x5c"},
+                    ConversionCase{"\\~", "\\~"}));
+
+TEST(Utf8ToCp932, SubstitutesAQuestionMarkForWhatCannotBeExpressed) {
+    EXPECT_EQ(platform::Utf8ToCp932("A😀B"), "A?B");
+    EXPECT_EQ(platform::Utf8ToCp932("é"), "?");
+    EXPECT_EQ(platform::Utf8ToCp932("가"), "?");
+    EXPECT_EQ(platform::Utf8ToCp932("A\xF3\xA0\x80\x81" "B"), "A?B");  // a language tag
+    // Bytes that are no UTF-8 each become one '?'.
+    EXPECT_EQ(platform::Utf8ToCp932("A\xFF\xC3"), "A??");
+    EXPECT_EQ(platform::Utf8ToCp932("\xED\xA0\x80"), "???");  // a surrogate
+    EXPECT_EQ(platform::Utf8ToCp932("\xC0\xAF"), "??");       // overlong
+}
+
+TEST(Cp932ToUtf8, ReplacesBytesThatBeginNoCharacter) {
+    EXPECT_EQ(platform::Cp932ToUtf8("\x80"), "\xEF\xBF\xBD");
+    EXPECT_EQ(platform::Cp932ToUtf8("\xA0Z"), "\xEF\xBF\xBDZ");
+    // A lead byte at the end, or before a byte that cannot trail it.
+    EXPECT_EQ(platform::Cp932ToUtf8("A\x82"), "A\xEF\xBF\xBD");
+    EXPECT_EQ(platform::Cp932ToUtf8("\x82\x20"), "\xEF\xBF\xBD ");
+}
+
+TEST(Cp932Text, EverySingleByteCharacterRoundTrips) {
+    for (int b = 0; b < 0x100; ++b) {
+        const bool singleByte = b < 0x80 || (b >= 0xA1 && b <= 0xDF);
+        if (!singleByte) continue;
+        const std::string byte(1, static_cast<char>(b));
+        EXPECT_EQ(platform::Utf8ToCp932(platform::Cp932ToUtf8(byte)), byte) << b;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,70 @@
+#include "screen/register_entry.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using screen::ParseRegisterLine;
+using screen::RegisterEntry;
+using screen::SkipReason;
+
+struct EntryCase {
+    std::string line;
+    std::string id;
+    std::string reading;
+};
+
+class RegisterEntryTest : public testing::TestWithParam<EntryCase> {};
+
+TEST_P(RegisterEntryTest, SplitsTheIdFromTheReading) {
+    const auto parsed = ParseRegisterLine(GetParam().line);
+    ASSERT_TRUE(std::holds_alternative<RegisterEntry>(parsed));
+    EXPECT_EQ(std::get<RegisterEntry>(parsed).id, GetParam().id);
+    EXPECT_EQ(std::get<RegisterEntry>(parsed).reading, GetParam().reading);
+}
+
+INSTANTIATE_TEST_SUITE_P(Lines, RegisterEntryTest,
+                         testing::Values(EntryCase{"ｱｲｳ", "", "ｱｲｳ"},
+                                         EntryCase{"R1\tｱｲｳ", "R1", "ｱｲｳ"},
+                                         EntryCase{"R1\tｱｲｳ\tnote\tmore", "R1", "ｱｲｳ"},
+                                         EntryCase{"\tガッキー", "", "ガッキー"},
+                                         // What follows the reading is not read.
+                                         EntryCase{"R1\tｱｲ\t\xFF", "R1", "ｱｲ"},
+                                         // Blanks belong to the name, as typed.
+                                         EntryCase{" ｱｲ ", "", " ｱｲ "}));
+
+struct SkipCase {
+    std::string line;
+    SkipReason reason;
+};
+
+class RegisterEntrySkipTest : public testing::TestWithParam<SkipCase> {};
+
+TEST_P(RegisterEntrySkipTest, GivesTheReasonALineCannotBeRead) {
+    const auto parsed = ParseRegisterLine(GetParam().line);
+    ASSERT_TRUE(std::holds_alternative<SkipReason>(parsed));
+    EXPECT_EQ(std::get<SkipReason>(parsed), GetParam().reason);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RegisterEntrySkipTest,
+    testing::Values(SkipCase{"R1\t", SkipReason::NoReading},
+                    SkipCase{"R1\t\tnote", SkipReason::NoReading},
+                    SkipCase{"ｱ\xFF", SkipReason::NotText},
+                    SkipCase{"\xE3\x82", SkipReason::NotText},
+                    SkipCase{"R\xC0\x80\tｱ", SkipReason::NotText},          // overlong form in the ID
+                    SkipCase{"\xED\xA0\x80", SkipReason::NotText},          // a surrogate
+                    SkipCase{std::string("ｱ\0ｲ", 7), SkipReason::NotText},  // NUL
+                    SkipCase{std::string((1 << 20) + 1, 'A'), SkipReason::LineTooLong}));
+
+TEST(WithoutLineEndTest, DropsLfAndTheCrBeforeIt) {
+    EXPECT_EQ(screen::WithoutLineEnd("ab\r\n"), "ab");
+    EXPECT_EQ(screen::WithoutLineEnd("ab\n"), "ab");
+    EXPECT_EQ(screen::WithoutLineEnd("ab\r"), "ab");
+    EXPECT_EQ(screen::WithoutLineEnd("a\rb"), "a\rb");
+    EXPECT_EQ(screen::WithoutLineEnd("\r\n"), "");
+}
+
+}  // namespace

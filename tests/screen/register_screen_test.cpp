@@ -1,0 +1,269 @@
+#include "screen/register_screen.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <sstream>
+#include <string>
+#include <variant>
+
+#include "screen/mark_padding.h"
+#include "screen/typed_mark.h"
+#include "engine/loaded_tables.h"
+#include "engine/mark_check.h"
+#include "engine/sound_units.h"
+#include "engine/t_coefficient.h"
+#include "platform/core/errors.h"
+#include "tests/support/cp932.h"
+#include "tests/support/sample_tables.h"
+#include "tests/support/scratch_directory.h"
+#include "tools/register_generator.h"
+
+namespace {
+
+using testing_support::K;
+using testing_support::SampleTables;
+using screen::ScreenRegister;
+using screen::ScreenResult;
+using screen::ScreenSettings;
+using screen::SkipReason;
+
+// The single judgement of the two names, through the per-lookup file
+// reading: the numbers as "N T" or the rejection as "rejected <number>".
+std::string SingleJudgement(const std::string& mark1, const std::string& mark2) {
+    const engine::MarkCheck check = engine::CheckMarks(mark1, mark2);
+    if (!check.Accepted()) return "rejected " + std::to_string(static_cast<int>(*check.rejection));
+    std::int32_t valueT = 0;
+    engine::ComputeT(mark1, mark2, valueT);
+    return std::to_string(check.valueN) + " " + std::to_string(valueT);
+}
+
+std::string Numbers(const screen::JudgedPair& judged) {
+    return std::to_string(judged.valueN) + " " + std::to_string(judged.valueT);
+}
+
+// Everything a screen gave, as text to compare.
+std::string Describe(const ScreenResult& result) {
+    std::ostringstream text;
+    text << result.readingsRead << " read, " << result.judged << " judged, " << result.similar
+         << " similar; skipped";
+    for (const auto count : result.skipped) text << ' ' << count;
+    text << '\n';
+    for (const auto& r : result.readings) {
+        text << r.line << '\t' << r.id << '\t' << r.reading << '\t' << r.judged.mark1 << '\t'
+             << r.judged.mark2 << '\t' << Numbers(r.judged) << '\t' << r.similar << '\n';
+    }
+    for (const auto& s : result.skippedLines) text << "skipped " << s.line << ' ' << static_cast<int>(s.reason) << '\n';
+    if (result.tableFailure) text << "failed at " << result.tableFailure->line << '\n';
+    return text.str();
+}
+
+class RegisterScreenTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_.WriteFile(engine::kKanaTableFile, SampleTables::Kana().Text());
+        dir_.WriteFile(engine::kAlphabetTableFile, SampleTables::Alphabet().Text());
+    }
+    ScreenResult Screen(const std::string& registerBytes, const ScreenSettings& settings) {
+        const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
+        return ScreenRegister(registerBytes, settings, tables);
+    }
+
+    testing_support::ScratchDirectory dir_;
+};
+
+// Lines that cannot be judged, of every kind, to mix into a register.
+const std::string kHostileLines = std::string("R\t\xFF\xFE\n\n\r\nR\t\nABC\n") +
+                                  std::string("ｱ\0ｲ\n", 8) + std::string(3 << 19, 'x') + "\n";
+
+TEST_F(RegisterScreenTest, EveryLineIsJudgedAsTheSingleJudgementJudgesIt) {
+    const std::string registerBytes =
+        tools::GenerateRegister({3000, 11, tools::ReadingForm::Mixed}) + "R\tABCD\nR\tAB0\nR\tｱｲｳｴｵｶｷｸｹｺ\n";
+    for (const bool fold : {false, true}) {
+        std::uint64_t similar = 0;
+        for (const char* candidate : {"ｷﾞｬﾗｸｼｰ", "ﾊﾟｲﾛｯﾄ", "ｱｲｳ", "ABCD", "ｶﾝｹﾞ"}) {
+            ScreenSettings settings;
+            settings.candidate = candidate;
+            settings.fold = fold;
+            settings.keepAll = true;
+            settings.recordSkips = true;
+            const ScreenResult result = Screen(registerBytes, settings);
+            std::istringstream lines(registerBytes);
+            std::vector<std::string> readings;
+            for (std::string line; std::getline(lines, line);) readings.push_back(line.substr(line.find('\t') + 1));
+
+            const std::string mark1 = screen::TypedMark(candidate, fold);
+            for (const auto& screened : result.readings) {
+                const std::string mark2 = screen::TypedMark(readings[screened.line - 1], fold);
+                ASSERT_EQ(Numbers(screened.judged), SingleJudgement(mark1, mark2)) << screened.reading;
+            }
+            for (const auto& skipped : result.skippedLines) {
+                const std::string mark2 = screen::TypedMark(readings[skipped.line - 1], fold);
+                ASSERT_EQ(screen::SkipReasonFor(*engine::CheckMarks(mark1, mark2).rejection), skipped.reason);
+            }
+            EXPECT_EQ(result.readings.size() + result.skippedLines.size(), readings.size());
+            EXPECT_GT(result.judged, 0u) << candidate;
+            similar += result.similar;
+        }
+        EXPECT_GT(similar, 0u);
+    }
+}
+
+TEST_F(RegisterScreenTest, GivesTheSameResultWhateverTheNumberOfWorkers) {
+    std::string registerBytes;
+    const std::string generated = tools::GenerateRegister({40000, 5, tools::ReadingForm::Mixed});
+    for (std::size_t start = 0; start < generated.size(); start += 250000) {
+        registerBytes += generated.substr(start, 250000) + kHostileLines;
+    }
+    ScreenSettings settings;
+    settings.candidate = "ｷﾞｬﾗｸｼｰ";
+    settings.fold = true;
+    settings.pad = true;
+    settings.keepAll = true;
+    settings.recordSkips = true;
+    settings.threads = 1;
+    const std::string alone = Describe(Screen(registerBytes, settings));
+    settings.threads = 7;
+    EXPECT_EQ(Describe(Screen(registerBytes, settings)), alone);
+}
+
+TEST_F(RegisterScreenTest, CountsEveryLineThatCannotBeJudgedWithItsLineNumber) {
+    const std::string registerBytes = std::string("ｱｲｳ\r\n") +   // 1: judged, CR LF
+                                      "\n" +                      // 2: empty
+                                      "R3\tｱ\xFFｲ\n" +            // 3: not UTF-8
+                                      "R4\tｱｲ" + '\0' + "ｳ\n" +  // 4: NUL
+                                      "\r\n" +                    // 5: empty
+                                      "R6\t\n" +                  // 6: no reading
+                                      std::string(2 << 20, 'A') + "\n" +  // 7: enormous
+                                      "ABC\n" +                   // 8: Latin against kana
+                                      "ｱｲ\rｳ\n" +                 // 9: a lone CR is a byte of the name
+                                      "ｲｱｳ";                      // 10: no final line break
+    ScreenSettings settings;
+    settings.candidate = "ｱｲｳ";
+    settings.keepAll = true;
+    settings.recordSkips = true;
+    const ScreenResult result = Screen(registerBytes, settings);
+    EXPECT_EQ(result.readingsRead, 8u);
+    EXPECT_EQ(result.judged, 2u);
+    ASSERT_EQ(result.readings.size(), 2u);
+    EXPECT_EQ(result.readings[0].line, 1u);
+    EXPECT_EQ(result.readings[1].line, 10u);
+    EXPECT_EQ(result.readings[1].judged.valueT, engine::kSwapT);
+    std::vector<std::pair<std::uint64_t, SkipReason>> skipped;
+    for (const auto& s : result.skippedLines) skipped.emplace_back(s.line, s.reason);
+    EXPECT_EQ(skipped, (std::vector<std::pair<std::uint64_t, SkipReason>>{
+                           {3, SkipReason::NotText},
+                           {4, SkipReason::NotText},
+                           {6, SkipReason::NoReading},
+                           {7, SkipReason::LineTooLong},
+                           {8, SkipReason::MixedScript},
+                           {9, SkipReason::UnequalLength}}));
+    EXPECT_EQ(result.skipped[static_cast<std::size_t>(SkipReason::NotText)], 2u);
+}
+
+TEST_F(RegisterScreenTest, AnyCandidateAndAnyBytesEndInCountsNotACrash) {
+    const std::string registerBytes = kHostileLines + "ｱｲｳ\n" + std::string(300, '\0');
+    for (const std::string& candidate : {std::string(), std::string(50, 'A'), std::string("\xFF"),
+                                        std::string("ｧ"), std::string(1, '\0')}) {
+        ScreenSettings settings;
+        settings.candidate = candidate;
+        settings.fold = true;
+        settings.pad = true;
+        const ScreenResult result = Screen(registerBytes, settings);
+        EXPECT_EQ(result.judged, 0u);
+        EXPECT_EQ(result.readingsRead, 7u);
+    }
+}
+
+TEST_F(RegisterScreenTest, StrictStopsAtTheFirstLineThatCannotBeJudged) {
+    std::string registerBytes;
+    for (int line = 1; line <= 60000; ++line) {
+        registerBytes += line == 30001 || line == 40001 || line == 59000 ? "ABC\n" : "ｱｲｳ\n";
+    }
+    ScreenSettings settings;
+    settings.candidate = "ｱｲｳ";
+    settings.stopAtFirstSkip = true;
+    settings.threads = 8;
+    const ScreenResult result = Screen(registerBytes, settings);
+    EXPECT_TRUE(result.stoppedAtSkip);
+    ASSERT_EQ(result.skippedLines.size(), 1u);
+    EXPECT_EQ(result.skippedLines[0].line, 30001u);
+    EXPECT_EQ(result.readingsRead, 30001u);
+}
+
+TEST_F(RegisterScreenTest, TableFailureStopsAtTheFirstLineWhoseLookupFails) {
+    // Rows for ｱ to ｷ only, and the file ends there: ﾝ is found in no row.
+    const std::string kana = SampleTables::Kana().Text();
+    std::size_t cut = 0;
+    for (int line = 0; line < 8; ++line) cut = kana.find("\r\n", cut) + 2;
+    dir_.WriteFile(engine::kKanaTableFile, kana.substr(0, cut));
+    std::string registerBytes;
+    for (int line = 1; line <= 50000; ++line) {
+        registerBytes += line == 20001 || line == 45000 ? "ｱｲﾝ\n" : "ｱｲｳ\n";
+    }
+    ScreenSettings settings;
+    settings.candidate = "ｱｲｶ";
+    settings.threads = 8;
+    const ScreenResult result = Screen(registerBytes, settings);
+    ASSERT_TRUE(result.tableFailure.has_value());
+    EXPECT_EQ(result.tableFailure->line, 20001u);
+    EXPECT_EQ(result.tableFailure->message, platform::EListError().Message());
+    EXPECT_EQ(SingleJudgement(K("ｱｲｶ"), K("ｱｲｳ")).find("rejected"), std::string::npos);
+    EXPECT_THROW(SingleJudgement(K("ｱｲｶ"), K("ｱｲﾝ")), platform::EListError);
+}
+
+struct PaddingCase {
+    const char* candidate;
+    const char* reading;
+};
+
+class RegisterPaddingTest : public RegisterScreenTest,
+                            public testing::WithParamInterface<PaddingCase> {};
+
+TEST_P(RegisterPaddingTest, KeepsTheLowestTPlusNOfEveryPlacementOfTheZeros) {
+    const std::string mark1 = K(GetParam().candidate);
+    const std::string mark2 = K(GetParam().reading);
+    const bool candidateShorter = engine::CountSoundUnits(mark1) < engine::CountSoundUnits(mark2);
+    const int zeros = static_cast<int>(candidateShorter ? engine::CountSoundUnits(mark2) - engine::CountSoundUnits(mark1)
+                                                        : engine::CountSoundUnits(mark1) - engine::CountSoundUnits(mark2));
+    std::string bestPair;
+    std::int32_t best = std::numeric_limits<std::int32_t>::max();
+    for (const std::string& padded : screen::PaddedMarks(candidateShorter ? mark1 : mark2, zeros)) {
+        const std::string& first = candidateShorter ? padded : mark1;
+        const std::string& second = candidateShorter ? mark2 : padded;
+        std::istringstream numbers(SingleJudgement(first, second));
+        std::int32_t valueN = 0, valueT = 0;
+        numbers >> valueN >> valueT;
+        if (valueN + valueT < best) best = valueN + valueT, bestPair = first + "/" + second;
+    }
+    ASSERT_FALSE(bestPair.empty());
+
+    ScreenSettings settings;
+    settings.candidate = GetParam().candidate;
+    settings.pad = true;
+    settings.keepAll = true;
+    const ScreenResult result = Screen(std::string(GetParam().reading) + "\n", settings);
+    ASSERT_EQ(result.readings.size(), 1u);
+    const auto& judged = result.readings[0].judged;
+    EXPECT_EQ(judged.mark1 + "/" + judged.mark2, bestPair);
+    EXPECT_EQ(judged.TPlusN(), best);
+    EXPECT_EQ(SingleJudgement(judged.mark1, judged.mark2), Numbers(judged));
+}
+
+INSTANTIATE_TEST_SUITE_P(Pairs, RegisterPaddingTest,
+                         testing::Values(PaddingCase{"ｱｲｳｴ", "ｱｲｴ"}, PaddingCase{"ｱｲｳｴｵ", "ｱｳｵ"},
+                                         PaddingCase{"ｱｲ", "ｱｲｳｴ"}, PaddingCase{"ｷﾞｬﾗｸｼｰ", "ｷｬﾗｸｰ"},
+                                         PaddingCase{"ABCD", "ABD"}, PaddingCase{"AB", "ABCD"}));
+
+TEST_F(RegisterScreenTest, PaddingLeavesWhatItCannotMendRejected) {
+    ScreenSettings settings;
+    settings.candidate = "ｱｲｳｴｵ";
+    settings.pad = true;
+    settings.recordSkips = true;
+    // Three units short; and a name that padding would take past ten bytes.
+    const ScreenResult result = Screen("ｱｲ\nｷﾞｬｷﾞｬｷﾞｬ\n", settings);
+    EXPECT_EQ(result.judged, 0u);
+    EXPECT_EQ(result.skipped[static_cast<std::size_t>(SkipReason::UnequalLength)], 2u);
+}
+
+}  // namespace
