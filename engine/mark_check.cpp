@@ -24,7 +24,9 @@ constexpr std::string_view kUnequalLengthText =
     "\x82\x4f\x82\xf0\x93\xfc\x82\xea\x82\xc4\x95\xb6\x8e\x9a\x82\xcc\x92\xb7\x82\xb3\x82\xf0"
     "\x91\xb5\x82\xa6\x82\xc4\x82\xad\x82\xbe\x82\xb3\x82\xa2\x81\x49";
 
-MarkCheck Rejected(MarkRejection rejection) { return MarkCheck{rejection}; }
+MarkScript FirstNameScript(std::string_view mark1) {
+    return BeginsWithCapital(mark1) ? MarkScript::Alphabet : MarkScript::Kana;
+}
 
 std::optional<MarkScript> ScriptOf(std::string_view mark1, std::string_view mark2) {
     const auto first1 = static_cast<unsigned char>(mark1.front());
@@ -52,6 +54,9 @@ std::int32_t MarkLength(std::string_view mark, MarkScript script) {
 }
 
 MarkCheck CheckMarks(std::string_view mark1, std::string_view mark2) {
+    const auto Rejected = [mark1](MarkRejection rejection) {
+        return MarkCheck{rejection, FirstNameScript(mark1), 0};
+    };
     if (mark1.empty() || mark2.empty()) return Rejected(MarkRejection::Missing);
     if (mark1.size() > kMaxMarkBytes || mark2.size() > kMaxMarkBytes) {
         return Rejected(MarkRejection::TooLong);
@@ -67,6 +72,10 @@ MarkCheck CheckMarks(std::string_view mark1, std::string_view mark2) {
     const std::int32_t valueN =
         *script == MarkScript::Alphabet ? -20 * (length1 - 3) : -10 * (length1 - 5);
     return MarkCheck{std::nullopt, *script, valueN};
+}
+
+MarkRejection RejectionBesideOverlong(std::string_view mark1) {
+    return mark1.empty() ? MarkRejection::Missing : MarkRejection::TooLong;
 }
 
 }  // namespace engine

@@ -24,6 +24,8 @@ std::string_view RejectionText(MarkRejection rejection);
 
 struct MarkCheck {
     std::optional<MarkRejection> rejection;  // empty when accepted
+    // How the pair is judged; when refused, the script of the first name, the
+    // one its length is counted in when padding mends unequal lengths.
     MarkScript script = MarkScript::Alphabet;
     std::int32_t valueN = 0;
 
@@ -37,5 +39,9 @@ std::int32_t MarkLength(std::string_view mark, MarkScript script);
 // Tests two normalised names; accepts them with their script and N, or
 // rejects them with the first check that fails.
 MarkCheck CheckMarks(std::string_view mark1, std::string_view mark2);
+
+// The rejection of `mark1` beside a second name known to be longer than ten
+// bytes, without reading that name.
+MarkRejection RejectionBesideOverlong(std::string_view mark1);
 
 }  // namespace engine

@@ -7,10 +7,9 @@
 #include <variant>
 #include <vector>
 
-#include "screen/mark_padding.h"
-#include "engine/cp932_bytes.h"
+#include "engine/judgement.h"
 #include "engine/mark_check.h"
-#include "engine/t_coefficient.h"
+#include "screen/mark_padding.h"
 
 namespace screen {
 
@@ -45,49 +44,48 @@ private:
 // Padding mends unequal lengths that differ by at most this many units.
 inline constexpr int kMostPaddingZeros = 2;
 
+using ReadingOutcome = std::variant<JudgedPair, engine::MarkRejection, engine::LookupFailure>;
+
 // Judges the normalised `reading` against the candidate exactly as the
 // single judgement of the two names does, with `lookup` giving the table
 // values. With padding, a pair whose lengths differ by one or two units is
 // judged with zeros inserted into the shorter name at every place that
 // PaddedMarks allows; the lowest T+N wins, the first of equals. Gives the
-// judged pair or the rejection. Table failures are passed on.
+// judged pair, the rejection, or the first table failure.
 template <typename Lookup>
-std::variant<JudgedPair, engine::MarkRejection> JudgeReading(const Candidate& candidate,
-                                                             std::string_view reading,
-                                                             Lookup& lookup) {
-    const auto judge = [&lookup](std::string_view mark1, std::string_view mark2,
-                                 std::int32_t valueN) {
-        JudgedPair pair{std::string(mark1), std::string(mark2), valueN, 0};
-        engine::ComputeT(mark1, mark2, pair.valueT, lookup);
-        return pair;
+ReadingOutcome JudgeReading(const Candidate& candidate, std::string_view reading, Lookup& lookup) {
+    const auto outcome = [](std::string_view mark1, std::string_view mark2,
+                            engine::Judgement&& judgement) -> ReadingOutcome {
+        if (judgement.failure) return std::move(*judgement.failure);
+        return JudgedPair{std::string(mark1), std::string(mark2), judgement.check.valueN,
+                          judgement.valueT};
     };
-    const engine::MarkCheck check = engine::CheckMarks(candidate.Mark(), reading);
-    if (check.Accepted()) return judge(candidate.Mark(), reading, check.valueN);
-    if (!candidate.Pads() || *check.rejection != engine::MarkRejection::UnequalLength) {
-        return *check.rejection;
-    }
+    engine::Judgement asTyped = engine::Judge(candidate.Mark(), reading, lookup);
+    if (asTyped.check.Accepted()) return outcome(candidate.Mark(), reading, std::move(asTyped));
+    const engine::MarkRejection rejection = *asTyped.check.rejection;
+    if (!candidate.Pads() || rejection != engine::MarkRejection::UnequalLength) return rejection;
 
-    const engine::MarkScript script = engine::BeginsWithCapital(candidate.Mark())
-                                          ? engine::MarkScript::Alphabet
-                                          : engine::MarkScript::Kana;
+    const engine::MarkScript script = asTyped.check.script;
     const int difference =
         engine::MarkLength(candidate.Mark(), script) - engine::MarkLength(reading, script);
-    if (difference == 0 || std::abs(difference) > kMostPaddingZeros) return *check.rejection;
+    if (difference == 0 || std::abs(difference) > kMostPaddingZeros) return rejection;
     // The shorter name is the one padded.
     const std::vector<std::string> paddedReadings =
         difference > 0 ? PaddedMarks(reading, difference) : std::vector<std::string>{};
     const std::vector<std::string>& variants =
         difference > 0 ? paddedReadings : candidate.Padded(-difference);
 
-    std::variant<JudgedPair, engine::MarkRejection> best = *check.rejection;
+    ReadingOutcome best = rejection;
     for (const std::string& padded : variants) {
         const std::string_view mark1 = difference > 0 ? std::string_view(candidate.Mark()) : padded;
         const std::string_view mark2 = difference > 0 ? std::string_view(padded) : reading;
-        const engine::MarkCheck paddedCheck = engine::CheckMarks(mark1, mark2);
-        if (!paddedCheck.Accepted()) continue;
-        JudgedPair pair = judge(mark1, mark2, paddedCheck.valueN);
+        engine::Judgement judgement = engine::Judge(mark1, mark2, lookup);
+        if (!judgement.check.Accepted()) continue;
+        ReadingOutcome paddedOutcome = outcome(mark1, mark2, std::move(judgement));
+        const auto* pair = std::get_if<JudgedPair>(&paddedOutcome);
+        if (!pair) return paddedOutcome;
         const auto* sofar = std::get_if<JudgedPair>(&best);
-        if (!sofar || pair.TPlusN() < sofar->TPlusN()) best = std::move(pair);
+        if (!sofar || pair->TPlusN() < sofar->TPlusN()) best = std::move(paddedOutcome);
     }
     return best;
 }

@@ -12,7 +12,6 @@
 #include "engine/loaded_tables.h"
 #include "engine/memoised_lookup.h"
 #include "engine/verdict.h"
-#include "platform/core/errors.h"
 
 namespace screen {
 namespace {
@@ -45,8 +44,7 @@ public:
     explicit LineJudge(const ScreenSettings& settings)
         : settings_(settings),
           candidate_(TypedMark(settings.candidate, settings.fold), settings.pad),
-          tooLong_(*engine::CheckMarks(candidate_.Mark(), std::string(engine::kMaxMarkBytes + 1, 'A'))
-                        .rejection) {}
+          tooLong_(engine::RejectionBesideOverlong(candidate_.Mark())) {}
 
     // Judges one line that is not empty; gives false when it stops the screen.
     bool Judge(std::string_view line, std::uint64_t lineNumber, engine::MemoisedLookup& lookup,
@@ -61,11 +59,9 @@ public:
         if (entry.reading.size() > longest) return Skip(SkipReasonFor(tooLong_), lineNumber, result);
 
         const std::string reading = TypedMark(entry.reading, settings_.fold);
-        std::variant<JudgedPair, engine::MarkRejection> outcome;
-        try {
-            outcome = JudgeReading(candidate_, reading, lookup);
-        } catch (const platform::Exception& failure) {
-            result.tableFailure = TableFailure{lineNumber, failure.Message()};
+        ReadingOutcome outcome = JudgeReading(candidate_, reading, lookup);
+        if (auto* failure = std::get_if<engine::LookupFailure>(&outcome)) {
+            result.tableFailure = TableFailure{lineNumber, std::move(failure->message)};
             return false;
         }
         if (const auto* rejection = std::get_if<engine::MarkRejection>(&outcome)) {

@@ -269,6 +269,9 @@ private:
         if (const auto* rejection = std::get_if<engine::MarkRejection>(&outcome)) {
             return {ReasonFor(*rejection)};
         }
+        if (auto* failure = std::get_if<engine::LookupFailure>(&outcome)) {
+            return {std::move(failure->message)};
+        }
         return {std::move(std::get<JudgedPair>(outcome))};
     }
 
