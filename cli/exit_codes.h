@@ -8,7 +8,8 @@ inline constexpr int kExitRejected = 1;          // the names cannot be judged
 inline constexpr int kExitTableFailure = 2;      // a table file is missing or broken
 inline constexpr int kExitUsage = 64;            // the command line is wrong
 inline constexpr int kExitBadRegisterLine = 65;  // screen --strict: a line cannot be judged
-inline constexpr int kExitNoDirectory = 66;      // -C names no usable directory
-inline constexpr int kExitNoRegister = 66;       // the register cannot be read
+// -C names no usable directory, or the register cannot be read: an input
+// that cannot be opened.
+inline constexpr int kExitNoInput = 66;
 
 }  // namespace cli

@@ -10,7 +10,7 @@
 #include "cli/judge_command.h"
 #include "cli/screen_command_line.h"
 #include "cli/working_directory.h"
-#include "version.h"
+#include "build_version.h"
 
 namespace {
 
@@ -54,6 +54,6 @@ int main(int argc, char** argv) {
                   << "Run 'vorud --help' for more.\n";
         return cli::kExitUsage;
     }
-    if (!directory.empty() && !cli::EnterDirectory(directory)) return cli::kExitNoDirectory;
+    if (!directory.empty() && !cli::EnterDirectory(directory)) return cli::kExitNoInput;
     return cli::RunJudgement(request, std::cout, std::cerr);
 }

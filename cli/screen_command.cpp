@@ -85,9 +85,9 @@ int RunScreen(const ScreenRequest& request, std::ostream& out, std::ostream& err
     std::optional<RegisterInput> input = RegisterInput::Open(request.registerPath, error);
     if (!input) {
         err << kCommand << error << '\n';
-        return kExitNoRegister;
+        return kExitNoInput;
     }
-    if (!request.directory.empty() && !EnterDirectory(request.directory)) return kExitNoDirectory;
+    if (!request.directory.empty() && !EnterDirectory(request.directory)) return kExitNoInput;
 
     // A candidate that no reading could be judged against is refused at once.
     const std::string candidate = screen::TypedMark(request.settings.candidate, request.settings.fold);
@@ -105,7 +105,7 @@ int RunScreen(const ScreenRequest& request, std::ostream& out, std::ostream& err
     }
 
     screen::RegisterScreener screener(request.settings, tables);
-    if (!FeedRegister(*input, screener, err)) return kExitNoRegister;
+    if (!FeedRegister(*input, screener, err)) return kExitNoInput;
     const screen::ScreenResult result = screener.Finish();
     if (result.tableFailure) {
         err << kCommand << "line " << result.tableFailure->line << ": "

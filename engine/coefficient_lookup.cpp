@@ -3,14 +3,12 @@
 #include <string>
 
 #include "engine/cp932_bytes.h"
+#include "engine/table_sections.h"
 #include "platform/core/integer_text.h"
 #include "platform/core/text_lines.h"
 
 namespace engine {
 namespace {
-
-// Row lines read after the header; only the rows before the last can match.
-constexpr std::size_t kRowsSearched = 130;
 
 // The two bytes of the row starting at the 1-based column; a column of 0
 // reads from the row's first byte.
@@ -28,12 +26,6 @@ std::int8_t UnlistedPairValue(std::string_view first, std::string_view second) {
 
 const char* TableFileFor(std::string_view firstUnit) {
     return BeginsWithCapital(firstUnit) ? kAlphabetTableFile : kKanaTableFile;
-}
-
-std::size_t SectionStart(int unitLength) {
-    if (unitLength == 1) return 0;
-    if (unitLength == 2) return 133;
-    return 266;
 }
 
 std::int8_t LookupInTable(const platform::TextLines& table, std::string_view first,

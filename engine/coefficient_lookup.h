@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/table_sections.h"
+
 namespace platform {
 class TextLines;
 }
@@ -22,9 +24,6 @@ std::int8_t UnlistedPairValue(std::string_view first, std::string_view second);
 // The table file for a first unit: the alphabet table when it begins with a
 // capital, the kana table for everything else.
 const char* TableFileFor(std::string_view firstUnit);
-
-// The header line of the section for a first unit of that many bytes.
-std::size_t SectionStart(int unitLength);
 
 // The value of one unit pair in a table already cut into lines. Fails with
 // EListError when a line it must read is missing, and with EConvertError when

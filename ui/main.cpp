@@ -191,7 +191,7 @@ void TForm1::Timer1Timer(TObject*) {
     word.Font().SetColor(litColor);
     word.Font().SetStyle({platform::fsBold});
     ++BlinkCount;
-    if (BlinkCount > 4) Timer1->SetEnabled(false);
+    if (BlinkCount >= kLitPhases) Timer1->SetEnabled(false);
 }
 
 }  // namespace ui

@@ -24,6 +24,9 @@ extern std::int32_t ValueTPlusN;
 extern bool IsSimilar;
 extern std::int32_t BlinkCount;  // lit phases since the last accepted judgement
 
+// The verdict word is lit this many times before it stays lit.
+inline constexpr std::int32_t kLitPhases = 5;
+
 // The main window: two names in, N, T, T+N and the blinking verdict out.
 class TForm1 : public platform::TForm {
 public:

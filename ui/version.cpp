@@ -2,8 +2,7 @@
 
 #include <string>
 
-// The build's version.h, not this unit's own header beside it.
-#include <version.h>
+#include "build_version.h"
 
 namespace ui {
 

@@ -17,13 +17,11 @@
 #include "platform/application.h"
 #include "platform/help_viewer.h"
 #include "platform/program.h"
+#include "build_version.h"
 #include "tests/support/recording_help_viewer.h"
 #include "ui/application_shell.h"
 #include "ui/main.h"
 #include "ui/version.h"
-
-// The build's version.h.
-#include <version.h>
 
 namespace {
 
