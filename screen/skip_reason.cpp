@@ -1,3 +1,4 @@
+// What each skip reason stands for and how users read it.
 #include "screen/skip_reason.h"
 
 #include "platform/text/cp932_text.h"
@@ -5,14 +6,20 @@
 namespace screen {
 namespace {
 
-// The rejections follow Missing in the order of their numbers.
-constexpr int kFirstRejection = static_cast<int>(SkipReason::Missing);
-constexpr int kMissingNumber = static_cast<int>(engine::MarkRejection::Missing);
+std::string RefusalText(engine::MarkRejection rejection) {
+    return platform::Cp932ToUtf8(engine::RejectionText(rejection));
+}
 
 }  // namespace
 
 SkipReason SkipReasonFor(engine::MarkRejection rejection) {
-    return static_cast<SkipReason>(kFirstRejection + static_cast<int>(rejection) - kMissingNumber);
+    switch (rejection) {
+        case engine::MarkRejection::Missing: return SkipReason::Missing;
+        case engine::MarkRejection::TooLong: return SkipReason::TooLong;
+        case engine::MarkRejection::MixedScript: return SkipReason::MixedScript;
+        case engine::MarkRejection::UnequalLength: return SkipReason::UnequalLength;
+    }
+    return SkipReason::Missing;
 }
 
 std::string SkipReasonText(SkipReason reason) {
@@ -20,11 +27,12 @@ std::string SkipReasonText(SkipReason reason) {
         case SkipReason::NotText: return "not UTF-8 text";
         case SkipReason::LineTooLong: return "line longer than 1 MiB";
         case SkipReason::NoReading: return "no reading";
-        default: break;
+        case SkipReason::Missing: return RefusalText(engine::MarkRejection::Missing);
+        case SkipReason::TooLong: return RefusalText(engine::MarkRejection::TooLong);
+        case SkipReason::MixedScript: return RefusalText(engine::MarkRejection::MixedScript);
+        case SkipReason::UnequalLength: return RefusalText(engine::MarkRejection::UnequalLength);
     }
-    const auto rejection = static_cast<engine::MarkRejection>(
-        static_cast<int>(reason) - kFirstRejection + kMissingNumber);
-    return platform::Cp932ToUtf8(engine::RejectionText(rejection));
+    return {};
 }
 
 }  // namespace screen

@@ -19,7 +19,8 @@ enum class SkipReason {
     MixedScript,
     UnequalLength,
 };
-inline constexpr std::size_t kSkipReasonCount = 7;
+// The number of reasons: one past the last.
+inline constexpr std::size_t kSkipReasonCount = static_cast<std::size_t>(SkipReason::UnequalLength) + 1;
 
 using SkipCounts = std::array<std::uint64_t, kSkipReasonCount>;
 
