@@ -84,6 +84,22 @@ TEST_F(ShippedTablesTest, SpellingsOfOneSoundAreNoDistanceApart) {
     }
 }
 
+// Digits, the blank and punctuation are padding, heard as nothing: each
+// reads as the blank does against every unit, whichever name it stands in.
+TEST_F(ShippedTablesTest, EveryPaddingMarkReadsAsTheBlank) {
+    std::vector<std::string> marks = testing_support::PaddingInventory();
+    for (const char mark : std::string("!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~") + K("｡｢｣､･")) {
+        marks.emplace_back(1, mark);
+    }
+    for (const auto& mark : marks) {
+        for (const auto& unit : WholeInventory()) {
+            SCOPED_TRACE(platform::Cp932ToUtf8(mark) + " / " + platform::Cp932ToUtf8(unit));
+            EXPECT_EQ(Value(mark, unit), Value(" ", unit));
+            EXPECT_EQ(Value(unit, mark), Value(unit, " "));
+        }
+    }
+}
+
 // How far apart a pair is heard decides in which names one such difference
 // still leaves the names similar (T < 10 × units for kana, T < 20 × letters
 // − 10 for Latin names).

@@ -50,7 +50,7 @@ closer reading counts.
 """
 
 from sounds import (CONSONANTS, LATIN, LETTER_SOUNDS, LONG_VOWEL, MORAIC_NASAL, PADDING,
-                    UNKNOWN, VOICING_PARTNERS, VOWELS, Letter, Syllable)
+                    UNKNOWN, VOICING_PARTNERS, VOWELS, Letter, Syllable, Unheard)
 
 # Rows: how far the consonants are (0 same; 1, 2, 3 of place, manner and
 # voicing differ; voicing partners count 1). Columns: how far the vowels are
@@ -81,7 +81,8 @@ SOUND_ABSENT = 50  # any other sound against padding
 LETTER_VALUES = [20, 55, 75, 95]  # by how far the closest readings are
 LETTER_ABSENT = 90  # a letter against padding, as the zero the user inserts
 CROSS_SCRIPT = 99  # a Latin letter against a kana sound
-UNLISTED = 99  # a unit the table does not know, as the lookup itself counts it
+UNLISTED = 99  # a unit the table does not know, as the lookup itself counts it;
+# also a byte of a double-byte character against anything but itself
 
 
 def consonant_level(a, b):
@@ -177,7 +178,7 @@ def distance(a, b):
     """The table value for two sounds, whichever stands first."""
     if a == b:
         return 0
-    if UNKNOWN in (a, b):
+    if UNKNOWN in (a, b) or isinstance(a, Unheard) or isinstance(b, Unheard):
         return UNLISTED
     if isinstance(a, Letter) and isinstance(b, Letter):
         return letter_value(a, b)

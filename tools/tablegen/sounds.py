@@ -13,6 +13,12 @@ table: ｦ is heard as ｵ, ﾁﾞ as ｼﾞ, ﾂﾞ as ｽﾞ, and ｳﾞ with 
 
 The palatal consonants ｼ ﾁ ｼﾞ (sh ch j) carry their y in the consonant, so
 ｼｬ is sh + a, while ｷｬ is k + y + a.
+
+Every other byte is a sound nobody can name: above all the halves of
+double-byte characters (kanji, hiragana, full-width letters), which the
+judgement cuts into one-byte units. Each such byte is heard as itself and as
+nothing else, entirely different from every other unit; it is not padding,
+or two different characters would be judged the same name.
 """
 
 from dataclasses import dataclass
@@ -86,6 +92,11 @@ class Special:
 @dataclass(frozen=True)
 class Letter:
     name: str  # a key of LETTER_SOUNDS
+
+
+@dataclass(frozen=True)
+class Unheard:
+    byte: int  # a byte no listed unit is: the same sound only as itself
 
 
 MORAIC_NASAL = Special("moraic nasal")  # ﾝ
@@ -176,3 +187,4 @@ def padding_units():
 
 def letter_units():
     return [(letter, Letter(letter)) for letter in LETTERS]
+

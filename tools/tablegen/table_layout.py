@@ -10,14 +10,20 @@ column and then the labels of its second units:
 
 What plain byte search asks of the layout, and how it is met:
 
-- The first column starts at byte 1, where the lookup also reads for a first
-  unit the header does not list. In the one-byte section it is the padding
-  column, found by the blank (the header's first blank): marks nobody reads
-  aloud count as padding. In the other sections it is the unknown sound.
+- A first unit the header does not list reads column 0, the row's first two
+  bytes, the same field as byte 1: that field is the unknown sound in every
+  section, for the bytes no sound is listed for (above all the halves of
+  double-byte characters). So no listed unit may find byte 1. The headers of
+  two and three bytes begin with a blank, which no listed unit holds. In the
+  one-byte section the blank is padding and finds the header's first blank,
+  so that header begins with two voicing marks, which no one-byte unit is;
+  the blank's column follows at byte 3, and every other padding mark (digits,
+  punctuation) has a column of its own.
 - Header labels are kept apart by blanks. No one-byte unit but the blank can
   find a blank, and a unit of two or three bytes ends in a small kana or a
   voicing mark, so it finds nothing across a gap: every unit finds its own
-  column or none.
+  column or none. That each label is found exactly where its column starts is
+  checked.
 - The row of padding (digits, the blank, marks) comes first, because every
   row holds digits and blanks in its values. Then each row comes before any
   row whose bytes hold one of its labels (ｶ before ｶﾞ, ﾌﾞ with ｳﾞ before ﾊﾞ
@@ -32,7 +38,7 @@ unit could find is checked to read a number in every row.
 """
 
 from dataclasses import dataclass
-from typing import List, Optional
+from typing import List
 
 from distance import distance
 
@@ -53,8 +59,9 @@ class LayoutError(Exception):
 
 @dataclass
 class Column:
-    label: Optional[str]  # None for the first column, read by unlisted units
+    label: str
     sound: object
+    width: int = COLUMN_WIDTH
 
 
 @dataclass
@@ -70,7 +77,7 @@ class Section:
 
 
 def encode(text):
-    return text.encode(ENCODING)
+    return text if isinstance(text, bytes) else text.encode(ENCODING)
 
 
 def rows_by_sound(units):
@@ -86,10 +93,12 @@ def rows_by_sound(units):
 
 
 def header_bytes(section):
-    text = b""
+    text = b"".join(encode(column.label).ljust(column.width, b" ") for column in section.columns)
+    start = 0
     for column in section.columns:
-        label = b" " if column.label is None else encode(column.label)
-        text += label.ljust(COLUMN_WIDTH, b" ")
+        if text.find(encode(column.label)) != start:
+            raise LayoutError(f"label {column.label!r} is not found where its column starts")
+        start += column.width
     return text.rstrip(b" ")
 
 
@@ -100,7 +109,7 @@ def field(value):
 
 
 def row_bytes(section, row):
-    fields = b"".join(field(distance(column.sound, row.sound)).ljust(COLUMN_WIDTH, b" ")
+    fields = b"".join(field(distance(column.sound, row.sound)).ljust(column.width, b" ")
                       for column in section.columns)
     return fields + b" " + b" ".join(encode(label) for label in row.labels)
 

@@ -14,8 +14,8 @@ from pathlib import Path
 sys.dont_write_bytecode = True  # keep the source tree free of __pycache__
 
 from distance import distance
-from lookup_check import check_every_column_reads_a_number, check_pairs
-from sounds import (LATIN, LETTERS, PADDING, UNKNOWN, kana_units, letter_units,
+from lookup_check import check_every_column_reads_a_number, check_pairs, is_combining
+from sounds import (LATIN, LETTERS, PADDING, UNKNOWN, Unheard, kana_units, letter_units,
                     padding_units)
 from table_layout import (ENCODING, Column, LayoutError, Row, Section, file_bytes, file_lines,
                           rows_by_sound)
@@ -23,6 +23,9 @@ from table_layout import (ENCODING, Column, LayoutError, Row, Section, file_byte
 KANA_FILE = "kesvoaiu.dat"
 ALPHABET_FILE = "kesvoabc.dat"
 NOTE_LINES = (131, 132, 264, 265)
+# Byte 1 of the one-byte header, read by every first unit the header lacks:
+# two voicing marks, as no one-byte unit is a voicing mark.
+UNLISTED_COLUMN_LABEL = "ﾞﾞ"
 
 
 def notes(file_name):
@@ -42,24 +45,38 @@ def padding_row():
 def kana_sections():
     kana = kana_units()
     rows = [padding_row(), Row(list(LETTERS), LATIN)] + rows_by_sound(kana)
-    digits = [Column(label, sound) for label, sound in padding_units() if label.isdigit()]
-    first = [Column(None, PADDING)] + [Column(*unit) for unit in units_of_length(kana, 1)] + digits
-    second = [Column(None, UNKNOWN)] + [Column(*unit) for unit in units_of_length(kana, 2)]
-    third = [Column(None, UNKNOWN)] + [Column(*unit) for unit in units_of_length(kana, 3)]
+    marks = [Column(label, sound) for label, sound in padding_units() if label != " "]
+    first = ([Column(UNLISTED_COLUMN_LABEL, UNKNOWN, width=2), Column(" ", PADDING)]
+             + [Column(*unit) for unit in units_of_length(kana, 1)] + marks)
+    second = [Column(" ", UNKNOWN)] + [Column(*unit) for unit in units_of_length(kana, 2)]
+    third = [Column(" ", UNKNOWN)] + [Column(*unit) for unit in units_of_length(kana, 3)]
     return [Section(columns, rows) for columns in (first, second, third)]
 
 
 def alphabet_sections():
     letters = letter_units()
     rows = [padding_row()] + [Row([label], sound) for label, sound in letters]
-    first = [Column(None, PADDING)] + [Column(*unit) for unit in letters]
-    unknown = [Column(None, UNKNOWN)]
+    first = [Column(" ", PADDING)] + [Column(*unit) for unit in letters]
+    unknown = [Column(" ", UNKNOWN)]
     return [Section(first, rows), Section(unknown, rows), Section(unknown, rows)]
+
+
+def listed_units():
+    return kana_units() + padding_units() + letter_units()
+
+
+def unheard_units():
+    """Every one-byte unit a cut can give that none of the listed ones is,
+    as raw bytes: control characters, and the bytes of double-byte
+    characters that are neither ASCII nor half-width katakana."""
+    listed = {label.encode(ENCODING) for label, _ in listed_units()}
+    return [(bytes([b]), Unheard(b)) for b in range(256)
+            if bytes([b]) not in listed and not is_combining(bytes([b]))]
 
 
 def build(file_name, sections, first_units, first_bytes):
     lines = file_lines(sections, notes(file_name))
-    every_unit = kana_units() + padding_units() + letter_units()
+    every_unit = listed_units() + unheard_units()
     check_pairs(lines, {"first": first_units, "second": every_unit}, distance, file_name)
     check_every_column_reads_a_number(lines, first_bytes, file_name)
     return file_bytes(lines)
@@ -67,7 +84,7 @@ def build(file_name, sections, first_units, first_bytes):
 
 def tables():
     capitals = set(range(ord("A"), ord("Z") + 1))
-    kana_first = kana_units() + padding_units()
+    kana_first = kana_units() + padding_units() + unheard_units()
     return {
         KANA_FILE: build(KANA_FILE, kana_sections(), kana_first,
                          [b for b in range(256) if b not in capitals]),
