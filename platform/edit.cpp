@@ -24,8 +24,13 @@ public:
     }
 
 protected:
+    // Every key counts as typing, Tab too, which never reaches keyPressEvent.
+    bool event(QEvent* event) override {
+        if (event->type() == QEvent::KeyPress) handover_.Typed();
+        return QLineEdit::event(event);
+    }
+
     void keyPressEvent(QKeyEvent* event) override {
-        handover_.Typed();
         if (RunKeyDown(edit_.onKeyDown_, &edit_, *event) || !hasFocus()) return;
         if (edit_.onKeyPress_) {
             if (const std::optional<char> typed = TypedByteOf(*event)) {
