@@ -20,12 +20,19 @@ void Minimise(QWidget& window) {
     ASSERT_TRUE(window.isMinimized());
 }
 
-TEST(WindowFrontTest, ShowingAMinimisedFormRestoresItInFrontWhereItWas) {
+class WindowFrontTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        application.CreateForm(form);
+        form->Show();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(form->Window()));
+    }
+
     TApplication application;
     TTestForm* form = nullptr;
-    application.CreateForm(form);
-    form->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Window()));
+};
+
+TEST_F(WindowFrontTest, ShowingAMinimisedFormRestoresItInFrontWhereItWas) {
     form->Window()->move(120, 90);
     const QPoint place = form->Window()->pos();
     Minimise(*form->Window());
@@ -37,20 +44,14 @@ TEST(WindowFrontTest, ShowingAMinimisedFormRestoresItInFrontWhereItWas) {
     EXPECT_EQ(form->Window()->pos(), place);
 }
 
-TEST(WindowFrontTest, BringingAMinimisedFormToTheFrontRestoresIt) {
-    TApplication application;
-    TTestForm* form = nullptr;
-    application.CreateForm(form);
-    form->Show();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(form->Window()));
+TEST_F(WindowFrontTest, BringingAMinimisedFormToTheFrontRestoresIt) {
     Minimise(*form->Window());
     form->BringToFront();
     EXPECT_FALSE(form->Window()->isMinimized());
     EXPECT_TRUE(QTest::qWaitForWindowActive(form->Window()));
 }
 
-TEST(WindowFrontTest, AskingForTheContentsAgainRestoresAMinimisedHelpViewer) {
-    TApplication application;
+TEST_F(WindowFrontTest, AskingForTheContentsAgainRestoresAMinimisedHelpViewer) {
     testing_support::ScratchDirectory directory;
     directory.WriteFile("Test.HLP", "<html><body><h1>目次</h1></body></html>");
     HelpWindowViewer viewer({});
