@@ -5,6 +5,7 @@
 #include <QIcon>
 #include <QMetaObject>
 
+#include "platform/classic_look.h"
 #include "platform/text/cp932_text.h"
 #include "platform/core/errors.h"
 #include "platform/fonts.h"
@@ -23,6 +24,8 @@ TApplication::TApplication()
     Application = this;
     // Only the quit request ends the program; hiding a window never does.
     QApplication::setQuitOnLastWindowClosed(false);
+    // The look first: the layouts resolve the scheme colours through it.
+    InstallClassicLook();
     InstallWindowFont();
     const QString icon = IconResourcePath("MAINICON");
     if (QFile::exists(icon)) QApplication::setWindowIcon(QIcon(icon));

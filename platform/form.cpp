@@ -8,6 +8,7 @@
 #include "platform/form_window.h"
 #include "platform/layout_reader.h"
 #include "platform/qt_conversions.h"
+#include "platform/window_front.h"
 
 namespace platform {
 
@@ -48,10 +49,7 @@ void TForm::Hide() { window_->hide(); }
 
 void TForm::Close() { window_->close(); }
 
-void TForm::BringToFront() {
-    window_->raise();
-    window_->activateWindow();
-}
+void TForm::BringToFront() { BringWindowToFront(*window_); }
 
 bool TForm::Visible() const { return window_->isVisible(); }
 

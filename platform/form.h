@@ -24,7 +24,9 @@ class TForm : public TObject {
 public:
     ~TForm() override;
 
-    void Show();  // visible, then in front of the program's other windows
+    // Visible, then in front of the program's other windows; a window the
+    // user minimised is restored first.
+    void Show();
     void Hide();
     void Close();
     void BringToFront();

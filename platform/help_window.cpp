@@ -7,6 +7,7 @@
 
 #include "platform/message_box.h"
 #include "platform/qt_conversions.h"
+#include "platform/window_front.h"
 
 namespace platform {
 
@@ -45,8 +46,7 @@ bool HelpWindowViewer::ShowContents(const std::string& fileName) {
     const QString title = window_->documentTitle();
     window_->setWindowTitle(title.isEmpty() ? ToQString(fileName) : title);
     window_->show();
-    window_->raise();
-    window_->activateWindow();
+    BringWindowToFront(*window_);
     return true;
 }
 

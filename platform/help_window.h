@@ -20,8 +20,9 @@ public:
     ~HelpWindowViewer() override;
 
     // HELP_CONTENTS shows the file from its top, the contents page, and
-    // brings the window to the front; a file that cannot be found is reported
-    // in a box of the viewer's own. HELP_QUIT closes the window.
+    // brings the window to the front, restored if it was minimised; a file
+    // that cannot be found is reported in a box of the viewer's own.
+    // HELP_QUIT closes the window.
     bool WinHelp(TForm* owner, const std::string& fileName, std::uint16_t command,
                  std::uint32_t data) override;
 

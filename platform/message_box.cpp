@@ -19,6 +19,10 @@ int ShowMessageBox(std::string_view text, std::string_view caption, std::uint16_
     box.setIcon((flags & kIconMask) == MB_ICONERROR ? QMessageBox::Critical : QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
     box.setWindowModality(Qt::ApplicationModal);
+    // A fixed box with a caption and only the close button, for window
+    // managers that go by these hints.
+    box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                       Qt::WindowCloseButtonHint);
     box.exec();
     return IDOK;
 }

@@ -142,6 +142,19 @@ TEST_F(AboutBoxTest, ChoosingItAgainLeavesOneBoxBroughtToTheFront) {
     EXPECT_EQ(aboutBoxes, 1);
 }
 
+TEST_F(AboutBoxTest, ChoosingItAgainRestoresTheBoxTheUserMinimised) {
+    ChooseVersionInformation();
+    AboutWindow()->move(500, 300);
+    const QPoint place = AboutWindow()->pos();
+    AboutWindow()->showMinimized();
+    QTest::qWait(20);
+    ASSERT_TRUE(AboutWindow()->isMinimized());
+    ChooseVersionInformation();
+    EXPECT_FALSE(AboutWindow()->isMinimized());
+    EXPECT_TRUE(ui::Form2->Visible());
+    EXPECT_EQ(AboutWindow()->pos(), place);
+}
+
 TEST_F(AboutBoxTest, TheMainWindowStaysUsableWhileItIsOpen) {
     ChooseVersionInformation();
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << "no modal loop of its own";
