@@ -5,7 +5,7 @@ BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
-.PHONY: all deps build run test bench sanitize fuzz clean
+.PHONY: all deps build run test bench sanitize fuzz deb clean
 
 all: build
 
@@ -47,5 +47,11 @@ fuzz: deps
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzzers
 	tests/fuzz/run-fuzzers $(BUILD)-fuzz $(FUZZ_SECONDS)
 
+# The Debian package, built for /usr with Debian's compiler flags in its own
+# directory (the programs hold their data directory), then checked by lintian
+# where it is installed.
+deb: deps
+	DEB_BUILD_MAINT_OPTIONS=hardening=+all packaging/build-deb $(BUILD)-deb $(JOBS)
+
 clean:
-	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz
+	rm -rf $(BUILD) $(BUILD)-sanitize $(BUILD)-fuzz $(BUILD)-deb
