@@ -11,8 +11,8 @@
 #include "engine/mark_normalisation.h"
 #include "engine/t_coefficient.h"
 #include "engine/verdict.h"
-#include "platform/cp932_text.h"
-#include "platform/text_lines.h"
+#include "platform/text/cp932_text.h"
+#include "platform/core/text_lines.h"
 
 namespace {
 
