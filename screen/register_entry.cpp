@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/text/next_code_point.h"
+
 namespace screen {
 namespace {
 
@@ -15,13 +17,7 @@ bool IsUtf8TextWithoutNul(std::string_view text) {
             ++i;
             continue;
         }
-        UChar32 c = 0;
-        // ICU's macro converts between its integer types freely.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wconversion"
-#pragma GCC diagnostic ignored "-Wsign-conversion"
-        U8_NEXT(text.data(), i, length, c);
-#pragma GCC diagnostic pop
+        const UChar32 c = platform::NextCodePoint(text.data(), i, length);
         if (c <= 0) return false;  // ill-formed (negative) or NUL
     }
     return true;
