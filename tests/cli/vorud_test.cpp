@@ -97,6 +97,7 @@ TEST_F(VorudTest, DirectoryOptionChangesWhereTheTablesAreRead) {
 TEST_F(VorudTest, UsageErrorsExitSixtyFourAndHelpExitsZero) {
     for (const auto& arguments : std::vector<std::vector<std::string>>{
              {}, {"ABC"}, {"A", "B", "C"}, {"--no-such-option", "A", "B"}}) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
         const auto result = Vorud(arguments);
         EXPECT_EQ(result.exitCode, 64);
         EXPECT_NE(result.err.find("Usage: vorud"), std::string::npos);
@@ -114,6 +115,7 @@ TEST_F(VorudTest, AnythingTypedEndsInAResultOrAMessage) {
     dir_.WriteFile("kesvoaiu.dat", FlatKanaTable());
     for (const auto& name : {std::string("😀"), std::string(10000, 'a'), std::string("\xFF\xFE"),
                              std::string("ｱ\t"), std::string("ａｂ")}) {
+        SCOPED_TRACE(name.substr(0, 20));
         const int code = Vorud({name, "ｱｲ"}).exitCode;
         EXPECT_TRUE(code == 0 || code == 1 || code == 2) << code;
     }

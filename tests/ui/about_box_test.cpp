@@ -90,6 +90,8 @@ struct FixedLabel {
     int lines;
 };
 
+void PrintTo(const FixedLabel& row, std::ostream* os) { *os << row.name; }
+
 class AboutBoxTextTest : public AboutBoxTest, public ::testing::WithParamInterface<FixedLabel> {};
 
 TEST_P(AboutBoxTextTest, FitsItsLabel) {
@@ -171,6 +173,8 @@ struct CloseGesture {
     std::function<void()> perform;
 };
 
+void PrintTo(const CloseGesture& row, std::ostream* os) { *os << row.name; }
+
 class AboutBoxCloseTest : public AboutBoxTest, public ::testing::WithParamInterface<CloseGesture> {};
 
 TEST_P(AboutBoxCloseTest, HidesTheBoxForTheNextShowing) {
@@ -241,6 +245,8 @@ struct EndTrigger {
     const char* name;
     std::function<void()> trigger;
 };
+
+void PrintTo(const EndTrigger& row, std::ostream* os) { *os << row.name; }
 
 class AboutBoxExitTest : public ::testing::TestWithParam<EndTrigger> {};
 
