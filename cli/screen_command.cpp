@@ -6,6 +6,7 @@
 #include "cli/progress_line.h"
 #include "screen/register_entry.h"
 #include "cli/register_input.h"
+#include "cli/result_output.h"
 #include "screen/typed_mark.h"
 #include "cli/working_directory.h"
 #include "engine/loaded_tables.h"
@@ -78,7 +79,7 @@ bool FeedRegister(RegisterInput& input, screen::RegisterScreener& screener, std:
 
 }  // namespace
 
-int RunScreen(const ScreenRequest& request, std::ostream& out, std::ostream& err) {
+int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err) {
     // The register is named from where vorud was started; only the tables
     // are read from the -C directory.
     std::string error;
@@ -118,7 +119,8 @@ int RunScreen(const ScreenRequest& request, std::ostream& out, std::ostream& err
         return kExitBadRegisterLine;
     }
     screen::WriteReadings(screen::RankedReadings(result, request.top), request.format, out);
-    out.flush();
+    // A summary after lost results would read as a complete screen.
+    if (!out.Finish()) return ReportWriteFailure(out, err);
     screen::WriteSummary(result, request.verbose, err);
     return kExitSimilarityJudged;
 }

@@ -10,6 +10,8 @@
 
 namespace cli {
 
+class ResultOutput;
+
 struct ScreenRequest {
     screen::ScreenSettings settings;
     std::string registerPath;  // "" or "-": standard input
@@ -20,8 +22,8 @@ struct ScreenRequest {
 };
 
 // Screens a register against the candidate: the readings found similar (or
-// all, or the first few) on `out`, the summary and every failure on `err`.
-// Gives the exit code.
-int RunScreen(const ScreenRequest& request, std::ostream& out, std::ostream& err);
+// all, or the first few) on `out`, the summary and every failure on `err`;
+// when the results cannot be written, no summary. Gives the exit code.
+int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err);
 
 }  // namespace cli

@@ -1,12 +1,14 @@
 #include "cli/screen_command_line.h"
 
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 
 #include <iostream>
 #include <string>
 #include <string_view>
 
 #include "cli/exit_codes.h"
+#include "cli/result_output.h"
 #include "cli/screen_command.h"
 #include "cli/shared_options.h"
 
@@ -25,7 +27,8 @@ constexpr const char* kDescription =
     "A summary of what was read, judged and skipped goes to standard error.\n"
     "Exit status: 0 screened, 1 candidate rejected, 2 table file missing or\n"
     "broken, 64 wrong usage, 65 a line cannot be judged (--strict),\n"
-    "66 the register or the -C directory cannot be read.";
+    "66 the register or the -C directory cannot be read, 74 the results\n"
+    "cannot be written.";
 
 }  // namespace
 
@@ -72,7 +75,8 @@ int RunScreenCommandLine(int argc, char** argv) {
     request.format = format == "json" ? screen::ReportFormat::JsonLines : screen::ReportFormat::Tsv;
     request.settings.threads = jobs;
     request.settings.recordSkips = request.verbose;
-    return RunScreen(request, std::cout, std::cerr);
+    ResultOutput out(STDOUT_FILENO);
+    return RunScreen(request, out, std::cerr);
 }
 
 }  // namespace cli
