@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
                   << "Run 'vorud --help' for more.\n";
         return cli::kExitUsage;
     }
-    if (!directory.empty() && !cli::EnterDirectory(directory)) return cli::kExitNoInput;
+    // -C '' names no directory at all, so it fails as a missing one does.
+    if (app.count("-C") > 0 && !cli::EnterDirectory(directory)) return cli::kExitNoInput;
     cli::ResultOutput out(STDOUT_FILENO);
     return cli::RunJudgement(request, out, std::cerr);
 }

@@ -35,9 +35,16 @@ void RequireCandidateTables(const engine::LoadedTables& tables, std::string_view
     if (pad) tables.RequireTableFor(std::string_view(&screen::kPaddingZero, 1), 1);
 }
 
-// Feeds the register to the screener block by block. A line too long to
-// keep is dropped as it comes and counted as such. Gives false when the
-// register cannot be read.
+// Keeps of a line too long to keep only what may still be part of its
+// break: a CR at the end, which an LF in the next block may join.
+void DropPartialLine(std::string& buffer) {
+    buffer.erase(0, !buffer.empty() && buffer.back() == '\r' ? buffer.size() - 1 : buffer.size());
+}
+
+// Feeds the register to the screener block by block, in whole lines: a CR
+// that ends a block waits for the next, which may start with its LF. A line
+// too long to keep is dropped as it comes and counted as such. Gives false
+// when the register cannot be read.
 bool FeedRegister(RegisterInput& input, screen::RegisterScreener& screener, std::ostream& err) {
     ProgressLine progress(input.Size());
     std::string buffer;
@@ -52,20 +59,20 @@ bool FeedRegister(RegisterInput& input, screen::RegisterScreener& screener, std:
         }
         if (read == RegisterInput::Read::End) break;
         if (dropping) {
-            const std::size_t lineFeed = buffer.find('\n');
-            buffer.erase(0, lineFeed == std::string::npos ? buffer.size() : lineFeed + 1);
-            if (lineFeed == std::string::npos) continue;
+            if (screen::CompleteLinesLength(buffer) == 0) {
+                DropPartialLine(buffer);
+                continue;
+            }
+            buffer.erase(0, screen::FirstLineLength(buffer));
             screener.FeedOverlongLine();
             dropping = false;
         }
-        const std::size_t lastLineFeed = buffer.rfind('\n');
-        if (lastLineFeed != std::string::npos) {
-            screener.Feed(std::string_view(buffer).substr(0, lastLineFeed + 1));
-            buffer.erase(0, lastLineFeed + 1);
-        }
+        const std::size_t complete = screen::CompleteLinesLength(buffer);
+        screener.Feed(std::string_view(buffer).substr(0, complete));
+        buffer.erase(0, complete);
         // A line with its CR may take one byte more than the longest kept.
         if (buffer.size() > screen::kLongestRegisterLine + 1) {
-            buffer.clear();
+            DropPartialLine(buffer);
             dropping = true;
         }
         if (screener.Stopped()) break;
@@ -88,7 +95,7 @@ int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err
         err << kCommand << error << '\n';
         return kExitNoInput;
     }
-    if (!request.directory.empty() && !EnterDirectory(request.directory)) return kExitNoInput;
+    if (request.directory && !EnterDirectory(*request.directory)) return kExitNoInput;
 
     // A candidate that no reading could be judged against is refused at once.
     const std::string candidate = screen::TypedMark(request.settings.candidate, request.settings.fold);

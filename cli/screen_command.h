@@ -15,7 +15,7 @@ class ResultOutput;
 struct ScreenRequest {
     screen::ScreenSettings settings;
     std::string registerPath;  // "" or "-": standard input
-    std::string directory;     // the tables' directory, "" for the working one
+    std::optional<std::string> directory;  // the tables' directory; none: the working one
     screen::ReportFormat format = screen::ReportFormat::Tsv;
     std::optional<std::size_t> top;
     bool verbose = false;
