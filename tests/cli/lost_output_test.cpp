@@ -68,9 +68,9 @@ TEST_P(LostOutputTest, FailsWithTheReasonAndNoSummary) {
 
 INSTANTIATE_TEST_SUITE_P(EveryOutput, LostOutputTest,
                          testing::Combine(testing::ValuesIn(kCommands), testing::ValuesIn(kOutputs)),
-                         [](const testing::TestParamInfo<LostOutputTest::ParamType>& info) {
-                             return std::string(std::get<0>(info.param).name) + "On" +
-                                    std::get<1>(info.param).name;
+                         [](const testing::TestParamInfo<LostOutputTest::ParamType>& row) {
+                             return std::string(std::get<0>(row.param).name) + "On" +
+                                    std::get<1>(row.param).name;
                          });
 
 // Under `| head` the shell expects the program to die of SIGPIPE quietly.

@@ -89,6 +89,6 @@ INSTANTIATE_TEST_SUITE_P(
                     // A CR at the end may yet meet its LF: no line is certain.
                     BreakCase{"CrAtTheEnd", "ab\r", 3, 0},
                     BreakCase{"CrAfterALine", "a\nb\r", 2, 2}, BreakCase{"CrLfAtTheEnd", "ab\r\n", 4, 4}),
-    [](const testing::TestParamInfo<BreakCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<BreakCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
