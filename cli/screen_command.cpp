@@ -98,8 +98,9 @@ int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err
     if (request.directory && !EnterDirectory(*request.directory)) return kExitNoInput;
 
     // A candidate that no reading could be judged against is refused at once.
-    const std::string candidate = screen::TypedMark(request.settings.candidate, request.settings.fold);
-    const engine::MarkCheck check = engine::CheckMarks(candidate, candidate);
+    const screen::TypedMark typed = screen::TypeMark(request.settings.candidate, request.settings.fold);
+    const std::string& candidate = typed.mark;
+    const engine::MarkCheck check = engine::CheckMarks(candidate, candidate, typed.text);
     if (!check.Accepted()) {
         err << platform::Cp932ToUtf8(engine::RejectionText(*check.rejection)) << '\n';
         return kExitRejected;

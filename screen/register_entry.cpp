@@ -52,7 +52,10 @@ std::variant<RegisterEntry, SkipReason> ParseRegisterLine(std::string_view line)
         entry.reading = line.substr(tab + 1);
         entry.reading = entry.reading.substr(0, entry.reading.find('\t'));
     }
-    if (!IsUtf8TextWithoutNul(entry.id) || !IsUtf8TextWithoutNul(entry.reading)) {
+    // The ID is printed as it stands, so it must be text. A reading that is
+    // no UTF-8 is refused by the checks, as the single judgement refuses
+    // it; a NUL byte no command line can hold.
+    if (!IsUtf8TextWithoutNul(entry.id) || entry.reading.find('\0') != std::string_view::npos) {
         return SkipReason::NotText;
     }
     if (entry.reading.empty()) return SkipReason::NoReading;

@@ -42,7 +42,7 @@ class RegisterScreener::LineJudge {
 public:
     explicit LineJudge(const ScreenSettings& settings)
         : settings_(settings),
-          candidate_(TypedMark(settings.candidate, settings.fold), settings.pad),
+          candidate_(TypeMark(settings.candidate, settings.fold), settings.pad),
           tooLong_(engine::RejectionBesideOverlong(candidate_.Mark())) {}
 
     // Judges one line that is not empty; gives false when it stops the screen.
@@ -57,8 +57,7 @@ public:
         const std::size_t longest = settings_.fold ? kLongestFoldedReading : kLongestUnfoldedReading;
         if (entry.reading.size() > longest) return Skip(SkipReasonFor(tooLong_), lineNumber, result);
 
-        const std::string reading = TypedMark(entry.reading, settings_.fold);
-        ReadingOutcome outcome = JudgeReading(candidate_, reading, lookup);
+        ReadingOutcome outcome = JudgeReading(candidate_, TypeMark(entry.reading, settings_.fold), lookup);
         if (auto* failure = std::get_if<engine::LookupFailure>(&outcome)) {
             result.tableFailure = TableFailure{lineNumber, std::move(failure->message)};
             return false;

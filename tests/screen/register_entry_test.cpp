@@ -33,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, RegisterEntryTest,
                                          // What follows the reading is not read.
                                          EntryCase{"R1\tｱｲ\t\xFF", "R1", "ｱｲ"},
                                          // Blanks belong to the name, as typed.
-                                         EntryCase{" ｱｲ ", "", " ｱｲ "}));
+                                         EntryCase{" ｱｲ ", "", " ｱｲ "},
+                                         // The checks refuse a reading that is no UTF-8.
+                                         EntryCase{"R1\tｱ\xFF", "R1", "ｱ\xFF"},
+                                         EntryCase{"\xE3\x82", "", "\xE3\x82"}));
 
 struct SkipCase {
     std::string line;
@@ -52,10 +55,10 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, RegisterEntrySkipTest,
     testing::Values(SkipCase{"R1\t", SkipReason::NoReading},
                     SkipCase{"R1\t\tnote", SkipReason::NoReading},
-                    SkipCase{"ｱ\xFF", SkipReason::NotText},
-                    SkipCase{"\xE3\x82", SkipReason::NotText},
+                    SkipCase{"R\xFF\tｱ", SkipReason::NotText},               // an ID that is no UTF-8
+                    SkipCase{"\xE3\x82\tｱ", SkipReason::NotText},
                     SkipCase{"R\xC0\x80\tｱ", SkipReason::NotText},          // overlong form in the ID
-                    SkipCase{"\xED\xA0\x80", SkipReason::NotText},          // a surrogate
+                    SkipCase{"\xED\xA0\x80\tｱ", SkipReason::NotText},      // a surrogate
                     SkipCase{std::string("ｱ\0ｲ", 7), SkipReason::NotText},  // NUL
                     SkipCase{std::string((1 << 20) + 1, 'A'), SkipReason::LineTooLong}));
 

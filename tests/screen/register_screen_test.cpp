@@ -92,13 +92,13 @@ TEST_F(RegisterScreenTest, EveryLineIsJudgedAsTheSingleJudgementJudgesIt) {
             std::vector<std::string> readings;
             for (std::string line; std::getline(lines, line);) readings.push_back(line.substr(line.find('\t') + 1));
 
-            const std::string mark1 = screen::TypedMark(candidate, fold);
+            const std::string mark1 = screen::TypeMark(candidate, fold).mark;
             for (const auto& screened : result.readings) {
-                const std::string mark2 = screen::TypedMark(readings[screened.line - 1], fold);
+                const std::string mark2 = screen::TypeMark(readings[screened.line - 1], fold).mark;
                 ASSERT_EQ(Numbers(screened.judged), SingleJudgement(mark1, mark2)) << screened.reading;
             }
             for (const auto& skipped : result.skippedLines) {
-                const std::string mark2 = screen::TypedMark(readings[skipped.line - 1], fold);
+                const std::string mark2 = screen::TypeMark(readings[skipped.line - 1], fold).mark;
                 ASSERT_EQ(screen::SkipReasonFor(*engine::CheckMarks(mark1, mark2).rejection), skipped.reason);
             }
             EXPECT_EQ(result.readings.size() + result.skippedLines.size(), readings.size());
@@ -130,7 +130,7 @@ TEST_F(RegisterScreenTest, GivesTheSameResultWhateverTheNumberOfWorkers) {
 TEST_F(RegisterScreenTest, CountsEveryLineThatCannotBeJudgedWithItsLineNumber) {
     const std::string registerBytes = std::string("ｱｲｳ\r\n") +   // 1: judged, CR LF
                                       "\n" +                      // 2: empty
-                                      "R3\tｱ\xFFｲ\n" +            // 3: not UTF-8
+                                      "R3\tｱ\xFFｲ\n" +            // 3: not UTF-8, so refused
                                       "R4\tｱｲ" + '\0' + "ｳ\n" +  // 4: NUL
                                       "\r\n" +                    // 5: empty
                                       "R6\t\n" +                  // 6: no reading
@@ -152,14 +152,14 @@ TEST_F(RegisterScreenTest, CountsEveryLineThatCannotBeJudgedWithItsLineNumber) {
     std::vector<std::pair<std::uint64_t, SkipReason>> skipped;
     for (const auto& s : result.skippedLines) skipped.emplace_back(s.line, s.reason);
     EXPECT_EQ(skipped, (std::vector<std::pair<std::uint64_t, SkipReason>>{
-                           {3, SkipReason::NotText},
+                           {3, SkipReason::MixedScript},
                            {4, SkipReason::NotText},
                            {6, SkipReason::NoReading},
                            {7, SkipReason::LineTooLong},
                            {8, SkipReason::MixedScript},
                            {9, SkipReason::UnequalLength},
                            {10, SkipReason::UnequalLength}}));
-    EXPECT_EQ(result.skipped[static_cast<std::size_t>(SkipReason::NotText)], 2u);
+    EXPECT_EQ(result.skipped[static_cast<std::size_t>(SkipReason::NotText)], 1u);
 }
 
 TEST_F(RegisterScreenTest, AnyCandidateAndAnyBytesEndInCountsNotACrash) {
