@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <utility>
 #include <variant>
 
 #include "screen/register_entry.h"
@@ -166,8 +167,27 @@ void RegisterScreener::Merge(std::vector<Chunk>& chunks) {
             result_.tableFailure->line += offset;
         }
         result_.stoppedAtSkip = part.stoppedAtSkip;
-        if (result_.Stopped()) return;
+        if (result_.Stopped()) break;
     }
+    KeepBest();
+}
+
+// Trims the kept readings to the best ones once they are twice as many, so
+// that trimming costs little per reading and memory stays within twice the
+// number asked for, beside one block's readings.
+void RegisterScreener::KeepBest() {
+    if (!settings_.keepBest) return;
+    const std::size_t best = *settings_.keepBest;
+    std::vector<ScreenedReading>& readings = result_.readings;
+    if (readings.size() / 2 <= best) return;
+    const auto rank = [](const ScreenedReading& a, const ScreenedReading& b) {
+        return std::make_pair(a.judged.TPlusN(), a.line) < std::make_pair(b.judged.TPlusN(), b.line);
+    };
+    std::nth_element(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(best), readings.end(), rank);
+    readings.erase(readings.begin() + static_cast<std::ptrdiff_t>(best), readings.end());
+    // The rest of the screen and the ranking read them in register order.
+    std::sort(readings.begin(), readings.end(),
+              [](const ScreenedReading& a, const ScreenedReading& b) { return a.line < b.line; });
 }
 
 void RegisterScreener::FeedOverlongLine() {

@@ -17,6 +17,7 @@
 #include "tests/support/cp932.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/scratch_directory.h"
+#include "screen/screen_report.h"
 #include "tools/register_generator.h"
 
 namespace {
@@ -265,6 +266,33 @@ TEST_F(RegisterScreenTest, PaddingLeavesWhatItCannotMendRejected) {
     const ScreenResult result = Screen("ｱｲ\nｷﾞｬｷﾞｬｷﾞｬ\n", settings);
     EXPECT_EQ(result.judged, 0u);
     EXPECT_EQ(result.skipped[static_cast<std::size_t>(SkipReason::UnequalLength)], 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// --top keeps only the best readings as it goes, and they are exactly the
+// first of the whole ranking, ties in register order.
+TEST_F(RegisterScreenTest, KeepingTheBestHoldsOnlyThoseOfTheWholeRanking) {
+    const std::string registerBytes = tools::GenerateRegister({200000, 9, tools::ReadingForm::HalfWidth});
+    ScreenSettings settings;
+    settings.candidate = "ｱｲｳｴ";
+    settings.keepAll = true;
+    settings.threads = 3;
+    const ScreenResult all = Screen(registerBytes, settings);
+    for (const std::size_t best : {std::size_t{1}, std::size_t{7}, std::size_t{1000}}) {
+        SCOPED_TRACE(best);
+        settings.keepBest = best;
+        const ScreenResult kept = Screen(registerBytes, settings);
+        EXPECT_LE(kept.readings.size(), 2 * best);
+        EXPECT_EQ(kept.judged, all.judged);
+        std::vector<std::uint64_t> keptLines;
+        for (const auto* r : screen::RankedReadings(kept, best)) keptLines.push_back(r->line);
+        std::vector<std::uint64_t> allLines;
+        for (const auto* r : screen::RankedReadings(all, best)) allLines.push_back(r->line);
+        EXPECT_EQ(keptLines, allLines);
+    }
 }
 
 }  // namespace
