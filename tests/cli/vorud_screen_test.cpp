@@ -178,8 +178,9 @@ TEST_F(VorudScreenTest, FailuresExitWithTheirCodeAndMessage) {
          "vorud screen: line 2: 入力が不正です。ｱﾙﾌｧﾍﾞｯﾄ又はｶﾀｶﾅを半角で入力してください！\n"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
         const ProgramResult result = Vorud(c.arguments);
-        EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments[1];
+        EXPECT_EQ(result.exitCode, c.exitCode);
         EXPECT_EQ(result.err, c.err);
         EXPECT_EQ(result.out, "");
     }
