@@ -1,3 +1,4 @@
+// vorud screen, run as a process: agreement with the single judgement, input, failures.
 #include <gtest/gtest.h>
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// vorud's single judgement, run as a process: result lines, refusals, failures, usage.
 #include <gtest/gtest.h>
 
 #include "tests/support/cp932.h"
