@@ -1,6 +1,8 @@
+// vorud's single judgement, run as a process: result lines, refusals, failures, usage.
 #include <gtest/gtest.h>
 
 #include "tests/support/cp932.h"
+#include "tests/support/flat_kana_table.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/table_file.h"
@@ -11,23 +13,11 @@ using testing_support::K;
 using testing_support::ProgramResult;
 using testing_support::RunProgram;
 using testing_support::ScratchDirectory;
+using testing_support::FlatKanaTable;
 using testing_support::TableFile;
 
 ProgramResult Vorud(const std::vector<std::string>& arguments) {
     return RunProgram(VORUD_PATH, arguments);
-}
-
-// Every one-byte pair counts 10, equal units 0: enough to tell the figures.
-std::string FlatKanaTable() {
-    return TableFile()
-        .Set(0, K("...ｱ.ｲ.ｳ.ｶ.ｷ"))
-        .Set(1, K("ｱ..0010101010"))
-        .Set(2, K("ｲ..1000101010"))
-        .Set(3, K("ｳ..1010001010"))
-        .Set(4, K("ｶ..1010100010"))
-        .Set(5, K("ｷ..1010101000"))
-        .Fill(6, 130, "x")
-        .Text();
 }
 
 class VorudTest : public testing::Test {

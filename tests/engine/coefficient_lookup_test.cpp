@@ -1,3 +1,4 @@
+// The table lookup of one unit pair: fields, rows, sections, line breaks and failures.
 #include "engine/coefficient_lookup.h"
 
 #include <gtest/gtest.h>

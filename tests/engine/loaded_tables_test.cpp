@@ -1,3 +1,4 @@
+// LoadedTables: every inventory pair as the file lookup gives it, failures alike.
 #include "engine/loaded_tables.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Counting and cutting sound units.
 #include "engine/sound_units.h"
 
 #include <gtest/gtest.h>

@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                                  {"E", "E"}, {"D", "D"}, {"C", "C"}, {"B", "B"}, {"A", "A"}}}),
     [](const auto& row) { return testing_support::PairName(row.param.mark1, row.param.mark2); });
 
-TEST(PairUnitsFromEnd, ViewsIntoTheNamesAndTheStandIn) {
+TEST(PairUnitsFromEnd, ViewsIntoTheNamesAndGivesTheStandIn) {
     const std::string mark1 = K("ｷｬｬ");
     const std::string mark2 = K("ｶ");
     const auto walked = engine::PairUnitsFromEnd(mark1, mark2);
@@ -67,7 +67,8 @@ TEST(PairUnitsFromEnd, ViewsIntoTheNamesAndTheStandIn) {
     EXPECT_EQ(walked.pairs[0].first.data(), mark1.data() + 1);
     EXPECT_EQ(walked.pairs[0].second.data(), mark2.data());
     EXPECT_EQ(walked.pairs[1].first.data(), mark1.data());
-    EXPECT_EQ(walked.pairs[1].second.data(), engine::kMissingUnitStandIn.data());
+    // The literal's address may differ between translation units; its bytes may not.
+    EXPECT_EQ(walked.pairs[1].second, engine::kMissingUnitStandIn);
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+// Screening registers: agreement with single judgements, padding, skips and failures.
 #include "screen/register_screen.h"
 
 #include <gtest/gtest.h>
