@@ -14,7 +14,7 @@ namespace {
 // The first read takes the whole file when it is no larger than this; past
 // it, the buffer doubles as often as the lines wanted need, so a huge file
 // costs only what its first lines hold.
-constexpr std::size_t kFirstReadLimit = std::size_t{1} << 20;
+constexpr std::size_t kFirstReadLimit = std::size_t{256} << 10;
 constexpr std::size_t kSmallestBuffer = 4096;
 
 // The position of the first c in data[from, end), or end.
