@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "platform/text/next_code_point.h"
+
 namespace screen {
 namespace {
 
@@ -15,8 +17,7 @@ bool IsUtf8TextWithoutNul(std::string_view text) {
             ++i;
             continue;
         }
-        UChar32 c = 0;
-        U8_NEXT(text.data(), i, length, c);
+        const UChar32 c = platform::NextCodePoint(text.data(), i, length);
         if (c <= 0) return false;  // ill-formed (negative) or NUL
     }
     return true;
