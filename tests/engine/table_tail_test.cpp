@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Tail{"rows_holding_every_unit", RowsHoldingEveryUnit()},
                     Tail{"nul_then_rows", std::string(1, '\0') + RowsHoldingEveryUnit()},
                     Tail{"one_long_line", std::string(std::size_t{1} << 20, 'x')}),
-    [](const testing::TestParamInfo<Tail>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<Tail>& row) { return row.param.name; });
 
 // Lines longer than any one read still read whole: the value far along a
 // header and a row of megabytes.
