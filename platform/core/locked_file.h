@@ -1,3 +1,4 @@
+// A regular file opened by name for reading under a shared lock.
 #pragma once
 
 #include <cstddef>
