@@ -19,6 +19,7 @@
 #include "platform/core/errors.h"
 #include "platform/core/file_bytes.h"
 #include "tests/support/cp932.h"
+#include "tests/support/lookup_outcome.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/table_file.h"
 #include "tests/support/unit_inventory.h"
@@ -26,16 +27,8 @@
 namespace {
 
 using testing_support::K;
+using testing_support::OutcomeOf;
 using testing_support::ScratchDirectory;
-
-// What one lookup gave: its value, or the kind and message of its failure.
-std::string OutcomeOf(const std::function<std::int8_t()>& lookup) {
-    try {
-        return std::to_string(lookup());
-    } catch (const platform::Exception& failure) {
-        return std::string(failure.ClassName()) + ": " + failure.Message();
-    }
-}
 
 // Every unit of the inventory as the first unit (every table, section and
 // column), against a few second units, read anew per lookup and from the
