@@ -19,6 +19,9 @@ std::string_view ValueField(std::string_view row, std::size_t column) {
     return row.substr(offset, 2);
 }
 
+// A shipped table is about 80 KB.
+constexpr std::size_t kKeptBufferBytes = std::size_t{1} << 20;
+
 }  // namespace
 
 std::int8_t UnlistedPairValue(std::string_view first, std::string_view second) {
@@ -47,7 +50,16 @@ std::int8_t LookupInTable(const platform::TextLines& table, std::string_view fir
 }
 
 std::int8_t LookupCoefficient(std::string_view first, std::string_view second, int unitLength) {
-    const auto table = platform::TextLines::LoadFromFile(TableFileFor(first));
+    // Every lookup reads its file anew, into one buffer kept by the thread,
+    // so that a lookup costs a read and a cut, not an allocation. A table
+    // with a huge row does not keep its memory past the lookup.
+    thread_local platform::TextLines table;
+    struct ReleaseHugeBuffer {
+        ~ReleaseHugeBuffer() {
+            if (table.BufferSize() > kKeptBufferBytes) table = platform::TextLines();
+        }
+    } release;
+    table.LoadFromFile(TableFileFor(first), kLinesRead);
     return LookupInTable(table, first, second, unitLength);
 }
 

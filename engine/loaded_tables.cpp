@@ -2,13 +2,14 @@
 #include "engine/loaded_tables.h"
 
 #include "engine/coefficient_lookup.h"
+#include "engine/table_sections.h"
 
 namespace engine {
 
 LoadedTables::Table LoadedTables::Load(const char* fileName) {
     Table table;
     try {
-        table.lines = platform::TextLines::LoadFromFile(fileName);
+        table.lines.LoadFromFile(fileName, kLinesRead);
     } catch (...) {
         table.failure = std::current_exception();
     }

@@ -15,6 +15,11 @@ inline constexpr std::array<std::size_t, 3> kSectionHeaderLines = {0, 133, 266};
 inline constexpr std::size_t kRowsSearched = 130;
 inline constexpr std::size_t kUsableRows = kRowsSearched - 1;
 
+// Lines a lookup can read: up to the last row searched after the last
+// header. Reading a table stops there, so nothing that follows can change a
+// result or what a lookup costs.
+inline constexpr std::size_t kLinesRead = kSectionHeaderLines[2] + kRowsSearched + 1;
+
 // The header line of the section for a first unit of that many bytes.
 constexpr std::size_t SectionStart(int unitLength) {
     if (unitLength == 1) return kSectionHeaderLines[0];

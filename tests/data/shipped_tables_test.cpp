@@ -210,7 +210,7 @@ TEST_F(ShippedTablesTest, EveryTypeableUnitReadsANumber) {
     // them reach every row.
     std::map<std::string, platform::TextLines> tables;
     for (const char* name : {engine::kKanaTableFile, engine::kAlphabetTableFile}) {
-        tables[name] = platform::TextLines::LoadFromFile(name);
+        tables[name].LoadFromFile(name);
     }
     std::map<std::pair<std::string, std::size_t>, std::string> byColumn;
     for (const auto& unit : units) {

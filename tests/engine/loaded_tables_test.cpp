@@ -14,6 +14,7 @@
 #include "engine/memoised_lookup.h"
 #include "platform/core/errors.h"
 #include "tests/support/cp932.h"
+#include "tests/support/lookup_outcome.h"
 #include "tests/support/row_name.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/scratch_directory.h"
@@ -22,17 +23,9 @@
 namespace {
 
 using testing_support::K;
+using testing_support::OutcomeOf;
 using testing_support::SampleTables;
 using testing_support::ScratchDirectory;
-
-// What one lookup gave: its value, or the kind and message of its failure.
-std::string OutcomeOf(const std::function<std::int8_t()>& lookup) {
-    try {
-        return std::to_string(lookup());
-    } catch (const platform::Exception& failure) {
-        return std::string(failure.ClassName()) + ": " + failure.Message();
-    }
-}
 
 // "value", or the failure's kind.
 std::string KindOf(const std::string& outcome) {

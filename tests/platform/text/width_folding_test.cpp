@@ -1,4 +1,6 @@
-// Folding to half-width.
+// Folding to half-width: chosen texts, and every character ICU's
+// transliteration can change, alone, in pairs, with voicing marks and among
+// broken bytes, against ICU itself.
 #include "platform/text/width_folding.h"
 
 #include <gtest/gtest.h>
@@ -6,7 +8,7 @@
 #include <unicode/unistr.h>
 
 #include <memory>
-
+#include <random>
 #include <string>
 #include <thread>
 #include <vector>
@@ -93,6 +95,50 @@ TEST(WidthFolding, EveryPairOfFoldedCharactersFoldsAsIcuFoldsTheWholeText) {
                 ADD_FAILURE() << text << ": " << platform::FoldToHalfWidth(text) << " against "
                               << IcuFold(text);
             }
+        }
+    }
+    EXPECT_EQ(differences, 0);
+}
+
+// Every character folded, followed by one or two combining voicing marks
+// (ゝ with U+3099 is ヾ), and the marks after characters the folding leaves.
+TEST(WidthFolding, VoicingMarksAfterEveryCharacterFoldAsIcuFoldsTheWholeText) {
+    std::vector<std::string> characters;
+    for (UChar32 c = 0x3041; c <= 0x30FF; ++c) characters.push_back(Utf8Of(c));
+    for (UChar32 c = 0xFF10; c <= 0xFF5A; ++c) characters.push_back(Utf8Of(c));
+    for (const char* other : {"A", "ｶ", "ﾞ", "　", "\xFF", "\xE3\x82"}) characters.emplace_back(other);
+    const std::vector<std::string> marks = {"", Utf8Of(0x3099), Utf8Of(0x309A), Utf8Of(0x309B)};
+    int differences = 0;
+    for (const std::string& c : characters) {
+        for (const std::string& first : marks) {
+            for (const std::string& second : marks) {
+                const std::string text = c + first + second;
+                if (platform::FoldToHalfWidth(text) != IcuFold(text) && ++differences <= 5) {
+                    ADD_FAILURE() << text << ": " << platform::FoldToHalfWidth(text) << " against "
+                                  << IcuFold(text);
+                }
+            }
+        }
+    }
+    EXPECT_EQ(differences, 0);
+}
+
+// Texts of up to eight pieces drawn from kana, marks, letters, full-width
+// punctuation and broken bytes, the same on every run.
+TEST(WidthFolding, MixedTextsWithBrokenBytesFoldAsIcuFoldsThem) {
+    const std::vector<std::string> pieces = {
+        "か", "ゝ", "ヰ", "ワ", "ウ", "\u3099", "\u309A", "ｶ", "ﾞ", "Ａ", "ｚ", "９", "！", "　", "A",
+        " ", "\xFF", "\xE3\x82", "\xC0\xAF", "\xED\xA0\x80", "\xF4\x90\x80\x80", "\x80", "😀", "ー"};
+    std::mt19937 random(14);
+    std::uniform_int_distribution<std::size_t> piece(0, pieces.size() - 1);
+    std::uniform_int_distribution<int> count(1, 8);
+    int differences = 0;
+    for (int round = 0; round < 20000; ++round) {
+        std::string text;
+        for (int n = count(random); n > 0; --n) text += pieces[piece(random)];
+        if (platform::FoldToHalfWidth(text) != IcuFold(text) && ++differences <= 5) {
+            ADD_FAILURE() << testing::PrintToString(text) << ": " << platform::FoldToHalfWidth(text)
+                          << " against " << IcuFold(text);
         }
     }
     EXPECT_EQ(differences, 0);
