@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/captured_output.h"
 #include "tests/support/flat_kana_table.h"
 #include "tests/support/scratch_directory.h"
 
@@ -21,10 +22,10 @@ struct Outcome {
 };
 
 Outcome Judge(const cli::JudgeRequest& request) {
-    std::ostringstream out;
+    testing_support::CapturedOutput out;
     std::ostringstream err;
-    const int exitCode = cli::RunJudgement(request, out, err);
-    return {exitCode, out.str(), err.str()};
+    const int exitCode = cli::RunJudgement(request, out.Stream(), err);
+    return {exitCode, out.Text(), err.str()};
 }
 
 class JudgeCommandTest : public testing::Test {

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/captured_output.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/scratch_directory.h"
 
@@ -31,10 +32,10 @@ protected:
     }
 
     Outcome Screen() const {
-        std::ostringstream out;
+        testing_support::CapturedOutput out;
         std::ostringstream err;
-        const int exitCode = cli::RunScreen(request_, out, err);
-        return {exitCode, out.str(), err.str()};
+        const int exitCode = cli::RunScreen(request_, out.Stream(), err);
+        return {exitCode, out.Text(), err.str()};
     }
 
     ScratchDirectory dir_;

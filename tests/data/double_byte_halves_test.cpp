@@ -46,7 +46,7 @@ std::string Hex(const std::string& unit) {
 TEST_F(ShippedTablesTest, HalfOfACharacterIsAnUnknownSoundAgainstEveryOtherUnit) {
     std::map<std::string, platform::TextLines> tables;
     for (const char* name : {engine::kKanaTableFile, engine::kAlphabetTableFile}) {
-        tables[name] = platform::TextLines::LoadFromFile(name);
+        tables[name].LoadFromFile(name);
     }
     const auto value = [&](const std::string& first, const std::string& second) {
         return engine::LookupInTable(tables[engine::TableFileFor(first)], first, second,
