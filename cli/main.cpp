@@ -9,6 +9,7 @@
 #include "cli/exit_codes.h"
 #include "cli/judge_command.h"
 #include "cli/screen_command_line.h"
+#include "cli/shared_options.h"
 #include "cli/working_directory.h"
 #include "build_version.h"
 
@@ -32,12 +33,9 @@ int main(int argc, char** argv) {
 
     std::string directory;
     cli::JudgeRequest request;
-    app.add_option("-C", directory, "Change into DIR before reading the tables")
-        ->option_text("DIR");
+    cli::AddSharedOptions(app, directory, request.fold);
     app.add_flag("--explain", request.explain,
                  "After the result, show each unit pair with its table file, section and value");
-    app.add_flag("--fold", request.fold,
-                 "Fold hiragana and full-width katakana, letters and digits to half-width");
     app.add_option("MARK1", request.mark1, "First name (UTF-8)")->required();
     app.add_option("MARK2", request.mark2, "Second name (UTF-8)")->required();
 

@@ -8,6 +8,7 @@
 
 #include "cli/exit_codes.h"
 #include "cli/screen_command.h"
+#include "cli/shared_options.h"
 
 namespace cli {
 namespace {
@@ -39,14 +40,13 @@ int RunScreenCommandLine(int argc, char** argv) {
     std::string format = "tsv";
     unsigned jobs = 0;
 
-    app.add_option("-C", request.directory, "Change into DIR before reading the tables")
-        ->option_text("DIR");
-    app.add_flag("--fold", request.settings.fold,
-                 "Fold hiragana and full-width katakana, letters and digits to half-width");
+    AddSharedOptions(app, request.directory, request.settings.fold);
     app.add_flag("--pad", request.settings.pad,
                  "Insert 0 units into the shorter name when lengths differ by one or two");
     app.add_flag("--all", request.settings.keepAll, "List every judged reading, not only similar ones");
     app.add_option("--top", top, "List only the first K")->option_text("K")->check(CLI::PositiveNumber);
+    // A plain list, not CLI11's checked transformer: that one also takes the
+    // enum's numbers (0, 1) and names them in its message.
     app.add_option("--format", format, "Output format")
         ->option_text("tsv|json")
         ->check(CLI::IsMember({"tsv", "json"}));

@@ -16,7 +16,12 @@ bool IsUtf8TextWithoutNul(std::string_view text) {
             continue;
         }
         UChar32 c = 0;
+        // ICU's macro converts between its integer types freely.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
+#pragma GCC diagnostic ignored "-Wsign-conversion"
         U8_NEXT(text.data(), i, length, c);
+#pragma GCC diagnostic pop
         if (c <= 0) return false;  // ill-formed (negative) or NUL
     }
     return true;

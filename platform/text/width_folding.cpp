@@ -76,9 +76,9 @@ public:
 
 private:
     CharacterFolds() {
-        for (UChar32 c = kKanaFirst; c <= kKanaLast; ++c) kana_[c - kKanaFirst] = FoldCharacter(c);
+        for (UChar32 c = kKanaFirst; c <= kKanaLast; ++c) kana_[static_cast<std::size_t>(c - kKanaFirst)] = FoldCharacter(c);
         for (UChar32 c = kFullWidthFirst; c <= kFullWidthLast; ++c) {
-            fullWidth_[c - kFullWidthFirst] = FoldCharacter(c);
+            fullWidth_[static_cast<std::size_t>(c - kFullWidthFirst)] = FoldCharacter(c);
         }
     }
     static std::string FoldCharacter(UChar32 c) {
@@ -100,7 +100,12 @@ std::string FoldToHalfWidth(std::string_view utf8) {
     bool anyFolded = false;
     for (int32_t i = 0; i < length;) {
         UChar32 c = 0;
+        // ICU's macro converts between its integer types freely.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
+#pragma GCC diagnostic ignored "-Wsign-conversion"
         U8_NEXT(utf8.data(), i, length, c);
+#pragma GCC diagnostic pop
         // Combining marks join the kana before them, and broken text is
         // ICU's to mend: both go through ICU whole.
         if (c < 0 || IsCombiningMark(c)) return FoldWithIcu(utf8);
@@ -114,7 +119,12 @@ std::string FoldToHalfWidth(std::string_view utf8) {
     for (int32_t i = 0; i < length;) {
         const int32_t start = i;
         UChar32 c = 0;
+        // ICU's macro converts between its integer types freely.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wconversion"
+#pragma GCC diagnostic ignored "-Wsign-conversion"
         U8_NEXT(utf8.data(), i, length, c);
+#pragma GCC diagnostic pop
         if (IsFolded(c)) folded += folds.Of(c);
         else folded.append(utf8.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
     }
