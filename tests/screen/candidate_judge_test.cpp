@@ -199,6 +199,6 @@ TEST_P(CandidateJudgeTest, GivesWhatJudgeReadingGivesForEveryReading) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Tables, CandidateJudgeTest, testing::ValuesIn(TableSets()),
-                         [](const testing::TestParamInfo<TableSet>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<TableSet>& row) { return std::string(row.param.name); });
 
 }  // namespace
