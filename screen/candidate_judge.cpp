@@ -127,10 +127,14 @@ std::uint8_t CandidateJudge::RowOf(std::string_view unit) {
     return static_cast<std::uint8_t>(rowUnits_.size() - 1);
 }
 
-std::int16_t CandidateJudge::Value(std::uint8_t row, UnitId second) const {
+inline std::int16_t CandidateJudge::Value(std::uint8_t row, UnitId second) const {
+    const std::int16_t value = values_[std::size_t{row} * kUnitIdCount + second].load(std::memory_order_relaxed);
+    return value != kNotLookedUp ? value : LookUp(row, second);
+}
+
+std::int16_t CandidateJudge::LookUp(std::uint8_t row, UnitId second) const {
     std::atomic<std::int16_t>& slot = values_[std::size_t{row} * kUnitIdCount + second];
-    std::int16_t value = slot.load(std::memory_order_relaxed);
-    if (value != kNotLookedUp) return value;
+    std::int16_t value = kNotLookedUp;
     const std::string& first = rowUnits_[row];
     try {
         value = lookup_(first, UnitText(second), static_cast<int>(first.size()));

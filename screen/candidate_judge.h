@@ -72,6 +72,8 @@ private:
     FirstWalk MakeFirstWalk(std::string_view mark);
     std::uint8_t RowOf(std::string_view unit);
     std::int16_t Value(std::uint8_t row, UnitId second) const;
+    // The first look at an entry, out of the way of the reads that follow.
+    [[gnu::noinline]] std::int16_t LookUp(std::uint8_t row, UnitId second) const;
     PairResult SumPairs(const FirstWalk& first, const UnitId* second, int secondCount,
                         std::int32_t& valueT, CandidateOutcome& failure) const;
     CandidateOutcome JudgeReadingPadded(std::string_view text, const UnitWalk& reading,

@@ -4,6 +4,7 @@
 #include "engine/cp932_bytes.h"
 #include "platform/text/cp932_text.h"
 #include "platform/text/width_folding.h"
+#include "screen/register_entry.h"
 
 namespace screen {
 namespace {
@@ -163,6 +164,10 @@ PreparedReading ReadingPreparer::Prepare(std::string_view utf8) const {
     for (std::size_t i = 0; i < size;) {
         const unsigned char lead = text[i];
         if (lead < 0x80) {
+            if (lead == 0) {
+                out.text = PreparedReading::Text::NotText;
+                return out;
+            }
             Emit(lead, out);
             ++i;
             continue;
@@ -181,14 +186,16 @@ PreparedReading ReadingPreparer::Prepare(std::string_view utf8) const {
         char32_t codePoint = 0;
         const std::size_t length = DecodeUtf8(text + i, size - i, codePoint);
         if (length == 0) {
-            out.convertible = false;
+            out.text = PreparedReading::Text::NotText;
             return out;
         }
         const bool combining = codePoint == kCombiningVoicedMark || codePoint == kCombiningSemiVoicedMark;
         const Step step = fold_ && combining ? Step::FoldWhole : Append(codePoint, utf8.substr(i, length), out);
         if (step == Step::FoldWhole) return PrepareFoldedWhole(utf8);
         if (step == Step::NotRepresentable) {
-            out.convertible = false;
+            // Broken text further on still makes the reading no text.
+            const bool wellFormed = IsUtf8TextWithoutNul(utf8.substr(i + length));
+            out.text = wellFormed ? PreparedReading::Text::NotRepresentable : PreparedReading::Text::NotText;
             return out;
         }
         i += length;
@@ -200,6 +207,11 @@ PreparedReading ReadingPreparer::PrepareFoldedWhole(std::string_view utf8) const
     // The folding of a valid text is valid text without combining marks
     // left to join, so the plain preparation of it is the whole answer.
     static const ReadingPreparer plain(false);
+    if (!IsUtf8TextWithoutNul(utf8)) {
+        PreparedReading out;
+        out.text = PreparedReading::Text::NotText;
+        return out;
+    }
     return plain.Prepare(platform::FoldToHalfWidth(utf8));
 }
 

@@ -17,12 +17,16 @@ namespace screen {
 struct PreparedReading {
     std::array<char, engine::kMaxMarkBytes + 1> bytes{};
     std::uint8_t size = 0;
-    // False when the reading is no UTF-8 text or holds a character that
-    // code page 932 cannot hold; the bytes mean nothing then.
-    bool convertible = true;
+    // Whether the reading converts; the bytes mean nothing when it does not.
+    enum class Text : std::uint8_t {
+        Convertible,
+        NotText,           // not UTF-8, or holds a NUL
+        NotRepresentable,  // a character code page 932 cannot hold
+    };
+    Text text = Text::Convertible;
 
     std::string_view Mark() const { return {bytes.data(), size}; }
-    bool Overlong() const { return size > engine::kMaxMarkBytes; }
+    bool Convertible() const { return text == Text::Convertible; }
 };
 
 // Gives for a UTF-8 reading what TypedMark gives (folded first when asked),

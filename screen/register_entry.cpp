@@ -3,9 +3,9 @@
 #include <unicode/utf8.h>
 
 #include <cstdint>
+#include <cstring>
 
 namespace screen {
-namespace {
 
 bool IsUtf8TextWithoutNul(std::string_view text) {
     const auto length = static_cast<int32_t>(text.size());
@@ -27,27 +27,32 @@ bool IsUtf8TextWithoutNul(std::string_view text) {
     return true;
 }
 
-}  // namespace
-
 std::string_view WithoutLineEnd(std::string_view line) {
     if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return line;
 }
 
-std::variant<RegisterEntry, SkipReason> ParseRegisterLine(std::string_view line) {
+std::variant<RegisterEntry, SkipReason> ParseRegisterFields(std::string_view line) {
     if (line.size() > kLongestRegisterLine) return SkipReason::LineTooLong;
     RegisterEntry entry{{}, line};
-    if (const std::size_t tab = line.find('\t'); tab != std::string_view::npos) {
-        entry.id = line.substr(0, tab);
-        entry.reading = line.substr(tab + 1);
+    if (const void* tab = std::memchr(line.data(), '\t', line.size())) {
+        const auto at = static_cast<std::size_t>(static_cast<const char*>(tab) - line.data());
+        entry.id = line.substr(0, at);
+        entry.reading = line.substr(at + 1);
         entry.reading = entry.reading.substr(0, entry.reading.find('\t'));
     }
-    if (!IsUtf8TextWithoutNul(entry.id) || !IsUtf8TextWithoutNul(entry.reading)) {
-        return SkipReason::NotText;
-    }
+    if (!IsUtf8TextWithoutNul(entry.id)) return SkipReason::NotText;
     if (entry.reading.empty()) return SkipReason::NoReading;
     return entry;
+}
+
+std::variant<RegisterEntry, SkipReason> ParseRegisterLine(std::string_view line) {
+    auto parsed = ParseRegisterFields(line);
+    if (const auto* entry = std::get_if<RegisterEntry>(&parsed); entry && !IsUtf8TextWithoutNul(entry->reading)) {
+        return SkipReason::NotText;
+    }
+    return parsed;
 }
 
 }  // namespace screen

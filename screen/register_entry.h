@@ -24,4 +24,9 @@ std::string_view WithoutLineEnd(std::string_view line);
 // be UTF-8 text without NUL bytes; what follows a second tab is not read.
 std::variant<RegisterEntry, SkipReason> ParseRegisterLine(std::string_view line);
 
+// The same, but the reading is left for its preparation to check.
+std::variant<RegisterEntry, SkipReason> ParseRegisterFields(std::string_view line);
+
+bool IsUtf8TextWithoutNul(std::string_view text);
+
 }  // namespace screen

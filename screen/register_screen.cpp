@@ -56,19 +56,23 @@ public:
     // Judges one line that is not empty; gives false when it stops the screen.
     bool Judge(std::string_view line, std::uint64_t lineNumber, ScreenResult& result) const {
         ++result.readingsRead;
-        const auto parsed = ParseRegisterLine(line);
+        const auto parsed = ParseRegisterFields(line);
         if (const auto* reason = std::get_if<SkipReason>(&parsed)) {
             return Skip(*reason, lineNumber, result);
         }
         const RegisterEntry& entry = std::get<RegisterEntry>(parsed);
         const std::size_t longest = settings_.fold ? kLongestFoldedReading : kLongestUnfoldedReading;
-        if (entry.reading.size() > longest) return Skip(SkipReasonFor(tooLong_), lineNumber, result);
+        if (entry.reading.size() > longest) {
+            const bool text = IsUtf8TextWithoutNul(entry.reading);
+            return Skip(text ? SkipReasonFor(tooLong_) : SkipReason::NotText, lineNumber, result);
+        }
 
         const PreparedReading prepared = preparer_.Prepare(entry.reading);
+        if (prepared.text == PreparedReading::Text::NotText) return Skip(SkipReason::NotText, lineNumber, result);
         // A character the code page lacks is judged as '?', as the single
         // judgement does.
-        const std::string converted = prepared.convertible ? std::string() : TypedMark(entry.reading, settings_.fold);
-        const std::string_view reading = prepared.convertible ? prepared.Mark() : std::string_view(converted);
+        const std::string converted = prepared.Convertible() ? std::string() : TypedMark(entry.reading, settings_.fold);
+        const std::string_view reading = prepared.Convertible() ? prepared.Mark() : std::string_view(converted);
         const CandidateOutcome outcome = judge_.Judge(reading);
         if (outcome.kind == CandidateOutcome::Kind::Failed) {
             result.tableFailure = TableFailure{lineNumber, judge_.FailureMessage(outcome)};

@@ -27,15 +27,21 @@ bool EveryCharacterConverts(std::string_view text) {
 }
 
 // What the screen judges of a reading, described: the name (cut after
-// eleven bytes) or "refused".
+// eleven bytes) or why it cannot be converted.
 std::string Expected(const std::string& utf8, bool fold) {
     const std::string text = fold ? platform::FoldToHalfWidth(utf8) : utf8;
-    if (!fuzzing::IsWellFormedUtf8(utf8) || !EveryCharacterConverts(text)) return "refused";
+    if (!fuzzing::IsWellFormedUtf8(utf8) || utf8.find('\0') != std::string::npos) return "not text";
+    if (!EveryCharacterConverts(text)) return "not representable";
     return screen::TypedMark(utf8, fold).substr(0, engine::kMaxMarkBytes + 1);
 }
 
 std::string Described(const screen::PreparedReading& prepared) {
-    return prepared.convertible ? std::string(prepared.Mark()) : "refused";
+    switch (prepared.text) {
+        case screen::PreparedReading::Text::Convertible: return std::string(prepared.Mark());
+        case screen::PreparedReading::Text::NotText: return "not text";
+        case screen::PreparedReading::Text::NotRepresentable: return "not representable";
+    }
+    return {};
 }
 
 std::vector<std::string> Readings() {
