@@ -5,6 +5,7 @@
 
 #include "cli/exit_codes.h"
 #include "cli/judgement_explanation.h"
+#include "cli/result_output.h"
 #include "engine/coefficient_lookup.h"
 #include "engine/judgement.h"
 #include "platform/text/cp932_text.h"
@@ -12,7 +13,7 @@
 
 namespace cli {
 
-int RunJudgement(const JudgeRequest& request, std::ostream& out, std::ostream& err) {
+int RunJudgement(const JudgeRequest& request, ResultOutput& out, std::ostream& err) {
     const std::string mark1 = screen::TypedMark(request.mark1, request.fold);
     const std::string mark2 = screen::TypedMark(request.mark2, request.fold);
     std::vector<LookedUpPair> walk;
@@ -28,7 +29,7 @@ int RunJudgement(const JudgeRequest& request, std::ostream& out, std::ostream& e
     }
     out << "N " << judgement.check.valueN << '\n';
     if (judgement.failure) {
-        out.flush();
+        if (!out.Finish()) return ReportWriteFailure(out, err);
         err << platform::Cp932ToUtf8(judgement.failure->message) << ".\n";
         return kExitTableFailure;
     }
@@ -36,6 +37,7 @@ int RunJudgement(const JudgeRequest& request, std::ostream& out, std::ostream& e
         << "T+N " << judgement.TPlusN() << '\n'
         << (judgement.Similar() ? "類似" : "非類似") << '\n';
     if (request.explain) WriteExplanation(walk, out);
+    if (!out.Finish()) return ReportWriteFailure(out, err);
     return kExitSimilarityJudged;
 }
 

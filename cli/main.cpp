@@ -2,12 +2,14 @@
 // alike, with the same engine and tables as the window.
 
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 
 #include <iostream>
 #include <string>
 
 #include "cli/exit_codes.h"
 #include "cli/judge_command.h"
+#include "cli/result_output.h"
 #include "cli/screen_command_line.h"
 #include "cli/shared_options.h"
 #include "cli/working_directory.h"
@@ -20,7 +22,8 @@ constexpr const char* kDescription =
     "Names are Latin letters or half-width katakana, at most ten bytes each.\n"
     "The tables kesvoaiu.dat and kesvoabc.dat are read from the working directory.\n"
     "Exit status: 0 judged, 1 names rejected, 2 table file missing or broken,\n"
-    "64 wrong usage, 66 the -C directory cannot be entered.\n"
+    "64 wrong usage, 66 the -C directory cannot be entered,\n"
+    "74 the results cannot be written.\n"
     "'vorud screen --help' tells how to screen a name against a whole register;\n"
     "'vorud -- screen MARK2' judges the name \"screen\" itself.";
 
@@ -52,6 +55,8 @@ int main(int argc, char** argv) {
                   << "Run 'vorud --help' for more.\n";
         return cli::kExitUsage;
     }
-    if (!directory.empty() && !cli::EnterDirectory(directory)) return cli::kExitNoInput;
-    return cli::RunJudgement(request, std::cout, std::cerr);
+    // -C '' names no directory at all, so it fails as a missing one does.
+    if (app.count("-C") > 0 && !cli::EnterDirectory(directory)) return cli::kExitNoInput;
+    cli::ResultOutput out(STDOUT_FILENO);
+    return cli::RunJudgement(request, out, std::cerr);
 }

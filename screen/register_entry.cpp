@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/text/next_code_point.h"
+
 namespace screen {
 
 bool IsUtf8TextWithoutNul(std::string_view text) {
@@ -15,16 +17,23 @@ bool IsUtf8TextWithoutNul(std::string_view text) {
             ++i;
             continue;
         }
-        UChar32 c = 0;
-        // ICU's macro converts between its integer types freely.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wconversion"
-#pragma GCC diagnostic ignored "-Wsign-conversion"
-        U8_NEXT(text.data(), i, length, c);
-#pragma GCC diagnostic pop
+        const UChar32 c = platform::NextCodePoint(text.data(), i, length);
         if (c <= 0) return false;  // ill-formed (negative) or NUL
     }
     return true;
+}
+
+std::size_t FirstLineLength(std::string_view text) {
+    const std::size_t end = text.find_first_of("\r\n");
+    if (end == std::string_view::npos) return text.size();
+    const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    return end + (crLf ? 2 : 1);
+}
+
+std::size_t CompleteLinesLength(std::string_view text) {
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    const std::size_t last = text.find_last_of("\r\n");
+    return last == std::string_view::npos ? 0 : last + 1;
 }
 
 std::string_view WithoutLineEnd(std::string_view line) {

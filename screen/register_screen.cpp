@@ -1,7 +1,6 @@
 #include "screen/register_screen.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 #include <limits>
 #include <variant>
@@ -125,11 +124,8 @@ void RegisterScreener::Feed(std::string_view lines) {
     std::vector<Chunk> chunks;
     while (!lines.empty()) {
         std::size_t end = std::min(kChunkBytes, lines.size());
-        if (end < lines.size()) {
-            const void* lineFeed = std::memchr(lines.data() + end, '\n', lines.size() - end);
-            end = lineFeed ? static_cast<std::size_t>(static_cast<const char*>(lineFeed) - lines.data()) + 1
-                           : lines.size();
-        }
+        // An LF right at the cut belongs to the CR before it.
+        if (end < lines.size()) end += FirstLineLength(lines.substr(end));
         chunks.emplace_back().bytes = lines.substr(0, end);
         lines.remove_prefix(end);
     }
@@ -143,8 +139,7 @@ void RegisterScreener::Feed(std::string_view lines) {
             Chunk& chunk = chunks[c];
             std::string_view rest = chunk.bytes;
             while (!rest.empty()) {
-                const std::size_t lineFeed = rest.find('\n');
-                const std::size_t length = lineFeed == std::string_view::npos ? rest.size() : lineFeed + 1;
+                const std::size_t length = FirstLineLength(rest);
                 const std::string_view line = WithoutLineEnd(rest.substr(0, length));
                 rest.remove_prefix(length);
                 ++chunk.lines;

@@ -72,7 +72,8 @@ public:
     RegisterScreener(const ScreenSettings& settings, const engine::LoadedTables& tables);
     ~RegisterScreener();
 
-    // Screens whole lines. Every piece but the register's last ends with LF.
+    // Screens whole lines. Every piece but the register's last ends with a
+    // line break, and one that ends with CR is not followed by an LF.
     void Feed(std::string_view lines);
     // Counts one line that was too long to keep as skipped.
     void FeedOverlongLine();

@@ -40,6 +40,10 @@ private:
     std::vector<std::thread> threads_;
 };
 
+// More workers than this gain nothing on any machine and only risk running
+// out of threads.
+inline constexpr unsigned kMostWorkers = 1024;
+
 // The number of workers for a request of `requested` (0: one per core).
 unsigned WorkerCount(unsigned requested);
 

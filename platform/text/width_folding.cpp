@@ -10,6 +10,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "platform/text/next_code_point.h"
+
 namespace platform {
 namespace {
 
@@ -99,13 +101,7 @@ std::string FoldToHalfWidth(std::string_view utf8) {
     const auto length = static_cast<int32_t>(utf8.size());
     bool anyFolded = false;
     for (int32_t i = 0; i < length;) {
-        UChar32 c = 0;
-        // ICU's macro converts between its integer types freely.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wconversion"
-#pragma GCC diagnostic ignored "-Wsign-conversion"
-        U8_NEXT(utf8.data(), i, length, c);
-#pragma GCC diagnostic pop
+        const UChar32 c = platform::NextCodePoint(utf8.data(), i, length);
         // Combining marks join the kana before them, and broken text is
         // ICU's to mend: both go through ICU whole.
         if (c < 0 || IsCombiningMark(c)) return FoldWithIcu(utf8);
@@ -118,13 +114,7 @@ std::string FoldToHalfWidth(std::string_view utf8) {
     folded.reserve(utf8.size());
     for (int32_t i = 0; i < length;) {
         const int32_t start = i;
-        UChar32 c = 0;
-        // ICU's macro converts between its integer types freely.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wconversion"
-#pragma GCC diagnostic ignored "-Wsign-conversion"
-        U8_NEXT(utf8.data(), i, length, c);
-#pragma GCC diagnostic pop
+        const UChar32 c = platform::NextCodePoint(utf8.data(), i, length);
         if (IsFolded(c)) folded += folds.Of(c);
         else folded.append(utf8.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
     }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -220,6 +221,73 @@ TEST_F(VorudScreenTest, UsageErrorsExitSixtyFour) {
     const ProgramResult help = Vorud({"screen", "--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--fold"), std::string::npos);
+}
+
+TEST_F(VorudScreenTest, CountsOutOfRangeAreRefusedInWords) {
+    const std::string top = "a whole number from 1 to " + std::to_string(std::numeric_limits<std::size_t>::max());
+    struct Case {
+        std::vector<std::string> option;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--top", "0"}, "--top: '0' is not " + top},
+        {{"--top", "-1"}, "--top: '-1' is not " + top},
+        {{"--top", "18446744073709551616"}, "--top: '18446744073709551616' is not " + top},
+        {{"--top", "2x"}, "--top: '2x' is not " + top},
+        {{"-j", "0"}, "--jobs: '0' is not a whole number from 1 to 1024"},
+        {{"-j", "1025"}, "--jobs: '1025' is not a whole number from 1 to 1024"},
+        {{"--jobs", "100000"}, "--jobs: '100000' is not a whole number from 1 to 1024"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option[0] + " " + c.option[1]);
+        std::vector<std::string> arguments{"screen", c.option[0], c.option[1], "ｱ", "-"};
+        const ProgramResult result = Vorud(arguments);
+        EXPECT_EQ(result.exitCode, 64);
+        EXPECT_EQ(Split(result.err, '\n').front(), "vorud screen: " + c.message);
+    }
+    // The largest of each is taken.
+    const std::string registerText = "ｱｲｳ\n";
+    EXPECT_EQ(Vorud({"screen", "--top", "18446744073709551615", "-j", "1024", "ｱｲｳ"}, &registerText).exitCode, 0);
+}
+
+TEST_F(VorudScreenTest, AnEmptyDirectoryNameIsNoDirectory) {
+    for (const auto& arguments : {std::vector<std::string>{"-C", "", "ｱ", "ｱ"},
+                                  std::vector<std::string>{"screen", "-C", "", "ｱ", "-"}}) {
+        SCOPED_TRACE(arguments.front());
+        const ProgramResult result = Vorud(arguments);
+        EXPECT_EQ(result.exitCode, 66);
+        EXPECT_EQ(result.err, "vorud: cannot change to '': No such file or directory\n");
+    }
+}
+
+// CR LF, LF and a lone CR each end a line, also where a block of the read
+// ends between a CR and what follows it.
+TEST_F(VorudScreenTest, EveryKindOfLineBreakEndsALine) {
+    constexpr std::size_t kBlock = 4 * 1024 * 1024;
+    for (const std::string afterBlockEnd : {"\nｱｲｴ\n", "ｱｲｴ\n"}) {
+        SCOPED_TRACE(afterBlockEnd.size());
+        // Lines 1 to 6, of which 4 and 5 are empty.
+        std::string registerText = "ｱｲｳ\rｱｲｳ\r\nｱｲｳ\n\r\rｱｲｳ";
+        std::size_t readings = 4;
+        std::size_t lines = 6;
+        for (; registerText.size() < kBlock - 8 * 1024; ++readings, ++lines) registerText += "\rｱｲｳ";
+        // A line with a note long enough that its CR is the block's last byte.
+        registerText += "\rN\tｱｲｳ\t";
+        registerText += std::string(kBlock - 1 - registerText.size(), 'x') + "\r" + afterBlockEnd;
+        ASSERT_EQ(registerText[kBlock - 1], '\r');
+        readings += 2;
+        lines += 2;
+        dir_.WriteFile("register.tsv", registerText);
+
+        const ProgramResult screen = Vorud({"screen", "--top", "1", "ｱｲｴ", "register.tsv"});
+        EXPECT_EQ(screen.exitCode, 0);
+        const std::string count = std::to_string(readings);
+        // On the sample tables ｱｲｳ is not similar to ｱｲｴ: the last line is the one found.
+        EXPECT_EQ(screen.err, count + " readings read, " + count + " judged, 1 similar, 0 skipped\n");
+        const std::vector<std::string> rows = Split(screen.out, '\n');
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1].substr(0, rows[1].find("\tｱｲｴ / ")), std::to_string(lines) + "\t\tｱｲｴ");
+    }
 }
 
 TEST_F(VorudScreenTest, DoubleDashJudgesTheNameScreen) {

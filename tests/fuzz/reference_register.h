@@ -17,9 +17,8 @@ struct ReferenceRegisterLine {
     std::string_view text;     // without its line break
 };
 
-// Every line of a register: an LF ends a line and a CR right before it
-// belongs to the break; the last line needs no break (and loses a final CR
-// all the same).
+// Every line of a register: CR LF, LF and a lone CR each end a line; the
+// last line needs no break.
 std::vector<ReferenceRegisterLine> ReferenceRegisterLines(std::string_view bytes);
 
 // The two fields a line holds: a reading alone, or ID, tab, reading, and

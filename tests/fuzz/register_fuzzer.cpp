@@ -106,12 +106,12 @@ struct Case {
     std::string registerBytes;
 };
 
-// One line of `length` bytes repeating `pattern` (without its LFs, which
-// would make it many lines), around the longest a register line may be.
+// One line of `length` bytes repeating `pattern` (without its CRs and LFs,
+// which would make it many lines), around the longest a register line may be.
 std::string EnormousLine(std::string_view pattern, std::size_t length) {
     std::string line;
     for (const char c : pattern) {
-        if (c != '\n') line += c;
+        if (c != '\n' && c != '\r') line += c;
     }
     if (line.empty()) line = "A";
     while (line.size() < length) line += line;

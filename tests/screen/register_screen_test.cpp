@@ -136,18 +136,18 @@ TEST_F(RegisterScreenTest, CountsEveryLineThatCannotBeJudgedWithItsLineNumber) {
                                       "R6\t\n" +                  // 6: no reading
                                       std::string(2 << 20, 'A') + "\n" +  // 7: enormous
                                       "ABC\n" +                   // 8: Latin against kana
-                                      "ｱｲ\rｳ\n" +                 // 9: a lone CR is a byte of the name
-                                      "ｲｱｳ";                      // 10: no final line break
+                                      "ｱｲ\rｳ\n" +                 // 9, 10: a lone CR ends a line too
+                                      "ｲｱｳ";                      // 11: no final line break
     ScreenSettings settings;
     settings.candidate = "ｱｲｳ";
     settings.keepAll = true;
     settings.recordSkips = true;
     const ScreenResult result = Screen(registerBytes, settings);
-    EXPECT_EQ(result.readingsRead, 8u);
+    EXPECT_EQ(result.readingsRead, 9u);
     EXPECT_EQ(result.judged, 2u);
     ASSERT_EQ(result.readings.size(), 2u);
     EXPECT_EQ(result.readings[0].line, 1u);
-    EXPECT_EQ(result.readings[1].line, 10u);
+    EXPECT_EQ(result.readings[1].line, 11u);
     EXPECT_EQ(result.readings[1].judged.valueT, engine::kSwapT);
     std::vector<std::pair<std::uint64_t, SkipReason>> skipped;
     for (const auto& s : result.skippedLines) skipped.emplace_back(s.line, s.reason);
@@ -157,7 +157,8 @@ TEST_F(RegisterScreenTest, CountsEveryLineThatCannotBeJudgedWithItsLineNumber) {
                            {6, SkipReason::NoReading},
                            {7, SkipReason::LineTooLong},
                            {8, SkipReason::MixedScript},
-                           {9, SkipReason::UnequalLength}}));
+                           {9, SkipReason::UnequalLength},
+                           {10, SkipReason::UnequalLength}}));
     EXPECT_EQ(result.skipped[static_cast<std::size_t>(SkipReason::NotText)], 2u);
 }
 
