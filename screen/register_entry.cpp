@@ -24,10 +24,16 @@ bool IsUtf8TextWithoutNul(std::string_view text) {
 }
 
 std::size_t FirstLineLength(std::string_view text) {
-    const std::size_t end = text.find_first_of("\r\n");
-    if (end == std::string_view::npos) return text.size();
-    const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-    return end + (crLf ? 2 : 1);
+    // Two memchr scans: the LF, then a CR before it; a search for either
+    // byte at once goes byte by byte.
+    const char* data = text.data();
+    const auto* lineFeed = static_cast<const char*>(std::memchr(data, '\n', text.size()));
+    const std::size_t lineFeedAt = lineFeed ? static_cast<std::size_t>(lineFeed - data) : text.size();
+    if (const auto* cr = static_cast<const char*>(std::memchr(data, '\r', lineFeedAt))) {
+        const auto crAt = static_cast<std::size_t>(cr - data);
+        return crAt + (lineFeed && crAt + 1 == lineFeedAt ? 2 : 1);
+    }
+    return lineFeed ? lineFeedAt + 1 : text.size();
 }
 
 std::size_t CompleteLinesLength(std::string_view text) {
