@@ -14,15 +14,18 @@
 namespace cli {
 
 int RunJudgement(const JudgeRequest& request, ResultOutput& out, std::ostream& err) {
-    const std::string mark1 = screen::TypedMark(request.mark1, request.fold);
-    const std::string mark2 = screen::TypedMark(request.mark2, request.fold);
+    const screen::TypedMark typed1 = screen::TypeMark(request.mark1, request.fold);
+    const screen::TypedMark typed2 = screen::TypeMark(request.mark2, request.fold);
+    const std::string& mark1 = typed1.mark;
+    const std::string& mark2 = typed2.mark;
     std::vector<LookedUpPair> walk;
     const auto lookUp = [&walk](std::string_view first, std::string_view second, int unitLength) {
         const std::int8_t value = engine::LookupCoefficient(first, second, unitLength);
         walk.push_back({std::string(first), std::string(second), value});
         return value;
     };
-    const engine::Judgement judgement = engine::Judge(mark1, mark2, lookUp);
+    const engine::Judgement judgement =
+        engine::Judge(mark1, mark2, lookUp, screen::TextOfBoth(typed1, typed2));
     if (!judgement.check.Accepted()) {
         err << platform::Cp932ToUtf8(engine::RejectionText(*judgement.check.rejection)) << '\n';
         return kExitRejected;

@@ -5,7 +5,9 @@
 #include <unistd.h>
 
 #include <iostream>
+#include <new>
 #include <string>
+#include <system_error>
 
 #include "cli/exit_codes.h"
 #include "cli/judge_command.h"
@@ -23,14 +25,11 @@ constexpr const char* kDescription =
     "The tables kesvoaiu.dat and kesvoabc.dat are read from the working directory.\n"
     "Exit status: 0 judged, 1 names rejected, 2 table file missing or broken,\n"
     "64 wrong usage, 66 the -C directory cannot be entered,\n"
-    "74 the results cannot be written.\n"
+    "71 memory or threads ran out, 74 the results cannot be written.\n"
     "'vorud screen --help' tells how to screen a name against a whole register;\n"
     "'vorud -- screen MARK2' judges the name \"screen\" itself.";
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (cli::IsScreenCommandLine(argc, argv)) return cli::RunScreenCommandLine(argc, argv);
+int RunJudgementCommandLine(int argc, char** argv) {
     CLI::App app(kDescription, "vorud");
     app.set_version_flag("--version", std::string("vorud ") + RUZOV_VERSION);
 
@@ -59,4 +58,20 @@ int main(int argc, char** argv) {
     if (app.count("-C") > 0 && !cli::EnterDirectory(directory)) return cli::kExitNoInput;
     cli::ResultOutput out(STDOUT_FILENO);
     return cli::RunJudgement(request, out, std::cerr);
+}
+
+}  // namespace
+
+// Running out of memory or threads ends either command with a line that
+// says so, never with an abort.
+int main(int argc, char** argv) {
+    try {
+        if (cli::IsScreenCommandLine(argc, argv)) return cli::RunScreenCommandLine(argc, argv);
+        return RunJudgementCommandLine(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "vorud: out of memory\n";
+    } catch (const std::system_error& failure) {
+        std::cerr << "vorud: cannot start a thread: " << failure.code().message() << '\n';
+    }
+    return cli::kExitOsError;
 }

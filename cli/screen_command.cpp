@@ -67,7 +67,13 @@ void ReadWhile(RegisterInput& input, Block& next, const std::function<void()>& j
         read();
         return;
     }
-    judge();
+    // The reader ends before anything judging threw leaves this frame.
+    try {
+        judge();
+    } catch (...) {
+        reader->join();
+        throw;
+    }
     reader->join();
 }
 
@@ -136,8 +142,9 @@ int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err
     if (request.directory && !EnterDirectory(*request.directory)) return kExitNoInput;
 
     // A candidate that no reading could be judged against is refused at once.
-    const std::string candidate = screen::TypedMark(request.settings.candidate, request.settings.fold);
-    const engine::MarkCheck check = engine::CheckMarks(candidate, candidate);
+    const screen::TypedMark typed = screen::TypeMark(request.settings.candidate, request.settings.fold);
+    const std::string& candidate = typed.mark;
+    const engine::MarkCheck check = engine::CheckMarks(candidate, candidate, typed.text);
     if (!check.Accepted()) {
         err << platform::Cp932ToUtf8(engine::RejectionText(*check.rejection)) << '\n';
         return kExitRejected;

@@ -30,8 +30,8 @@ constexpr const char* kDescription =
     "A summary of what was read, judged and skipped goes to standard error.\n"
     "Exit status: 0 screened, 1 candidate rejected, 2 table file missing or\n"
     "broken, 64 wrong usage, 65 a line cannot be judged (--strict),\n"
-    "66 the register or the -C directory cannot be read, 74 the results\n"
-    "cannot be written.";
+    "66 the register or the -C directory cannot be read, 71 memory or threads\n"
+    "ran out, 74 the results cannot be written.";
 
 }  // namespace
 
@@ -79,7 +79,7 @@ int RunScreenCommandLine(int argc, char** argv) {
     }
     // -C '' names no directory at all, so it fails as a missing one does.
     if (app.count("-C") > 0) request.directory = directory;
-    if (top > 0) request.top = top;
+    if (top > 0) request.top = request.settings.keepBest = top;
     request.format = format == "json" ? screen::ReportFormat::JsonLines : screen::ReportFormat::Tsv;
     request.settings.threads = jobs;
     request.settings.recordSkips = request.verbose;

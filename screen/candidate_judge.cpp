@@ -91,7 +91,8 @@ int PaddedUnits(const UnitWalk& walk, int zeros, int after1, int after2, UnitId*
 CandidateJudge::CandidateJudge(const Candidate& candidate, Lookup lookup)
     : candidate_(candidate), lookup_(std::move(lookup)) {
     const std::string& mark = candidate.Mark();
-    check_ = engine::CheckMarks(mark, mark);
+    // A candidate with stand-ins is refused beside every reading.
+    check_ = engine::CheckMarks(mark, mark, candidate.Typed().text);
     script_ = check_.script;
     if (!check_.Accepted()) return;
     length_ = engine::MarkLength(mark, script_);
@@ -169,11 +170,14 @@ CandidateJudge::PairResult CandidateJudge::SumPairs(const FirstWalk& first, cons
     return PairResult::Summed;
 }
 
-CandidateOutcome CandidateJudge::Judge(std::string_view reading) const {
-    if (!check_.Accepted()) return Rejected(*engine::CheckMarks(candidate_.Mark(), reading).rejection);
+CandidateOutcome CandidateJudge::Judge(std::string_view reading, engine::MarkText text) const {
+    if (!check_.Accepted()) {
+        return Rejected(*engine::CheckMarks(candidate_.Mark(), reading, engine::MarkText::WithStandIns).rejection);
+    }
     const std::size_t size = reading.size();
     if (size == 0) return Rejected(engine::MarkRejection::Missing);
     if (size > engine::kMaxMarkBytes) return Rejected(engine::MarkRejection::TooLong);
+    if (text == engine::MarkText::WithStandIns) return Rejected(engine::MarkRejection::MixedScript);
     const auto lead = static_cast<unsigned char>(reading[0]);
     const bool sameScript = script_ == engine::MarkScript::Alphabet ? engine::IsCapitalLetter(lead)
                                                                     : engine::IsKanaLetter(lead);

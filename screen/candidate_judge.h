@@ -39,7 +39,7 @@ struct CandidateOutcome {
     std::int32_t TPlusN() const { return valueT + valueN; }
 };
 
-// Gives for every normalised reading exactly what JudgeReading gives with a
+// Gives for every typed reading exactly what JudgeReading gives with a
 // lookup of the same tables: the same rejection, N, T, names as judged and
 // first table failure. Each table value is looked up once, on first need,
 // and kept in a row per unit of the candidate, so a reading (and each of its
@@ -52,7 +52,9 @@ public:
 
     CandidateJudge(const Candidate& candidate, Lookup lookup);
 
-    CandidateOutcome Judge(std::string_view reading) const;
+    // `text` says whether the reading holds stand-ins; only the first
+    // eleven bytes of a longer reading are needed.
+    CandidateOutcome Judge(std::string_view reading, engine::MarkText text = engine::MarkText::Whole) const;
 
     // The two names as judged, for a judged outcome of `reading`.
     std::pair<std::string, std::string> JudgedNames(const CandidateOutcome& outcome,

@@ -1,10 +1,12 @@
 // One pass from a UTF-8 reading to the normalised code page 932 name.
 #include "screen/reading_preparation.h"
 
+#include <algorithm>
+
 #include "engine/cp932_bytes.h"
 #include "platform/text/cp932_text.h"
 #include "platform/text/width_folding.h"
-#include "screen/register_entry.h"
+#include "screen/typed_mark.h"
 
 namespace screen {
 namespace {
@@ -22,6 +24,15 @@ constexpr std::size_t kFoldSpan = (kKanaLast - kKanaFirst + 1) + (kFullWidthLast
 // whole text then.
 constexpr char32_t kCombiningVoicedMark = 0x3099;
 constexpr char32_t kCombiningSemiVoicedMark = 0x309A;
+// '?', one byte: what the conversion puts for what it cannot convert.
+constexpr std::uint32_t kStandInCode = kKnown | (1u << 24) | '?';
+
+bool IsCombining(char32_t c) { return c == kCombiningVoicedMark || c == kCombiningSemiVoicedMark; }
+
+// U+3099 and U+309A are E3 82 99 and E3 82 9A.
+bool StartsWithCombining(std::string_view utf8) {
+    return utf8.size() >= 3 && utf8[0] == '\xE3' && utf8[1] == '\x82' && (utf8[2] == '\x99' || utf8[2] == '\x9A');
+}
 
 bool IsFullWidthLetterOrDigit(char32_t c) {
     return (c >= 0xFF10 && c <= 0xFF19) || (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A);
@@ -72,8 +83,9 @@ void EmitCode(std::uint32_t code, PreparedReading& out) {
 struct ReadingPreparer::Folded {
     // Whole: folding this one character gives more than it can hold here;
     // the reading is folded whole then.
-    enum class Kind : std::uint8_t { Untouched, Bytes, NotRepresentable, Whole };
+    enum class Kind : std::uint8_t { Untouched, Bytes, Whole };
     Kind kind = Kind::Untouched;
+    bool standIn = false;                   // some code is a '?' standing in
     std::uint32_t codes[4] = {0, 0, 0, 0};  // 0 past the last
 };
 
@@ -87,7 +99,6 @@ ReadingPreparer::ReadingPreparer(bool fold)
         utf8 += static_cast<char>(0xE0 | (c >> 12));
         utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        const std::string halfWidth = platform::FoldToHalfWidth(utf8);
         folded_[FoldIndex(c)] = FoldOf(platform::FoldToHalfWidth(utf8));
     }
 }
@@ -104,10 +115,10 @@ ReadingPreparer::Folded ReadingPreparer::FoldOf(std::string_view halfWidth) cons
             entry.kind = Folded::Kind::Whole;
             return entry;
         }
-        const std::uint32_t code = CodeOf(codePoint, halfWidth.substr(i, length));
+        std::uint32_t code = CodeOf(codePoint, halfWidth.substr(i, length));
         if (code == kKnown) {
-            entry.kind = Folded::Kind::NotRepresentable;
-            return entry;
+            entry.standIn = true;
+            code = kStandInCode;
         }
         entry.codes[used++] = code;
         i += length;
@@ -119,10 +130,9 @@ ReadingPreparer::~ReadingPreparer() = default;
 
 std::uint32_t ReadingPreparer::CodeOf(char32_t codePoint, std::string_view character) const {
     const auto Compute = [&] {
-        const std::string bytes = platform::Utf8ToCp932(character);
-        // '?' marks a character the code page lacks; '?' itself is ASCII and
-        // never asked for here.
-        if (bytes == "?" || bytes.size() > 3) return kKnown;
+        const platform::Cp932Conversion converted = platform::CheckedUtf8ToCp932(character);
+        if (!converted.Whole() || converted.bytes.size() > 3) return kKnown;
+        const std::string& bytes = converted.bytes;
         std::uint32_t code = kKnown | static_cast<std::uint32_t>(bytes.size()) << 24;
         for (std::size_t i = 0; i < bytes.size(); ++i) {
             code |= std::uint32_t{static_cast<unsigned char>(bytes[i])} << (8 * (bytes.size() - 1 - i));
@@ -139,35 +149,35 @@ std::uint32_t ReadingPreparer::CodeOf(char32_t codePoint, std::string_view chara
     return code;
 }
 
-ReadingPreparer::Step ReadingPreparer::Append(char32_t codePoint, std::string_view character,
-                                              PreparedReading& out) const {
+bool ReadingPreparer::Append(char32_t codePoint, std::string_view character, PreparedReading& out) const {
     if (fold_ && ((codePoint >= kKanaFirst && codePoint <= kKanaLast) ||
                   (codePoint >= kFullWidthFirst && codePoint <= kFullWidthLast))) {
         const Folded& entry = folded_[FoldIndex(codePoint)];
-        if (entry.kind == Folded::Kind::NotRepresentable) return Step::NotRepresentable;
-        if (entry.kind == Folded::Kind::Whole) return Step::FoldWhole;
+        if (entry.kind == Folded::Kind::Whole) return false;
         if (entry.kind == Folded::Kind::Bytes) {
             for (const std::uint32_t code : entry.codes) EmitCode(code, out);
-            return Step::Appended;
+            if (entry.standIn) out.text = engine::MarkText::WithStandIns;
+            return true;
         }
     }
     const std::uint32_t code = CodeOf(codePoint, character);
-    if (code == kKnown) return Step::NotRepresentable;
-    EmitCode(code, out);
-    return Step::Appended;
+    if (code == kKnown) {
+        out.text = engine::MarkText::WithStandIns;
+        EmitCode(kStandInCode, out);
+    } else {
+        EmitCode(code, out);
+    }
+    return true;
 }
 
 PreparedReading ReadingPreparer::Prepare(std::string_view utf8) const {
     PreparedReading out;
     const auto* text = reinterpret_cast<const unsigned char*>(utf8.data());
     const std::size_t size = utf8.size();
-    for (std::size_t i = 0; i < size;) {
+    std::size_t i = 0;
+    while (i < size && out.size <= engine::kMaxMarkBytes) {
         const unsigned char lead = text[i];
         if (lead < 0x80) {
-            if (lead == 0) {
-                out.text = PreparedReading::Text::NotText;
-                return out;
-            }
             Emit(lead, out);
             ++i;
             continue;
@@ -185,34 +195,32 @@ PreparedReading ReadingPreparer::Prepare(std::string_view utf8) const {
         }
         char32_t codePoint = 0;
         const std::size_t length = DecodeUtf8(text + i, size - i, codePoint);
+        // Folding mends broken bytes its own way, and joins combining marks
+        // to the kana before them: the whole reading goes through it then.
+        if (length == 0 && fold_) return PrepareWhole(utf8);
         if (length == 0) {
-            out.text = PreparedReading::Text::NotText;
-            return out;
+            // One stand-in for each byte that begins no character.
+            out.text = engine::MarkText::WithStandIns;
+            Emit('?', out);
+            ++i;
+            continue;
         }
-        const bool combining = codePoint == kCombiningVoicedMark || codePoint == kCombiningSemiVoicedMark;
-        const Step step = fold_ && combining ? Step::FoldWhole : Append(codePoint, utf8.substr(i, length), out);
-        if (step == Step::FoldWhole) return PrepareFoldedWhole(utf8);
-        if (step == Step::NotRepresentable) {
-            // Broken text further on still makes the reading no text.
-            const bool wellFormed = IsUtf8TextWithoutNul(utf8.substr(i + length));
-            out.text = wellFormed ? PreparedReading::Text::NotRepresentable : PreparedReading::Text::NotText;
-            return out;
-        }
+        if (fold_ && IsCombining(codePoint)) return PrepareWhole(utf8);
+        if (!Append(codePoint, utf8.substr(i, length), out)) return PrepareWhole(utf8);
         i += length;
     }
+    // A combining mark right after the cut may join the character before it.
+    if (fold_ && i < size && StartsWithCombining(utf8.substr(i))) return PrepareWhole(utf8);
     return out;
 }
 
-PreparedReading ReadingPreparer::PrepareFoldedWhole(std::string_view utf8) const {
-    // The folding of a valid text is valid text without combining marks
-    // left to join, so the plain preparation of it is the whole answer.
-    static const ReadingPreparer plain(false);
-    if (!IsUtf8TextWithoutNul(utf8)) {
-        PreparedReading out;
-        out.text = PreparedReading::Text::NotText;
-        return out;
-    }
-    return plain.Prepare(platform::FoldToHalfWidth(utf8));
+PreparedReading ReadingPreparer::PrepareWhole(std::string_view utf8) const {
+    const TypedMark typed = TypeMark(utf8, fold_);
+    PreparedReading out;
+    out.size = static_cast<std::uint8_t>(std::min(typed.mark.size(), out.bytes.size()));
+    std::copy_n(typed.mark.data(), out.size, out.bytes.data());
+    out.text = typed.text;
+    return out;
 }
 
 }  // namespace screen

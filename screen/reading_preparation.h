@@ -17,23 +17,19 @@ namespace screen {
 struct PreparedReading {
     std::array<char, engine::kMaxMarkBytes + 1> bytes{};
     std::uint8_t size = 0;
-    // Whether the reading converts; the bytes mean nothing when it does not.
-    enum class Text : std::uint8_t {
-        Convertible,
-        NotText,           // not UTF-8, or holds a NUL
-        NotRepresentable,  // a character code page 932 cannot hold
-    };
-    Text text = Text::Convertible;
+    // WithStandIns when a '?' in the bytes stands for a character code page
+    // 932 has not or for bytes that are no UTF-8; such a name is refused.
+    engine::MarkText text = engine::MarkText::Whole;
 
     std::string_view Mark() const { return {bytes.data(), size}; }
-    bool Convertible() const { return text == Text::Convertible; }
 };
 
-// Gives for a UTF-8 reading what TypedMark gives (folded first when asked),
-// without a heap block: ASCII and half-width katakana by arithmetic, kana
-// and full-width letters (folding) from a table made once, every other
-// character's code once per screen. The whole reading is checked, also past
-// the eleventh byte. Safe to share between threads.
+// Gives for a UTF-8 reading the first eleven bytes of what TypeMark gives
+// and whether they hold stand-ins, without a heap block: ASCII and
+// half-width katakana by arithmetic, kana and full-width letters (folding)
+// from a table made once, every other character's code once per screen.
+// Nothing past the eleventh byte is read: a name that long is refused on its
+// length before anything else. Safe to share between threads.
 class ReadingPreparer {
 public:
     explicit ReadingPreparer(bool fold);
@@ -43,12 +39,12 @@ public:
 
 private:
     struct Folded;
-    enum class Step { Appended, NotRepresentable, FoldWhole };
 
     Folded FoldOf(std::string_view halfWidth) const;
-    Step Append(char32_t codePoint, std::string_view character, PreparedReading& out) const;
+    // False when folding must take the whole reading.
+    bool Append(char32_t codePoint, std::string_view character, PreparedReading& out) const;
     std::uint32_t CodeOf(char32_t codePoint, std::string_view character) const;
-    PreparedReading PrepareFoldedWhole(std::string_view utf8) const;
+    PreparedReading PrepareWhole(std::string_view utf8) const;
 
     bool fold_;
     std::unique_ptr<Folded[]> folded_;

@@ -2,6 +2,7 @@
 
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -24,16 +25,21 @@ bool IsUtf8TextWithoutNul(std::string_view text) {
 }
 
 std::size_t FirstLineLength(std::string_view text) {
-    // Two memchr scans: the LF, then a CR before it; a search for either
-    // byte at once goes byte by byte.
-    const char* data = text.data();
-    const auto* lineFeed = static_cast<const char*>(std::memchr(data, '\n', text.size()));
-    const std::size_t lineFeedAt = lineFeed ? static_cast<std::size_t>(lineFeed - data) : text.size();
-    if (const auto* cr = static_cast<const char*>(std::memchr(data, '\r', lineFeedAt))) {
-        const auto crAt = static_cast<std::size_t>(cr - data);
-        return crAt + (lineFeed && crAt + 1 == lineFeedAt ? 2 : 1);
+    // Window by window, so that a text of lone CRs is not scanned to its end
+    // for an LF at every line.
+    constexpr std::size_t kWindow = 4096;
+    for (std::size_t from = 0; from < text.size(); from += kWindow) {
+        const std::size_t size = std::min(kWindow, text.size() - from);
+        const char* window = text.data() + from;
+        const auto* lineFeed = static_cast<const char*>(std::memchr(window, '\n', size));
+        const std::size_t searched = lineFeed ? static_cast<std::size_t>(lineFeed - window) : size;
+        if (const auto* cr = static_cast<const char*>(std::memchr(window, '\r', searched))) {
+            const std::size_t at = from + static_cast<std::size_t>(cr - window);
+            return at + (at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1);
+        }
+        if (lineFeed) return from + searched + 1;
     }
-    return lineFeed ? lineFeedAt + 1 : text.size();
+    return text.size();
 }
 
 std::size_t CompleteLinesLength(std::string_view text) {
@@ -48,26 +54,25 @@ std::string_view WithoutLineEnd(std::string_view line) {
     return line;
 }
 
-std::variant<RegisterEntry, SkipReason> ParseRegisterFields(std::string_view line) {
+std::variant<RegisterEntry, SkipReason> ParseRegisterLine(std::string_view line) {
     if (line.size() > kLongestRegisterLine) return SkipReason::LineTooLong;
     RegisterEntry entry{{}, line};
     if (const void* tab = std::memchr(line.data(), '\t', line.size())) {
         const auto at = static_cast<std::size_t>(static_cast<const char*>(tab) - line.data());
         entry.id = line.substr(0, at);
         entry.reading = line.substr(at + 1);
-        entry.reading = entry.reading.substr(0, entry.reading.find('\t'));
+        if (const void* next = std::memchr(entry.reading.data(), '\t', entry.reading.size())) {
+            entry.reading = entry.reading.substr(0, static_cast<std::size_t>(static_cast<const char*>(next) - entry.reading.data()));
+        }
     }
-    if (!IsUtf8TextWithoutNul(entry.id)) return SkipReason::NotText;
-    if (entry.reading.empty()) return SkipReason::NoReading;
-    return entry;
-}
-
-std::variant<RegisterEntry, SkipReason> ParseRegisterLine(std::string_view line) {
-    auto parsed = ParseRegisterFields(line);
-    if (const auto* entry = std::get_if<RegisterEntry>(&parsed); entry && !IsUtf8TextWithoutNul(entry->reading)) {
+    // The ID is printed as it stands, so it must be text. A reading that is
+    // no UTF-8 is refused by the checks, as the single judgement refuses
+    // it; a NUL byte no command line can hold.
+    if (!IsUtf8TextWithoutNul(entry.id) || std::memchr(entry.reading.data(), '\0', entry.reading.size())) {
         return SkipReason::NotText;
     }
-    return parsed;
+    if (entry.reading.empty()) return SkipReason::NoReading;
+    return entry;
 }
 
 }  // namespace screen

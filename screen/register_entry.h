@@ -14,7 +14,7 @@ inline constexpr std::size_t kLongestRegisterLine = std::size_t{1} << 20;
 // One register line: a reading alone, or ID<TAB>READING[<TAB>anything].
 struct RegisterEntry {
     std::string_view id;       // empty for a reading alone
-    std::string_view reading;  // UTF-8 text, never empty
+    std::string_view reading;  // never empty; UTF-8 unless the checks refuse it
 };
 
 // A register line ends with CR LF, LF or a lone CR, as a table line does.
@@ -31,13 +31,12 @@ std::size_t CompleteLinesLength(std::string_view text);
 // The line without its line break.
 std::string_view WithoutLineEnd(std::string_view line);
 
-// The fields of a line without its line break. The ID and the reading must
-// be UTF-8 text without NUL bytes; what follows a second tab is not read.
+// The fields of a line without its line break. The ID must be UTF-8 text
+// and neither field may hold a NUL byte; what follows a second tab is not
+// read.
 std::variant<RegisterEntry, SkipReason> ParseRegisterLine(std::string_view line);
 
-// The same, but the reading is left for its preparation to check.
-std::variant<RegisterEntry, SkipReason> ParseRegisterFields(std::string_view line);
-
+// Whether `text` is well-formed UTF-8 without a NUL byte.
 bool IsUtf8TextWithoutNul(std::string_view text);
 
 }  // namespace screen

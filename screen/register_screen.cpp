@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <iterator>
 #include <limits>
+#include <utility>
 #include <variant>
 
 #include "screen/candidate_judge.h"
+#include "screen/line_cutter.h"
 #include "screen/reading_preparation.h"
 #include "screen/register_entry.h"
 #include "screen/typed_mark.h"
@@ -44,7 +46,7 @@ class RegisterScreener::LineJudge {
 public:
     LineJudge(const ScreenSettings& settings, const engine::LoadedTables& tables)
         : settings_(settings),
-          candidate_(TypedMark(settings.candidate, settings.fold), settings.pad),
+          candidate_(TypeMark(settings.candidate, settings.fold), settings.pad),
           judge_(candidate_,
                  [&tables](std::string_view first, std::string_view second, int length) {
                      return tables.Lookup(first, second, length);
@@ -55,24 +57,17 @@ public:
     // Judges one line that is not empty; gives false when it stops the screen.
     bool Judge(std::string_view line, std::uint64_t lineNumber, ScreenResult& result) const {
         ++result.readingsRead;
-        const auto parsed = ParseRegisterFields(line);
+        const auto parsed = ParseRegisterLine(line);
         if (const auto* reason = std::get_if<SkipReason>(&parsed)) {
             return Skip(*reason, lineNumber, result);
         }
         const RegisterEntry& entry = std::get<RegisterEntry>(parsed);
         const std::size_t longest = settings_.fold ? kLongestFoldedReading : kLongestUnfoldedReading;
-        if (entry.reading.size() > longest) {
-            const bool text = IsUtf8TextWithoutNul(entry.reading);
-            return Skip(text ? SkipReasonFor(tooLong_) : SkipReason::NotText, lineNumber, result);
-        }
+        if (entry.reading.size() > longest) return Skip(SkipReasonFor(tooLong_), lineNumber, result);
 
         const PreparedReading prepared = preparer_.Prepare(entry.reading);
-        if (prepared.text == PreparedReading::Text::NotText) return Skip(SkipReason::NotText, lineNumber, result);
-        // A character the code page lacks is judged as '?', as the single
-        // judgement does.
-        const std::string converted = prepared.Convertible() ? std::string() : TypedMark(entry.reading, settings_.fold);
-        const std::string_view reading = prepared.Convertible() ? prepared.Mark() : std::string_view(converted);
-        const CandidateOutcome outcome = judge_.Judge(reading);
+        const std::string_view reading = prepared.Mark();
+        const CandidateOutcome outcome = judge_.Judge(reading, prepared.text);
         if (outcome.kind == CandidateOutcome::Kind::Failed) {
             result.tableFailure = TableFailure{lineNumber, judge_.FailureMessage(outcome)};
             return false;
@@ -137,11 +132,8 @@ void RegisterScreener::Feed(std::string_view lines) {
             // Nothing after a stop is needed.
             if (c > firstStop.load()) continue;
             Chunk& chunk = chunks[c];
-            std::string_view rest = chunk.bytes;
-            while (!rest.empty()) {
-                const std::size_t length = FirstLineLength(rest);
-                const std::string_view line = WithoutLineEnd(rest.substr(0, length));
-                rest.remove_prefix(length);
+            LineCutter cutter(chunk.bytes);
+            for (std::string_view line; cutter.Next(line);) {
                 ++chunk.lines;
                 if (line.empty()) continue;
                 if (!judge_->Judge(line, chunk.lines, chunk.result)) {
@@ -176,8 +168,27 @@ void RegisterScreener::Merge(std::vector<Chunk>& chunks) {
             result_.tableFailure->line += offset;
         }
         result_.stoppedAtSkip = part.stoppedAtSkip;
-        if (result_.Stopped()) return;
+        if (result_.Stopped()) break;
     }
+    KeepBest();
+}
+
+// Trims the kept readings to the best ones once they are twice as many, so
+// that trimming costs little per reading and memory stays within twice the
+// number asked for, beside one block's readings.
+void RegisterScreener::KeepBest() {
+    if (!settings_.keepBest) return;
+    const std::size_t best = *settings_.keepBest;
+    std::vector<ScreenedReading>& readings = result_.readings;
+    if (readings.size() / 2 <= best) return;
+    const auto rank = [](const ScreenedReading& a, const ScreenedReading& b) {
+        return std::make_pair(a.judged.TPlusN(), a.line) < std::make_pair(b.judged.TPlusN(), b.line);
+    };
+    std::nth_element(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(best), readings.end(), rank);
+    readings.erase(readings.begin() + static_cast<std::ptrdiff_t>(best), readings.end());
+    // The rest of the screen and the ranking read them in register order.
+    std::sort(readings.begin(), readings.end(),
+              [](const ScreenedReading& a, const ScreenedReading& b) { return a.line < b.line; });
 }
 
 void RegisterScreener::FeedOverlongLine() {

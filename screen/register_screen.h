@@ -27,6 +27,9 @@ struct ScreenSettings {
     bool recordSkips = false;      // keep the line and reason of every skipped line
     bool stopAtFirstSkip = false;  // a line that cannot be judged ends the screen
     unsigned threads = 0;          // 0: one per core
+    // Keep only this many readings, those of the lowest T+N (ties: the
+    // first in register order), so that memory stays bounded by it.
+    std::optional<std::size_t> keepBest;
 };
 
 struct ScreenedReading {
@@ -89,6 +92,7 @@ private:
     class LineJudge;
 
     void Merge(std::vector<Chunk>& chunks);
+    void KeepBest();
 
     ScreenSettings settings_;
     std::unique_ptr<LineJudge> judge_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <limits>
 #include <map>
@@ -151,12 +152,13 @@ TEST_F(VorudScreenTest, EnormousLinesAndOddBytesAreCountedAsTheyStream) {
     EXPECT_EQ(screen.exitCode, 0);
     EXPECT_EQ(screen.err,
               "line 2: line longer than 1 MiB\n"
-              "line 3: not UTF-8 text\n"
+              "line 3: 入力が不正です。ｱﾙﾌｧﾍﾞｯﾄ又はｶﾀｶﾅを半角で入力してください！\n"
               "line 5: line longer than 1 MiB\n"
               "line 6: not UTF-8 text\n"
               "7 readings read, 3 judged, 3 similar, 4 skipped\n"
-              "  2 not UTF-8 text\n"
-              "  2 line longer than 1 MiB\n");
+              "  1 not UTF-8 text\n"
+              "  2 line longer than 1 MiB\n"
+              "  1 入力が不正です。ｱﾙﾌｧﾍﾞｯﾄ又はｶﾀｶﾅを半角で入力してください！\n");
 }
 
 TEST_F(VorudScreenTest, FailuresExitWithTheirCodeAndMessage) {
@@ -288,6 +290,42 @@ TEST_F(VorudScreenTest, EveryKindOfLineBreakEndsALine) {
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(rows[1].substr(0, rows[1].find("\tｱｲｴ / ")), std::to_string(lines) + "\t\tｱｲｴ");
     }
+}
+
+// Names the code page cannot hold, or bytes that are no UTF-8, would judge
+// as their stand-ins: both paths refuse them with the script message.
+TEST_F(VorudScreenTest, NamesTheCodePageCannotHoldAreRefusedAlikeByBothPaths) {
+    const std::string refusal = "入力が不正です。ｱﾙﾌｧﾍﾞｯﾄ又はｶﾀｶﾅを半角で入力してください！";
+    const std::vector<std::string> readings{"ｱ😁", "ｱ\xFF", "ｱｲ가", "ｱｲ", "ｱ\xE3\x81", "ｱｲｳｴｵｶｷｸｹｺ😀"};
+    std::string registerText;
+    for (const std::string& reading : readings) registerText += reading + "\n";
+    dir_.WriteFile("register.tsv", registerText);
+    for (const bool fold : {false, true}) {
+        SCOPED_TRACE(fold);
+        std::vector<std::string> arguments{"screen", "--verbose", "ｱｲ", "register.tsv"};
+        if (fold) arguments.insert(arguments.begin() + 1, "--fold");
+        const std::vector<std::string> err = Split(Vorud(arguments).err, '\n');
+        for (std::size_t r = 0; r < readings.size(); ++r) {
+            SCOPED_TRACE(r);
+            std::vector<std::string> single{"ｱｲ", readings[r]};
+            if (fold) single.insert(single.begin(), "--fold");
+            const ProgramResult judged = Vorud(single);
+            if (judged.exitCode == 0) continue;  // ｱｲ itself
+            EXPECT_EQ(judged.exitCode, 1);
+            const std::string reason = judged.err.substr(0, judged.err.size() - 1);
+            EXPECT_NE(std::find(err.begin(), err.end(), "line " + std::to_string(r + 1) + ": " + reason),
+                      err.end());
+            // Too long is told first, as for any name.
+            EXPECT_EQ(reason, r == 5 ? "入力文字は10文字までです" : refusal);
+        }
+        EXPECT_NE(std::find(err.begin(), err.end(), "  4 " + refusal), err.end());
+    }
+    for (const std::string& candidate : {std::string("ｱ😀"), std::string("ｱ\xFF")}) {
+        const ProgramResult screen = Vorud({"screen", candidate, "register.tsv"});
+        EXPECT_EQ(screen.exitCode, 1);
+        EXPECT_EQ(screen.err, refusal + "\n");
+    }
+    EXPECT_EQ(Vorud({"ｱ😀", "ｱ😁"}).err, refusal + "\n");
 }
 
 TEST_F(VorudScreenTest, DoubleDashJudgesTheNameScreen) {

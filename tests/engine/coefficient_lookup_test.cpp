@@ -6,6 +6,7 @@
 
 #include "platform/core/errors.h"
 #include "tests/support/cp932.h"
+#include "tests/support/row_name.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/table_file.h"
 
@@ -56,6 +57,11 @@ struct FieldCase {
     int value;
 };
 
+void PrintTo(const FieldCase& c, std::ostream* os) {
+    testing_support::PrintText(c.field, os);
+    *os << " reads " << c.value;
+}
+
 class ValueFieldTest : public LookupCoefficientTest,
                        public testing::WithParamInterface<FieldCase> {};
 
@@ -71,7 +77,8 @@ INSTANTIATE_TEST_SUITE_P(Numbers, ValueFieldTest,
                                          // Only two bytes are read: the rest of the row is no part.
                                          FieldCase{"12x", 12},
                                          // A field at the row's end is one byte.
-                                         FieldCase{"7", 7}));
+                                         FieldCase{"7", 7}),
+                         [](const auto& row) { return testing_support::RowName(row.param.field); });
 
 class BadFieldTest : public LookupCoefficientTest,
                      public testing::WithParamInterface<std::string> {};
@@ -85,7 +92,8 @@ TEST_P(BadFieldTest, FailsWithTheConversionErrorNamingTheField) {
 INSTANTIATE_TEST_SUITE_P(NoNumbers, BadFieldTest,
                          testing::Values("5 ", "  ", "A1", "1A", "-", "$", "+-", "\t5", "$G",
                                          // The row ends before the column: an empty field.
-                                         ""));
+                                         ""),
+                         [](const auto& row) { return testing_support::RowName(row.param); });
 
 TEST_F(LookupCoefficientTest, FirstUnitMissingFromTheHeaderReadsTheRowsFirstBytes) {
     WriteKanaTable(TableFile().Set(0, K("ｱ")).Set(1, K("12ｲ")).Set(2, K("ｳｴ")).Fill(3, 130, "x"));

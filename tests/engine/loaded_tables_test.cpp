@@ -13,6 +13,7 @@
 #include "engine/memoised_lookup.h"
 #include "platform/core/errors.h"
 #include "tests/support/cp932.h"
+#include "tests/support/row_name.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/unit_inventory.h"
@@ -119,6 +120,10 @@ struct Fixture {
     const char* failureKind;  // the failure the fixture must show somewhere
 };
 
+void PrintTo(const Fixture& fixture, std::ostream* os) {
+    *os << fixture.name << ", showing " << fixture.failureKind;
+}
+
 class LoadedTablesEquivalenceTest : public testing::TestWithParam<Fixture> {
 protected:
     ScratchDirectory dir_;
@@ -141,7 +146,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Fixture{"rows cut short", "EListError"},
                     Fixture{"first section only", "EListError"},
                     Fixture{"NUL in the rows", "EListError"},
-                    Fixture{"fields that are no numbers", "EConvertError"}));
+                    Fixture{"fields that are no numbers", "EConvertError"}),
+    [](const auto& row) { return testing_support::RowName(row.param.name); });
 
 TEST(LoadedTablesShippedDataTest, EveryInventoryPairMatchesTheFileLookup) {
     const std::filesystem::path data = SHIPPED_DATA_DIR;

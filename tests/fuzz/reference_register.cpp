@@ -32,7 +32,7 @@ ReferenceFields ReferenceFieldsOf(std::string_view line) {
 }
 
 bool ReferenceFieldsAreText(const ReferenceFields& fields) {
-    return IsText(fields.id) && IsText(fields.reading);
+    return IsText(fields.id) && fields.reading.find('\0') == std::string_view::npos;
 }
 
 bool IsPaddedFrom(std::string_view padded, std::string_view mark) {

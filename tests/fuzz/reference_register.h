@@ -29,7 +29,8 @@ struct ReferenceFields {
 };
 ReferenceFields ReferenceFieldsOf(std::string_view line);
 
-// True when both fields are well-formed UTF-8 without a NUL byte.
+// True when the ID is well-formed UTF-8 and neither field holds a NUL byte:
+// a reading that is no UTF-8 is the checks' to refuse.
 bool ReferenceFieldsAreText(const ReferenceFields& fields);
 
 // True when `padded` is `mark` with one or two zeros inserted after its

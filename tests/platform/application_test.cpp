@@ -127,6 +127,8 @@ struct EndTrigger {
     std::function<void(TTestForm&)> trigger;
 };
 
+void PrintTo(const EndTrigger& row, std::ostream* os) { *os << row.name; }
+
 class ExitStepsTest : public ::testing::TestWithParam<EndTrigger> {};
 
 TEST_P(ExitStepsTest, EndWithZeroDestroyingTheNewestFormFirst) {

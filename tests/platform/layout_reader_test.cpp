@@ -124,6 +124,8 @@ struct BrokenLayout {
     const char* named;  // what the message must name
 };
 
+void PrintTo(const BrokenLayout& row, std::ostream* os) { *os << row.layout << " fails with " << row.kind; }
+
 class BrokenLayoutTest : public ::testing::TestWithParam<BrokenLayout> {
 protected:
     TApplication application;

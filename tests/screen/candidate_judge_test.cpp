@@ -1,5 +1,6 @@
-// The candidate judge against JudgeReading, reading by reading, on the
-// shipped tables, sample tables and tables whose lookups fail.
+// The candidate judge against JudgeReading (the checks and engine::Judge),
+// reading by reading, stand-ins too, on the shipped tables, sample tables
+// and tables whose lookups fail.
 #include "screen/candidate_judge.h"
 
 #include <gtest/gtest.h>
@@ -91,31 +92,33 @@ std::string Describe(const screen::CandidateJudge& judge, const screen::Candidat
 }
 
 // Readings of every generated form, folded and not, as the screen makes them.
-std::vector<std::string> GeneratedReadings() {
-    std::vector<std::string> readings;
+std::vector<screen::TypedMark> GeneratedReadings() {
+    std::vector<screen::TypedMark> readings;
     for (const auto form : {tools::ReadingForm::HalfWidth, tools::ReadingForm::FullWidth, tools::ReadingForm::Mixed}) {
         std::istringstream lines(tools::GenerateRegister({3000, 7, form}));
         for (std::string line; std::getline(lines, line);) {
             const std::string utf8 = line.substr(line.find('\t') + 1);
-            for (const bool fold : {false, true}) readings.push_back(screen::TypedMark(utf8, fold));
+            for (const bool fold : {false, true}) readings.push_back(screen::TypeMark(utf8, fold));
         }
     }
     return readings;
 }
 
 // Byte strings of up to twelve bytes drawn mostly from the bytes the rules
-// name (kana, combining bytes, capitals, the padding zero), some from all.
-std::vector<std::string> HostileReadings() {
+// name (kana, combining bytes, capitals, the padding zero), some from all;
+// every fourth said to hold stand-ins.
+std::vector<screen::TypedMark> HostileReadings() {
     const std::string named = K("ｱｲｷｶｼﾂｯｩｳｰｧｨｪｫｬｭｮﾞﾟﾝ") + "ABZaz0 ?\x82\xA0";
     std::mt19937 random(5);
-    std::vector<std::string> readings;
+    std::vector<screen::TypedMark> readings;
     for (int i = 0; i < 6000; ++i) {
         std::string reading(random() % 13, '\0');
         for (char& c : reading) {
             c = random() % 5 == 0 ? static_cast<char>(random() % 256) : named[random() % named.size()];
         }
-        readings.push_back(reading);
-        readings.push_back(engine::NormaliseMark(reading));
+        const engine::MarkText text = i % 4 == 0 ? engine::MarkText::WithStandIns : engine::MarkText::Whole;
+        readings.push_back({reading, text});
+        readings.push_back({engine::NormaliseMark(reading), text});
     }
     return readings;
 }
@@ -148,7 +151,7 @@ std::vector<std::string> NearReadings(const std::string& mark) {
 
 const std::vector<std::string> kCandidates = {
     "ｷﾞｬﾗｸｼｰ", "ｶﾞｯｷｰ", "ｱｲｳｴｵｶｷ", "ABCDEF", "ｱｲｳｴｵ", "ｱ", "ｱｲｳｴｵｶｷｸｹｺ", "ｼﾞｬｼﾞｬ", "ｱ0ｲ", "ｱｬｬﾞ", "ABCD", "A", "AﾞB",
-    "ABCDEFGHIJ", "", "1ｱ", "ABCDEFGHIJK"};
+    "ABCDEFGHIJ", "", "1ｱ", "ABCDEFGHIJK", "ｱ?ｲ", "AB?", "ABCDEFGHIJ?"};
 
 class CandidateJudgeTest : public testing::TestWithParam<TableSet> {
 protected:
@@ -166,23 +169,28 @@ TEST_P(CandidateJudgeTest, GivesWhatJudgeReadingGivesForEveryReading) {
     const auto lookup = [this](std::string_view first, std::string_view second, int length) {
         return tables_.Lookup(first, second, length);
     };
-    const std::vector<std::string> generated = GeneratedReadings();
-    const std::vector<std::string> hostile = HostileReadings();
+    const std::vector<screen::TypedMark> generated = GeneratedReadings();
+    const std::vector<screen::TypedMark> hostile = HostileReadings();
     std::size_t judged = 0;
     std::size_t failed = 0;
     for (const std::string& typed : kCandidates) {
         for (const bool pad : {false, true}) {
             SCOPED_TRACE(typed + (pad ? " padded" : ""));
-            const screen::Candidate candidate(engine::NormaliseMark(K(typed)), pad);
+            // A '?' in a candidate's name stands in for what the code page lacks.
+            const engine::MarkText text = typed.find('?') != std::string::npos ? engine::MarkText::WithStandIns
+                                                                                : engine::MarkText::Whole;
+            const screen::Candidate candidate({engine::NormaliseMark(K(typed)), text}, pad);
             const screen::CandidateJudge judge(candidate, lookup);
             engine::MemoisedLookup reference(lookup);
-            std::vector<std::string> readings = NearReadings(candidate.Mark());
+            std::vector<screen::TypedMark> readings;
+            for (std::string& near : NearReadings(candidate.Mark())) readings.push_back({std::move(near)});
             readings.insert(readings.end(), generated.begin(), generated.end());
             readings.insert(readings.end(), hostile.begin(), hostile.end());
             int mismatches = 0;
-            for (const std::string& reading : readings) {
-                const screen::ReadingOutcome expected = screen::JudgeReading(candidate, reading, reference);
-                const screen::CandidateOutcome fast = judge.Judge(reading);
+            for (const screen::TypedMark& typedReading : readings) {
+                const std::string& reading = typedReading.mark;
+                const screen::ReadingOutcome expected = screen::JudgeReading(candidate, typedReading, reference);
+                const screen::CandidateOutcome fast = judge.Judge(reading, typedReading.text);
                 const std::string described = Describe(expected);
                 EXPECT_EQ(Describe(judge, fast, reading), described) << "reading: " << reading;
                 if (Describe(judge, fast, reading) != described && ++mismatches == 5) break;

@@ -1,5 +1,5 @@
-// The one-pass reading preparation against the folding, the code page
-// conversion and the normalisation done one after the other.
+// The one-pass reading preparation against TypeMark: the folding, the
+// checked code page conversion and the normalisation one after the other.
 #include "screen/reading_preparation.h"
 
 #include <gtest/gtest.h>
@@ -9,40 +9,26 @@
 #include <string>
 #include <vector>
 
-#include "platform/text/cp932_text.h"
-#include "platform/text/width_folding.h"
 #include "screen/typed_mark.h"
-#include "tests/fuzz/utf8_pieces.h"
 #include "tools/register_generator.h"
 
 namespace {
 
-// Every character of a valid text has code page 932 bytes of its own.
-bool EveryCharacterConverts(std::string_view text) {
-    for (const std::string_view piece : fuzzing::Utf8Pieces(text)) {
-        if (fuzzing::WellFormedLength(piece) == 0) return false;
-        if (piece != "?" && platform::Utf8ToCp932(piece) == "?") return false;
-    }
-    return true;
+// What the screen judges of a reading, described: TypeMark's name cut after
+// eleven bytes, and whether it holds stand-ins when that can still matter
+// (a longer name is refused on its length first).
+std::string Described(std::string_view mark, engine::MarkText text) {
+    const bool fits = mark.size() <= engine::kMaxMarkBytes;
+    return std::string(mark.substr(0, engine::kMaxMarkBytes + 1)) +
+           (fits && text == engine::MarkText::WithStandIns ? " with stand-ins" : "");
 }
 
-// What the screen judges of a reading, described: the name (cut after
-// eleven bytes) or why it cannot be converted.
 std::string Expected(const std::string& utf8, bool fold) {
-    const std::string text = fold ? platform::FoldToHalfWidth(utf8) : utf8;
-    if (!fuzzing::IsWellFormedUtf8(utf8) || utf8.find('\0') != std::string::npos) return "not text";
-    if (!EveryCharacterConverts(text)) return "not representable";
-    return screen::TypedMark(utf8, fold).substr(0, engine::kMaxMarkBytes + 1);
+    const screen::TypedMark typed = screen::TypeMark(utf8, fold);
+    return Described(typed.mark, typed.text);
 }
 
-std::string Described(const screen::PreparedReading& prepared) {
-    switch (prepared.text) {
-        case screen::PreparedReading::Text::Convertible: return std::string(prepared.Mark());
-        case screen::PreparedReading::Text::NotText: return "not text";
-        case screen::PreparedReading::Text::NotRepresentable: return "not representable";
-    }
-    return {};
-}
+std::string Described(const screen::PreparedReading& prepared) { return Described(prepared.Mark(), prepared.text); }
 
 std::vector<std::string> Readings() {
     std::vector<std::string> readings;
@@ -65,16 +51,23 @@ std::vector<std::string> Readings() {
                                              "漢", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xED\xA0\x80", "\xC0\xAF", "\xFF",
                                              "\xEF\xBD", "\xEF\xBE\xA0", "\xE3\x82\x99", "\xC2\xA5", "?", std::string(1, '\0'),
                                              "\x7F", "\xEF\xBF\xBD"};
+    // A combining mark right after the eleventh byte, and stand-ins there.
+    for (const std::string tail : {"\xE3\x82\x99", "\xFF", "\xF0\x9F\x98\x80", "ａ"}) {
+        readings.push_back("ｱｲｳｴｵｶｷｸｹｺか" + tail);
+        readings.push_back("ｱｲｳｴｵｶｷｸｹか" + tail);
+        readings.push_back("ABCDEFGHIJK" + tail);
+        readings.push_back("ABCDEFGHIJ" + tail);
+    }
     std::mt19937 random(9);
     for (int i = 0; i < 20000; ++i) {
         std::string reading;
-        for (std::size_t n = random() % 14; n > 0; --n) reading += pieces[random() % pieces.size()];
+        for (std::size_t n = random() % 24; n > 0; --n) reading += pieces[random() % pieces.size()];
         readings.push_back(reading);
     }
     return readings;
 }
 
-TEST(ReadingPreparationTest, GivesTheJudgedNameOrRefusesAsTheConversionsDoOneAfterTheOther) {
+TEST(ReadingPreparationTest, GivesTheTypedNamesFirstBytesAndItsStandIns) {
     const std::vector<std::string> readings = Readings();
     for (const bool fold : {false, true}) {
         SCOPED_TRACE(fold ? "folded" : "as typed");

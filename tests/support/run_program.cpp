@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/resource.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -69,6 +70,15 @@ ProgramResult Run(const std::string& program, const std::vector<std::string>& ar
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                          const std::string* input) {
     return Run(program, arguments, input, nullptr);
+}
+
+ProgramResult RunProgramInAddressSpace(const std::string& program,
+                                       const std::vector<std::string>& arguments, std::uint64_t bytes,
+                                       const std::string* input) {
+    return Run(program, arguments, input, [bytes] {
+        const rlimit limit{bytes, bytes};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(127);
+    });
 }
 
 ProgramResult RunProgramWithBrokenOutput(const std::string& program,

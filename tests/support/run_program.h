@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@ struct ProgramResult {
 // from `input`, and collects what it writes and its exit code.
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                          const std::string* input = nullptr);
+
+// Runs a program as RunProgram does, with its address space limited to
+// `bytes` (RLIMIT_AS): memory and thread stacks run out there.
+ProgramResult RunProgramInAddressSpace(const std::string& program,
+                                       const std::vector<std::string>& arguments, std::uint64_t bytes,
+                                       const std::string* input = nullptr);
 
 // Where a program's standard output goes when it cannot take the results.
 enum class BrokenOutput {
