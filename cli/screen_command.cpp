@@ -170,7 +170,7 @@ int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err
         err << kCommand << "line " << first.line << ": " << screen::SkipReasonText(first.reason) << '\n';
         return kExitBadRegisterLine;
     }
-    screen::WriteReadings(screen::RankedReadings(result, request.top), request.format, out);
+    screen::WriteReadings(result.readings, screen::RankedReadings(result, request.top), request.format, out);
     // A summary after lost results would read as a complete screen.
     if (!out.Finish()) return ReportWriteFailure(out, err);
     screen::WriteSummary(result, request.verbose, err);

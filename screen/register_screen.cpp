@@ -79,10 +79,8 @@ public:
         const bool similar = engine::VerdictIsSimilar(outcome.TPlusN());
         if (similar) ++result.similar;
         if (similar || settings_.keepAll) {
-            auto [mark1, mark2] = judge_.JudgedNames(outcome, reading);
-            result.readings.push_back(ScreenedReading{
-                lineNumber, std::string(entry.id), std::string(entry.reading),
-                JudgedPair{std::move(mark1), std::move(mark2), outcome.valueN, outcome.valueT}, similar});
+            const auto [mark1, mark2] = judge_.JudgedNames(outcome, reading);
+            result.readings.Add(lineNumber, entry.id, entry.reading, mark1, mark2, outcome.valueN, outcome.valueT);
         }
         return true;
     }
@@ -110,7 +108,9 @@ RegisterScreener::RegisterScreener(const ScreenSettings& settings,
                                    const engine::LoadedTables& tables)
     : settings_(settings),
       judge_(std::make_unique<LineJudge>(settings_, tables)),
-      pool_(std::make_unique<WorkerPool>(WorkerCount(settings.threads))) {}
+      pool_(std::make_unique<WorkerPool>(WorkerCount(settings.threads))) {
+    if (settings.keepBest) result_.readings.Bound(*settings.keepBest);
+}
 
 RegisterScreener::~RegisterScreener() = default;
 
@@ -158,9 +158,8 @@ void RegisterScreener::Merge(std::vector<Chunk>& chunks) {
         result_.judged += part.judged;
         result_.similar += part.similar;
         for (std::size_t r = 0; r < kSkipReasonCount; ++r) result_.skipped[r] += part.skipped[r];
-        for (ScreenedReading& reading : part.readings) reading.line += offset;
         for (SkippedLine& skipped : part.skippedLines) skipped.line += offset;
-        std::move(part.readings.begin(), part.readings.end(), std::back_inserter(result_.readings));
+        result_.readings.Append(part.readings, offset);
         std::move(part.skippedLines.begin(), part.skippedLines.end(),
                   std::back_inserter(result_.skippedLines));
         if (part.tableFailure) {
@@ -170,25 +169,6 @@ void RegisterScreener::Merge(std::vector<Chunk>& chunks) {
         result_.stoppedAtSkip = part.stoppedAtSkip;
         if (result_.Stopped()) break;
     }
-    KeepBest();
-}
-
-// Trims the kept readings to the best ones once they are twice as many, so
-// that trimming costs little per reading and memory stays within twice the
-// number asked for, beside one block's readings.
-void RegisterScreener::KeepBest() {
-    if (!settings_.keepBest) return;
-    const std::size_t best = *settings_.keepBest;
-    std::vector<ScreenedReading>& readings = result_.readings;
-    if (readings.size() / 2 <= best) return;
-    const auto rank = [](const ScreenedReading& a, const ScreenedReading& b) {
-        return std::make_pair(a.judged.TPlusN(), a.line) < std::make_pair(b.judged.TPlusN(), b.line);
-    };
-    std::nth_element(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(best), readings.end(), rank);
-    readings.erase(readings.begin() + static_cast<std::ptrdiff_t>(best), readings.end());
-    // The rest of the screen and the ranking read them in register order.
-    std::sort(readings.begin(), readings.end(),
-              [](const ScreenedReading& a, const ScreenedReading& b) { return a.line < b.line; });
 }
 
 void RegisterScreener::FeedOverlongLine() {
@@ -201,7 +181,10 @@ void RegisterScreener::FeedOverlongLine() {
     Merge(chunks);
 }
 
-ScreenResult RegisterScreener::Finish() { return std::move(result_); }
+ScreenResult RegisterScreener::Finish() {
+    if (settings_.keepBest) result_.readings.SortByLine();
+    return std::move(result_);
+}
 
 ScreenResult ScreenRegister(std::string_view registerBytes, const ScreenSettings& settings,
                             const engine::LoadedTables& tables) {
