@@ -1,3 +1,4 @@
+// Generated registers of readings for the benches and tests.
 #include "tools/register_generator.h"
 
 #include <array>

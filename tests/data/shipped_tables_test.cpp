@@ -1,3 +1,4 @@
+// The shipped tables: their bytes, symmetry, same-sound spellings and difference bands.
 #include "tests/data/shipped_tables.h"
 #include "tests/support/row_name.h"
 

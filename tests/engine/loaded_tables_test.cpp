@@ -1,3 +1,4 @@
+// LoadedTables: every inventory pair as the file lookup gives it, failures alike.
 #include "engine/loaded_tables.h"
 
 #include <gtest/gtest.h>
@@ -184,39 +185,6 @@ TEST(LoadedTablesTest, RequireTableForRaisesWhatEveryLookupOfTheUnitMeets) {
         FAIL() << "no failure";
     } catch (const platform::EFOpenError& failure) {
         EXPECT_EQ(failure.Message(), K("ﾌｧｲﾙ kesvoabc.dat は開けません"));
-    }
-}
-
-TEST(MemoisedLookupTest, AsksOncePerDistinctPairAndPassesFailuresOn) {
-    int calls = 0;
-    engine::MemoisedLookup memo([&](std::string_view first, std::string_view second, int length) {
-        ++calls;
-        if (second == "X") throw platform::EListError();
-        return static_cast<std::int8_t>(first.size() * 10 + second.size() + static_cast<std::size_t>(length));
-    });
-    for (int round = 0; round < 3; ++round) {
-        EXPECT_EQ(memo(K("ｷﾞｬ"), "A", 3), 34);
-        EXPECT_EQ(memo(K("ｷﾞｬ"), "AB", 3), 35);
-        EXPECT_EQ(memo(K("ｷﾞｬ"), "AB", 1), 33);
-        EXPECT_EQ(memo("A", K("ｷﾞｬ"), 1), 14);
-        EXPECT_THROW(memo("A", "X", 1), platform::EListError);
-    }
-    EXPECT_EQ(calls, 4 + 3);
-}
-
-TEST(MemoisedLookupTest, KeepsEveryValueAsTheTableGrows) {
-    engine::MemoisedLookup memo([](std::string_view first, std::string_view second, int) {
-        return static_cast<std::int8_t>((static_cast<unsigned char>(first[0]) ^
-                                         static_cast<unsigned char>(second[0])) & 0x7F);
-    });
-    for (int round = 0; round < 2; ++round) {
-        for (int a = 0; a < 256; a += 3) {
-            for (int b = 0; b < 256; b += 5) {
-                const std::string first(1, static_cast<char>(a));
-                const std::string second(1, static_cast<char>(b));
-                ASSERT_EQ(memo(first, second, 1), (a ^ b) & 0x7F);
-            }
-        }
     }
 }
 

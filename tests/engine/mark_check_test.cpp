@@ -1,3 +1,4 @@
+// The checks on a pair of names: acceptances with N, refusals and their texts.
 #include "engine/mark_check.h"
 
 #include <gtest/gtest.h>

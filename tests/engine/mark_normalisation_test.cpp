@@ -1,3 +1,4 @@
+// Normalising typed names: capitals and folded small kana.
 #include "engine/mark_normalisation.h"
 
 #include <gtest/gtest.h>

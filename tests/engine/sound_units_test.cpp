@@ -1,3 +1,4 @@
+// Counting and cutting sound units.
 #include "engine/sound_units.h"
 
 #include <gtest/gtest.h>
@@ -67,6 +68,7 @@ TEST(TakeSoundUnitFromEnd, NeverReachesBeforeTheFirstByte) {
     // must still stay inside them.
     for (const std::string& mark : {K("ﾞ"), K("ﾞﾞ"), K("ｬﾞ"), K("ﾞｬ")}) {
         for (int end = 1; end <= static_cast<int>(mark.size()); ++end) {
+            SCOPED_TRACE(testing_support::ShownText(mark) + " to byte " + std::to_string(end));
             const auto unit = engine::TakeSoundUnitFromEnd(mark, end);
             EXPECT_GE(unit.start, 1);
             EXPECT_EQ(unit.start + unit.length - 1, end);

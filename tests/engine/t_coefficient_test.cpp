@@ -1,3 +1,4 @@
+// T: the swap rule, the per-unit walk and the signed sum.
 #include "engine/t_coefficient.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// The application object: its forms, message loop, exit steps and failures.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

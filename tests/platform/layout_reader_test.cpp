@@ -1,3 +1,4 @@
+// Reading layouts: forms built from them and broken layouts refused with a message.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>

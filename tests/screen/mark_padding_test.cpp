@@ -1,3 +1,4 @@
+// Padding names with zeros.
 #include "screen/mark_padding.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Reading register lines into entries or skip reasons.
 #include "screen/register_entry.h"
 #include "screen/skip_reason.h"
 

@@ -1,3 +1,4 @@
+// Screening registers: agreement with single judgements, padding, skips and failures.
 #include "screen/register_screen.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,7 @@ TEST_F(RegisterScreenTest, EveryLineIsJudgedAsTheSingleJudgementJudgesIt) {
                 ASSERT_EQ(Numbers(screened.judged), SingleJudgement(mark1, mark2)) << screened.reading;
             }
             for (const auto& skipped : result.skippedLines) {
+                SCOPED_TRACE("line " + std::to_string(skipped.line));
                 const std::string mark2 = screen::TypeMark(readings[skipped.line - 1], fold).mark;
                 ASSERT_EQ(screen::SkipReasonFor(*engine::CheckMarks(mark1, mark2).rejection), skipped.reason);
             }

@@ -1,3 +1,4 @@
+// Reading integers from text: the syntax accepted and refused.
 #include "platform/core/integer_text.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Cutting bytes into lines at every kind of break.
 #include "platform/core/text_lines.h"
 
 #include <gtest/gtest.h>

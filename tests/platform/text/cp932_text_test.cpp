@@ -1,3 +1,4 @@
+// Converting between UTF-8 and code page 932.
 #include "platform/text/cp932_text.h"
 
 #include <gtest/gtest.h>

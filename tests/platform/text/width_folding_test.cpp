@@ -1,3 +1,4 @@
+// Folding to half-width.
 #include "platform/text/width_folding.h"
 
 #include <gtest/gtest.h>
