@@ -77,47 +77,41 @@ const char* VerdictWord(const KeptRecord& r) {
     return engine::VerdictIsSimilar(r.TPlusN()) ? kSimilarWord : kDissimilarWord;
 }
 
+void AppendPart(std::string_view text, std::string& out) { out += text; }
+void AppendPart(char c, std::string& out) { out += c; }
+void AppendPart(std::int64_t value, std::string& out) { AppendNumber(value, out); }
+
+// Each part in turn: texts as they stand, numbers in decimal.
+template <typename... Parts>
+void AppendParts(std::string& out, const Parts&... parts) {
+    (AppendPart(parts, out), ...);
+}
+
+std::string Json(std::string_view text) {
+    std::string quoted;
+    AppendJsonString(text, quoted);
+    return quoted;
+}
+
 void AppendTsvLine(const KeptRecord& r, std::string& out) {
-    AppendNumber(static_cast<std::int64_t>(r.line), out);
-    out += '\t';
-    out += r.Id();
-    out += '\t';
-    out += r.Reading();
-    out += '\t';
+    AppendParts(out, std::int64_t(r.line), '\t', r.Id(), '\t', r.Reading(), '\t');
     AppendUtf8Of(r.Mark1(), out);
     out += " / ";
     AppendUtf8Of(r.Mark2(), out);
-    out += '\t';
-    AppendNumber(r.valueN, out);
-    out += '\t';
-    AppendNumber(r.valueT, out);
-    out += '\t';
-    AppendNumber(r.TPlusN(), out);
-    out += '\t';
-    out += VerdictWord(r);
-    out += '\n';
+    AppendParts(out, '\t', std::int64_t{r.valueN}, '\t', std::int64_t{r.valueT}, '\t', std::int64_t{r.TPlusN()}, '\t',
+                std::string_view(VerdictWord(r)), '\n');
 }
 
 void AppendJsonLine(const KeptRecord& r, std::string& out) {
-    out += "{\"line\":";
-    AppendNumber(static_cast<std::int64_t>(r.line), out);
-    out += ",\"id\":";
+    AppendParts(out, std::string_view("{\"line\":"), std::int64_t(r.line), std::string_view(",\"id\":"));
     AppendJsonString(r.Id(), out);
     out += ",\"reading\":";
     AppendJsonString(r.Reading(), out);
-    out += ",\"judged_as\":[";
-    AppendJsonString(Utf8Of(r.Mark1()), out);
-    out += ',';
-    AppendJsonString(Utf8Of(r.Mark2()), out);
-    out += "],\"N\":";
-    AppendNumber(r.valueN, out);
-    out += ",\"T\":";
-    AppendNumber(r.valueT, out);
-    out += ",\"T+N\":";
-    AppendNumber(r.TPlusN(), out);
-    out += ",\"verdict\":";
-    AppendJsonString(VerdictWord(r), out);
-    out += "}\n";
+    AppendParts(out, std::string_view(",\"judged_as\":["), std::string_view(Json(Utf8Of(r.Mark1()))), ',',
+                std::string_view(Json(Utf8Of(r.Mark2()))), std::string_view("],\"N\":"), std::int64_t{r.valueN},
+                std::string_view(",\"T\":"), std::int64_t{r.valueT}, std::string_view(",\"T+N\":"),
+                std::int64_t{r.TPlusN()}, std::string_view(",\"verdict\":"), std::string_view(Json(VerdictWord(r))),
+                std::string_view("}\n"));
 }
 
 }  // namespace
