@@ -85,7 +85,7 @@ void Screen(benchmark::State& state) {
     std::uint64_t similar = 0;
     for (auto _ : state) {
         const screen::ScreenResult result = screen::ScreenRegister(registerBytes, settings, tables);
-        screen::WriteReadings(screen::RankedReadings(result, std::nullopt), screen::ReportFormat::Tsv, out);
+        screen::WriteReadings(result.readings, screen::RankedReadings(result, std::nullopt), screen::ReportFormat::Tsv, out);
         similar = result.similar;
     }
     state.counters["readings/s"] = benchmark::Counter(

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/kept_readings.h"
 #include "screen/reading_judgement.h"
 #include "screen/skip_reason.h"
 
 namespace engine {
 class LoadedTables;
-class MemoisedLookup;
 }  // namespace engine
 
 namespace screen {
@@ -34,14 +34,6 @@ struct ScreenSettings {
     std::optional<std::size_t> keepBest;
 };
 
-struct ScreenedReading {
-    std::uint64_t line = 0;  // from 1, counting every line of the register
-    std::string id;          // UTF-8, as in the register
-    std::string reading;
-    JudgedPair judged;
-    bool similar = false;
-};
-
 struct SkippedLine {
     std::uint64_t line = 0;
     SkipReason reason = SkipReason::NotText;
@@ -59,7 +51,7 @@ struct ScreenResult {
     std::uint64_t judged = 0;
     std::uint64_t similar = 0;
     SkipCounts skipped{};
-    std::vector<ScreenedReading> readings;  // similar ones (all with keepAll), register order
+    KeptReadings readings;  // similar ones (all with keepAll), register order
     std::vector<SkippedLine> skippedLines;  // when recorded, and the one that stopped a strict screen
     std::optional<TableFailure> tableFailure;
     bool stoppedAtSkip = false;
@@ -94,12 +86,10 @@ private:
     class LineJudge;
 
     void Merge(std::vector<Chunk>& chunks);
-    void KeepBest();
 
     ScreenSettings settings_;
     std::unique_ptr<LineJudge> judge_;
     std::unique_ptr<WorkerPool> pool_;
-    std::vector<std::unique_ptr<engine::MemoisedLookup>> memos_;
     std::uint64_t linesBefore_ = 0;
     std::atomic<std::uint64_t> linesDone_{0};
     ScreenResult result_;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <iosfwd>
 #include <optional>
 #include <vector>
@@ -12,14 +13,13 @@ namespace screen {
 
 enum class ReportFormat { Tsv, JsonLines };
 
-// The screened readings ranked by T+N, lowest first, ties in register
-// order; only the first `top` when given.
-std::vector<const ScreenedReading*> RankedReadings(const ScreenResult& result,
-                                                   std::optional<std::size_t> top);
+// The kept readings ranked by T+N, lowest first, ties in register order, as
+// indexes into result.readings; only the first `top` when given.
+std::vector<std::uint32_t> RankedReadings(const ScreenResult& result, std::optional<std::size_t> top);
 
 // The ranked readings as TSV with a header line, or as one JSON object a
 // line, all UTF-8. Stops at the first write that fails.
-void WriteReadings(const std::vector<const ScreenedReading*>& ranked, ReportFormat format,
+void WriteReadings(const KeptReadings& readings, const std::vector<std::uint32_t>& ranked, ReportFormat format,
                    std::ostream& out);
 
 // What was read, judged, found similar and skipped, by reason; with

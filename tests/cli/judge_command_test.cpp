@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/support/captured_output.h"
+#include "tests/cli/captured_results.h"
 #include "tests/support/flat_kana_table.h"
 #include "tests/support/scratch_directory.h"
 
@@ -22,10 +22,11 @@ struct Outcome {
 };
 
 Outcome Judge(const cli::JudgeRequest& request) {
-    testing_support::CapturedOutput out;
+    std::string out;
     std::ostringstream err;
-    const int exitCode = cli::RunJudgement(request, out.Stream(), err);
-    return {exitCode, out.Text(), err.str()};
+    const int exitCode =
+        testing_support::RunCapturingResults([&](cli::ResultOutput& results) { return cli::RunJudgement(request, results, err); }, out);
+    return {exitCode, out, err.str()};
 }
 
 class JudgeCommandTest : public testing::Test {

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "tests/support/captured_output.h"
+#include "tests/cli/captured_results.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/scratch_directory.h"
 
@@ -32,10 +32,11 @@ protected:
     }
 
     Outcome Screen() const {
-        testing_support::CapturedOutput out;
+        std::string out;
         std::ostringstream err;
-        const int exitCode = cli::RunScreen(request_, out.Stream(), err);
-        return {exitCode, out.Text(), err.str()};
+        const int exitCode =
+            testing_support::RunCapturingResults([&](cli::ResultOutput& results) { return cli::RunScreen(request_, results, err); }, out);
+        return {exitCode, out, err.str()};
     }
 
     ScratchDirectory dir_;

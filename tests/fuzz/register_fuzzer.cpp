@@ -384,10 +384,12 @@ void CheckJudgedNames(const ScreenResult& result, const ScreenSettings& settings
 }
 
 void CheckRanking(const ScreenResult& result, std::optional<std::size_t> top) {
-    std::vector<const ScreenedReading*> expected;
-    for (const ScreenedReading& reading : result.readings) expected.push_back(&reading);
-    std::sort(expected.begin(), expected.end(), [](const ScreenedReading* a, const ScreenedReading* b) {
-        return std::make_pair(a->judged.TPlusN(), a->line) < std::make_pair(b->judged.TPlusN(), b->line);
+    std::vector<std::uint32_t> expected;
+    for (std::uint32_t i = 0; i < result.readings.size(); ++i) expected.push_back(i);
+    std::sort(expected.begin(), expected.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const screen::KeptRecord& first = result.readings.Record(a);
+        const screen::KeptRecord& second = result.readings.Record(b);
+        return std::make_pair(first.TPlusN(), first.line) < std::make_pair(second.TPlusN(), second.line);
     });
     if (top && *top < expected.size()) expected.resize(*top);
     Require(screen::RankedReadings(result, top) == expected,

@@ -284,8 +284,8 @@ TEST_F(RegisterScreenTest, PaddingLeavesWhatItCannotMendRejected) {
 
 namespace {
 
-// --top keeps only the best readings as it goes, and they are exactly the
-// first of the whole ranking, ties in register order.
+// --top keeps no more than the best readings as it goes, and they are
+// exactly the first of the whole ranking, ties in register order.
 TEST_F(RegisterScreenTest, KeepingTheBestHoldsOnlyThoseOfTheWholeRanking) {
     const std::string registerBytes = tools::GenerateRegister({200000, 9, tools::ReadingForm::HalfWidth});
     ScreenSettings settings;
@@ -297,12 +297,12 @@ TEST_F(RegisterScreenTest, KeepingTheBestHoldsOnlyThoseOfTheWholeRanking) {
         SCOPED_TRACE(best);
         settings.keepBest = best;
         const ScreenResult kept = Screen(registerBytes, settings);
-        EXPECT_LE(kept.readings.size(), 2 * best);
+        EXPECT_LE(kept.readings.size(), best);
         EXPECT_EQ(kept.judged, all.judged);
         std::vector<std::uint64_t> keptLines;
-        for (const auto* r : screen::RankedReadings(kept, best)) keptLines.push_back(r->line);
+        for (const std::uint32_t r : screen::RankedReadings(kept, best)) keptLines.push_back(kept.readings.Record(r).line);
         std::vector<std::uint64_t> allLines;
-        for (const auto* r : screen::RankedReadings(all, best)) allLines.push_back(r->line);
+        for (const std::uint32_t r : screen::RankedReadings(all, best)) allLines.push_back(all.readings.Record(r).line);
         EXPECT_EQ(keptLines, allLines);
     }
 }

@@ -23,9 +23,9 @@ ScreenedReading Reading(std::uint64_t line, std::int32_t valueT, std::string id 
     return reading;
 }
 
-std::vector<std::uint64_t> LinesOf(const std::vector<const ScreenedReading*>& ranked) {
+std::vector<std::uint64_t> LinesOf(const ScreenResult& result, const std::vector<std::uint32_t>& ranked) {
     std::vector<std::uint64_t> lines;
-    for (const auto* reading : ranked) lines.push_back(reading->line);
+    for (const std::uint32_t index : ranked) lines.push_back(result.readings.Record(index).line);
     return lines;
 }
 
@@ -33,26 +33,33 @@ TEST(ScreenReportTest, RanksByTPlusNWithTiesInRegisterOrder) {
     ScreenResult result;
     const std::int32_t valueTs[] = {10, -5, 10, 0, -5, 10, 3};
     for (std::uint64_t line = 0; line < 7; ++line) result.readings.push_back(Reading(line + 1, valueTs[line]));
-    EXPECT_EQ(LinesOf(screen::RankedReadings(result, std::nullopt)),
+    EXPECT_EQ(LinesOf(result, screen::RankedReadings(result, std::nullopt)),
               (std::vector<std::uint64_t>{2, 5, 4, 7, 1, 3, 6}));
-    EXPECT_EQ(LinesOf(screen::RankedReadings(result, 5)), (std::vector<std::uint64_t>{2, 5, 4, 7, 1}));
-    EXPECT_EQ(LinesOf(screen::RankedReadings(result, 100)).size(), 7u);
+    EXPECT_EQ(LinesOf(result, screen::RankedReadings(result, 5)), (std::vector<std::uint64_t>{2, 5, 4, 7, 1}));
+    EXPECT_EQ(LinesOf(result, screen::RankedReadings(result, 100)).size(), 7u);
 }
 
 TEST(ScreenReportTest, WritesTsvWithAHeaderAndJsonLinesWithEscapes) {
     ScreenResult result;
     result.readings.push_back(Reading(3, 5, "R\"1\\\x01"));
+    // A double-byte character in a name as judged: "\x82\xa0" is あ.
+    ScreenedReading doubleByte = Reading(9, 40, "R2");
+    doubleByte.judged.mark2 = K("ｱ") + "\x82\xa0";
+    result.readings.push_back(doubleByte);
     const auto ranked = screen::RankedReadings(result, std::nullopt);
     std::ostringstream tsv;
-    screen::WriteReadings(ranked, screen::ReportFormat::Tsv, tsv);
+    screen::WriteReadings(result.readings, ranked, screen::ReportFormat::Tsv, tsv);
     EXPECT_EQ(tsv.str(),
               "line\tid\treading\tjudged_as\tN\tT\tT+N\tverdict\n"
-              "3\tR\"1\\\x01\tｱｲ\tｱｲ / ｱｲ\t30\t5\t35\t類似\n");
+              "3\tR\"1\\\x01\tｱｲ\tｱｲ / ｱｲ\t30\t5\t35\t類似\n"
+              "9\tR2\tｱｲ\tｱｲ / ｱあ\t30\t40\t70\t非類似\n");
     std::ostringstream json;
-    screen::WriteReadings(ranked, screen::ReportFormat::JsonLines, json);
+    screen::WriteReadings(result.readings, ranked, screen::ReportFormat::JsonLines, json);
     EXPECT_EQ(json.str(),
               "{\"line\":3,\"id\":\"R\\\"1\\\\\\u0001\",\"reading\":\"ｱｲ\",\"judged_as\":[\"ｱｲ\",\"ｱｲ\"],"
-              "\"N\":30,\"T\":5,\"T+N\":35,\"verdict\":\"類似\"}\n");
+              "\"N\":30,\"T\":5,\"T+N\":35,\"verdict\":\"類似\"}\n"
+              "{\"line\":9,\"id\":\"R2\",\"reading\":\"ｱｲ\",\"judged_as\":[\"ｱｲ\",\"ｱあ\"],"
+              "\"N\":30,\"T\":40,\"T+N\":70,\"verdict\":\"非類似\"}\n");
 }
 
 TEST(ScreenReportTest, SummaryCountsEveryReasonAndListsSkippedLinesOnRequest) {
