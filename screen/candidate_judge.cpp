@@ -98,6 +98,8 @@ CandidateJudge::CandidateJudge(const Candidate& candidate, Lookup lookup)
     length_ = engine::MarkLength(mark, script_);
     swapAllowed_ = !engine::BeginsWithCapital(mark);
     plain_ = MakeFirstWalk(mark);
+    hasZeroUnit_ = std::find(plain_.walk.ids.begin(), plain_.walk.ids.begin() + plain_.walk.count, kZeroUnit) !=
+                   plain_.walk.ids.begin() + plain_.walk.count;
     if (candidate.Pads()) {
         for (int zeros = 1; zeros <= kMostPaddingZeros; ++zeros) {
             for (const std::string& padded : candidate.Padded(zeros)) {
@@ -200,10 +202,78 @@ CandidateOutcome CandidateJudge::Judge(std::string_view reading, engine::MarkTex
     return outcome;
 }
 
+bool CandidateJudge::SumDiagonals(const UnitWalk& reading, int zeros, Diagonals& diagonals) const {
+    const int count = plain_.walk.count;
+    for (int k = 0; k < count; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const std::uint8_t row = plain_.rows[i];
+        const std::int16_t zero = Value(row, kZeroUnit);
+        if (zero == kLookupFails) return false;
+        diagonals.zero[i] = zero;
+        for (int shift = 0; shift <= zeros; ++shift) {
+            const int from = k - shift;
+            const std::int16_t value =
+                from >= 0 && from < reading.count ? Value(row, reading.ids[static_cast<std::size_t>(from)]) : zero;
+            if (value == kLookupFails) return false;
+            auto& sums = diagonals.sums[static_cast<std::size_t>(shift)];
+            sums[i + 1] = sums[i] + value;
+        }
+    }
+    return true;
+}
+
 CandidateOutcome CandidateJudge::JudgeReadingPadded(std::string_view text, const UnitWalk& reading,
                                                     int zeros) const {
     CandidateOutcome best = Rejected(engine::MarkRejection::UnequalLength);
     if (text.size() + static_cast<std::size_t>(zeros) > engine::kMaxMarkBytes) return best;
+    Diagonals diagonals;
+    // A lookup that fails somewhere: the forms are summed one by one, to
+    // find the failure the judgement meets first.
+    if (!SumDiagonals(reading, zeros, diagonals)) return JudgeReadingPaddedInTurn(text, reading, zeros);
+    std::array<Gap, engine::kMaxMarkBytes + 1> gaps{};
+    const int gapCount = GapsOf(reading, text, gaps);
+
+    const int count = plain_.walk.count;
+    const auto range = [&](int shift, int from, int to) {
+        const auto& sums = diagonals.sums[static_cast<std::size_t>(shift)];
+        from = std::min(from, count);
+        to = std::min(to, count);
+        return from < to ? sums[static_cast<std::size_t>(to)] - sums[static_cast<std::size_t>(from)] : 0;
+    };
+    const auto zeroAt = [&](int k) { return k < count ? std::int32_t{diagonals.zero[static_cast<std::size_t>(k)]} : 0; };
+    std::array<UnitId, engine::kMaxMarkBytes> padded{};
+    const auto judge = [&](const Gap& gap1, const Gap& gap2) {
+        // gap1 stands before gap2 in the reading, so more units follow it:
+        // the form's zeros stand after `first` and `second` of its units.
+        const int first = gap2.after;
+        const int second = gap1.after;
+        std::int32_t valueT = range(0, 0, first) + zeroAt(first);
+        valueT += zeros == 1 ? range(1, first + 1, count)
+                             : range(1, first + 1, second + 1) + zeroAt(second + 1) + range(2, second + 2, count);
+        // A zero among the units the candidate's own meet takes a zero of
+        // the candidate for the swap rule to apply.
+        if (swapAllowed_ && (hasZeroUnit_ || first >= count)) {
+            const int paddedCount = PaddedUnits(reading, zeros, first, second, padded.data());
+            if (SwapApplies(plain_.walk.ids.data(), count, padded.data(), paddedCount)) valueT = engine::kSwapT;
+        }
+        if (best.kind == CandidateOutcome::Kind::Judged && valueT >= best.valueT) return;
+        best.kind = CandidateOutcome::Kind::Judged;
+        best.valueN = plain_.valueN;
+        best.valueT = valueT;
+        best.readingZeros = static_cast<std::uint8_t>(zeros);
+        best.gaps = {gap1.offset, gap2.offset};
+    };
+    for (int g1 = 0; g1 < gapCount; ++g1) {
+        const Gap& gap1 = gaps[static_cast<std::size_t>(g1)];
+        const int last = zeros == 1 ? g1 + 1 : gapCount;
+        for (int g2 = g1; g2 < last; ++g2) judge(gap1, gaps[static_cast<std::size_t>(g2)]);
+    }
+    return best;
+}
+
+CandidateOutcome CandidateJudge::JudgeReadingPaddedInTurn(std::string_view text, const UnitWalk& reading,
+                                                          int zeros) const {
+    CandidateOutcome best = Rejected(engine::MarkRejection::UnequalLength);
     std::array<Gap, engine::kMaxMarkBytes + 1> gaps{};
     const int gapCount = GapsOf(reading, text, gaps);
 

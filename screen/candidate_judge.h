@@ -78,8 +78,20 @@ private:
     [[gnu::noinline]] std::int16_t LookUp(std::uint8_t row, UnitId second) const;
     PairResult SumPairs(const FirstWalk& first, const UnitId* second, int secondCount,
                         std::int32_t& valueT, CandidateOutcome& failure) const;
+    // Running sums of the values the candidate's units take beside a
+    // reading moved on by 0, 1 or 2 units (the zeros inserted before), and
+    // beside a zero; false when one of those lookups fails.
+    struct Diagonals {
+        std::array<std::array<std::int32_t, engine::kMaxMarkBytes + 1>, kMostPaddingZeros + 1> sums{};
+        std::array<std::int16_t, engine::kMaxMarkBytes> zero{};
+    };
+    bool SumDiagonals(const UnitWalk& reading, int zeros, Diagonals& diagonals) const;
+    // Each padded form of the reading summed from the diagonals.
     CandidateOutcome JudgeReadingPadded(std::string_view text, const UnitWalk& reading,
                                         int zeros) const;
+    // Each padded form summed in turn, stopping at the first failing lookup.
+    CandidateOutcome JudgeReadingPaddedInTurn(std::string_view text, const UnitWalk& reading,
+                                              int zeros) const;
     CandidateOutcome JudgeCandidatePadded(const UnitWalk& reading, int zeros) const;
 
     const Candidate& candidate_;
@@ -88,6 +100,7 @@ private:
     engine::MarkScript script_ = engine::MarkScript::Alphabet;
     std::int32_t length_ = 0;
     bool swapAllowed_ = false;
+    bool hasZeroUnit_ = false;  // the candidate's own units hold a padding zero
     FirstWalk plain_;
     std::vector<FirstWalk> padded_[kMostPaddingZeros];
     std::vector<std::string> rowUnits_;
