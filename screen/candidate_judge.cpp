@@ -98,8 +98,6 @@ CandidateJudge::CandidateJudge(const Candidate& candidate, Lookup lookup)
     length_ = engine::MarkLength(mark, script_);
     swapAllowed_ = !engine::BeginsWithCapital(mark);
     plain_ = MakeFirstWalk(mark);
-    hasZeroUnit_ = std::find(plain_.walk.ids.begin(), plain_.walk.ids.begin() + plain_.walk.count, kZeroUnit) !=
-                   plain_.walk.ids.begin() + plain_.walk.count;
     if (candidate.Pads()) {
         for (int zeros = 1; zeros <= kMostPaddingZeros; ++zeros) {
             for (const std::string& padded : candidate.Padded(zeros)) {
@@ -120,6 +118,8 @@ CandidateJudge::FirstWalk CandidateJudge::MakeFirstWalk(std::string_view mark) {
         first.rows[i] = RowOf(UnitText(first.walk.ids[i]));
     }
     first.valueN = engine::CheckMarks(mark, mark).valueN;
+    const auto* ids = first.walk.ids.data();
+    first.holdsZero = std::find(ids, ids + first.walk.count, kZeroUnit) != ids + first.walk.count;
     return first;
 }
 
@@ -150,9 +150,9 @@ std::int16_t CandidateJudge::LookUp(std::uint8_t row, UnitId second) const {
 
 CandidateJudge::PairResult CandidateJudge::SumPairs(const FirstWalk& first, const UnitId* second,
                                                     int secondCount, std::int32_t& valueT,
-                                                    CandidateOutcome& failure) const {
+                                                    CandidateOutcome& failure, bool swapPossible) const {
     const int count = first.walk.count;
-    if (swapAllowed_ && SwapApplies(first.walk.ids.data(), count, second, secondCount)) {
+    if (swapAllowed_ && swapPossible && SwapApplies(first.walk.ids.data(), count, second, secondCount)) {
         valueT = engine::kSwapT;
         return PairResult::Swapped;
     }
@@ -252,7 +252,7 @@ CandidateOutcome CandidateJudge::JudgeReadingPadded(std::string_view text, const
                              : range(1, first + 1, second + 1) + zeroAt(second + 1) + range(2, second + 2, count);
         // A zero among the units the candidate's own meet takes a zero of
         // the candidate for the swap rule to apply.
-        if (swapAllowed_ && (hasZeroUnit_ || first >= count)) {
+        if (swapAllowed_ && (plain_.holdsZero || first >= count)) {
             const int paddedCount = PaddedUnits(reading, zeros, first, second, padded.data());
             if (SwapApplies(plain_.walk.ids.data(), count, padded.data(), paddedCount)) valueT = engine::kSwapT;
         }
@@ -312,10 +312,16 @@ CandidateOutcome CandidateJudge::JudgeReadingPaddedInTurn(std::string_view text,
 CandidateOutcome CandidateJudge::JudgeCandidatePadded(const UnitWalk& reading, int zeros) const {
     CandidateOutcome best = Rejected(engine::MarkRejection::UnequalLength);
     const std::vector<FirstWalk>& variants = padded_[zeros - 1];
+    // An exchange of neighbours keeps the units that meet, so the zero of a
+    // padded candidate must meet a zero of the reading, or its end.
+    const auto* ids = reading.ids.data();
+    const bool readingHoldsZero = std::find(ids, ids + reading.count, kZeroUnit) != ids + reading.count;
     CandidateOutcome tried;
     for (std::size_t v = 0; v < variants.size(); ++v) {
         std::int32_t valueT = 0;
-        if (SumPairs(variants[v], reading.ids.data(), reading.count, valueT, tried) == PairResult::Failed) {
+        const bool swapPossible =
+            !variants[v].holdsZero || readingHoldsZero || reading.count < variants[v].walk.count;
+        if (SumPairs(variants[v], ids, reading.count, valueT, tried, swapPossible) == PairResult::Failed) {
             tried.kind = CandidateOutcome::Kind::Failed;
             return tried;
         }

@@ -68,6 +68,7 @@ private:
         UnitWalk walk;
         std::array<std::uint8_t, engine::kMaxMarkBytes> rows{};
         std::int32_t valueN = 0;
+        bool holdsZero = false;  // a padding zero among the units
     };
     enum class PairResult { Summed, Swapped, Failed };
 
@@ -77,7 +78,7 @@ private:
     // The first look at an entry, out of the way of the reads that follow.
     [[gnu::noinline]] std::int16_t LookUp(std::uint8_t row, UnitId second) const;
     PairResult SumPairs(const FirstWalk& first, const UnitId* second, int secondCount,
-                        std::int32_t& valueT, CandidateOutcome& failure) const;
+                        std::int32_t& valueT, CandidateOutcome& failure, bool swapPossible = true) const;
     // Running sums of the values the candidate's units take beside a
     // reading moved on by 0, 1 or 2 units (the zeros inserted before), and
     // beside a zero; false when one of those lookups fails.
@@ -100,7 +101,6 @@ private:
     engine::MarkScript script_ = engine::MarkScript::Alphabet;
     std::int32_t length_ = 0;
     bool swapAllowed_ = false;
-    bool hasZeroUnit_ = false;  // the candidate's own units hold a padding zero
     FirstWalk plain_;
     std::vector<FirstWalk> padded_[kMostPaddingZeros];
     std::vector<std::string> rowUnits_;
