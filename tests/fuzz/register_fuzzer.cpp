@@ -284,7 +284,9 @@ private:
         const fuzzing::ReferenceFields fields = fuzzing::ReferenceFieldsOf(line);
         if (!fuzzing::ReferenceFieldsAreText(fields)) return {SkipReason::NotText};
         if (fields.reading.empty()) return {SkipReason::NoReading};
-        if (fuzzing::Utf8Pieces(fields.reading).size() > kMostPiecesOfAName) {
+        // No piece is longer than four bytes: a longer reading needs no cutting.
+        if (fields.reading.size() > 4 * kMostPiecesOfAName ||
+            fuzzing::Utf8Pieces(fields.reading).size() > kMostPiecesOfAName) {
             return {candidate_.Mark().empty() ? SkipReason::Missing : SkipReason::TooLong};
         }
         const screen::TypedMark reading = screen::TypeMark(fields.reading, settings_.fold);
