@@ -68,6 +68,7 @@
 #include "engine/verdict.h"
 #include "platform/core/errors.h"
 #include "tests/fuzz/exact_bytes.h"
+#include "tests/fuzz/enormous_line.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/fuzz/reference_register.h"
 #include "tests/fuzz/require.h"
@@ -117,19 +118,6 @@ struct Case {
     std::string registerBytes;
 };
 
-// One line of `length` bytes repeating `pattern` (without its CRs and LFs,
-// which would make it many lines), around the longest a register line may be.
-std::string EnormousLine(std::string_view pattern, std::size_t length) {
-    std::string line;
-    for (const char c : pattern) {
-        if (c != '\n' && c != '\r') line += c;
-    }
-    if (line.empty()) line = "A";
-    while (line.size() < length) line += line;
-    line.resize(length);
-    return line;
-}
-
 // Past the first of the pieces that the screen hands to its workers, so that
 // a repeated register spans at least two; no more, as every line of it costs
 // time.
@@ -137,17 +125,6 @@ std::string Repeated(std::string_view body, std::size_t chunkBytes) {
     std::string bytes(body);
     while (!body.empty() && bytes.size() < chunkBytes + chunkBytes / 8) bytes += body;
     return bytes;
-}
-
-// Where the line after `lineFeeds` LFs begins, or the end.
-std::size_t AfterLineFeeds(std::string_view bytes, std::size_t lineFeeds) {
-    std::size_t at = 0;
-    for (std::size_t seen = 0; seen < lineFeeds; ++seen) {
-        const std::size_t lineFeed = bytes.find('\n', at);
-        if (lineFeed == std::string_view::npos) return bytes.size();
-        at = lineFeed + 1;
-    }
-    return at;
 }
 
 Case ReadCase(fuzzing::FuzzInput& input) {
@@ -177,9 +154,9 @@ Case ReadCase(fuzzing::FuzzInput& input) {
     c.registerBytes = (settings & kRepeat) != 0 ? Repeated(body, c.chunkBytes) : std::string(body);
     if ((extras & kEnormous) != 0) {
         const std::size_t length = fuzzing::kReferenceLongestLine - 1 + (extras & kEnormousLengthMask);
-        const std::string line =
-            EnormousLine(pattern, length) + ((extras & kEnormousCr) != 0 ? "\r\n" : "\n");
-        c.registerBytes.insert(AfterLineFeeds(c.registerBytes, enormousAfter), line);
+        std::string line = fuzzing::EnormousLine(pattern, length);
+        line += (extras & kEnormousCr) != 0 ? "\r\n" : "\n";
+        c.registerBytes.insert(fuzzing::AfterLineFeeds(c.registerBytes, enormousAfter), line);
     }
     return c;
 }

@@ -43,6 +43,7 @@
 #include "engine/loaded_tables.h"
 #include "screen/register_entry.h"
 #include "screen/register_screen.h"
+#include "tests/fuzz/enormous_line.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/fuzz/require.h"
 #include "tests/fuzz/same_reading.h"
@@ -85,31 +86,6 @@ struct Case {
     std::string registerBytes;
 };
 
-// Where the line after `lineFeeds` LFs begins, or the end.
-std::size_t AfterLineFeeds(std::string_view bytes, std::size_t lineFeeds) {
-    std::size_t at = 0;
-    for (std::size_t seen = 0; seen < lineFeeds; ++seen) {
-        const std::size_t lineFeed = bytes.find('\n', at);
-        if (lineFeed == std::string_view::npos) return bytes.size();
-        at = lineFeed + 1;
-    }
-    return at;
-}
-
-// One line of `length` bytes repeating `pattern` without its CRs and LFs,
-// then its end.
-std::string EnormousLine(std::string_view pattern, std::size_t length, unsigned end) {
-    std::string line;
-    for (const char c : pattern) {
-        if (c != '\n' && c != '\r') line += c;
-    }
-    if (line.empty()) line = "A";
-    while (line.size() < length) line += line;
-    line.resize(length);
-    constexpr const char* kEnds[] = {"\n", "\r\n", "\r", ""};
-    return line + kEnds[end];
-}
-
 Case ReadCase(fuzzing::FuzzInput& input) {
     Case c;
     const std::size_t settings = input.TakeLength(1);
@@ -136,8 +112,10 @@ Case ReadCase(fuzzing::FuzzInput& input) {
     c.blockBytes = std::max(c.blockBytes, c.registerBytes.size() / kMostBlocks + 1);
     if ((extras & kEnormous) != 0) {
         const std::size_t length = screen::kLongestRegisterLine - 1 + (extras & kEnormousLengthMask);
-        const std::string line = EnormousLine(pattern, length, (extras >> kEndShift) & kEndMask);
-        const std::size_t at = AfterLineFeeds(c.registerBytes, enormousAfter);
+        constexpr const char* kEnds[] = {"\n", "\r\n", "\r", ""};
+        std::string line = fuzzing::EnormousLine(pattern, length);
+        line += kEnds[(extras >> kEndShift) & kEndMask];
+        const std::size_t at = fuzzing::AfterLineFeeds(c.registerBytes, enormousAfter);
         c.registerBytes.insert(at, line);
         // The blocks so sized that the last of a few ends right around the
         // line's end, where a CR may wait for its LF or the line tip over
