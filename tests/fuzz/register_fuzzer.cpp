@@ -72,6 +72,7 @@
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/fuzz/reference_register.h"
 #include "tests/fuzz/require.h"
+#include "tests/fuzz/settings_byte.h"
 #include "tests/fuzz/same_reading.h"
 #include "tests/fuzz/utf8_pieces.h"
 #include "tests/support/scratch_directory.h"
@@ -86,14 +87,7 @@ using screen::ScreenResult;
 using screen::ScreenSettings;
 using screen::SkipReason;
 
-// The settings byte.
-constexpr unsigned kFold = 1U << 0;
-constexpr unsigned kPad = 1U << 1;
-constexpr unsigned kKeepAll = 1U << 2;
-constexpr unsigned kStrict = 1U << 3;
-constexpr unsigned kRecordSkips = 1U << 4;
-constexpr unsigned kWorkersShift = 5;
-constexpr unsigned kWorkersMask = 3;
+// The settings byte's own bit.
 constexpr unsigned kRepeat = 1U << 7;
 
 // The run byte.
@@ -133,13 +127,8 @@ Case ReadCase(fuzzing::FuzzInput& input) {
     const std::size_t top = input.TakeLength(1);
     const std::size_t run = input.TakeLength(1);
     c.settings.candidate = std::string(input.Take(input.TakeLength(1)));
-    c.settings.fold = (settings & kFold) != 0;
-    c.settings.pad = (settings & kPad) != 0;
-    c.settings.keepAll = (settings & kKeepAll) != 0;
-    c.settings.stopAtFirstSkip = (settings & kStrict) != 0;
-    c.settings.recordSkips = (settings & kRecordSkips) != 0;
-    c.settings.threads = 1 + static_cast<unsigned>((settings >> kWorkersShift) & kWorkersMask);
-    if (top != 0) c.top = c.settings.keepBest = top - 1;
+    fuzzing::SetFromBytes(settings, top, c.settings);
+    c.top = c.settings.keepBest;
     if ((run & kChunkMask) != 0) c.chunkBytes = (run & kChunkMask) * kChunkStep;
     c.throughFiles = (run & kThroughFiles) == kThroughFiles;
     c.kanaTable = input.Take(input.TakeLength(3));

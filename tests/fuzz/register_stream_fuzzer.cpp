@@ -46,6 +46,7 @@
 #include "tests/fuzz/enormous_line.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/fuzz/require.h"
+#include "tests/fuzz/settings_byte.h"
 #include "tests/fuzz/same_reading.h"
 
 namespace {
@@ -53,15 +54,6 @@ namespace {
 using fuzzing::Require;
 using screen::ScreenResult;
 using screen::ScreenSettings;
-
-// The settings byte.
-constexpr unsigned kFold = 1U << 0;
-constexpr unsigned kPad = 1U << 1;
-constexpr unsigned kKeepAll = 1U << 2;
-constexpr unsigned kStrict = 1U << 3;
-constexpr unsigned kRecordSkips = 1U << 4;
-constexpr unsigned kWorkersShift = 5;
-constexpr unsigned kWorkersMask = 3;
 
 // The byte of extras.
 constexpr unsigned kEnormousLengthMask = 3;
@@ -101,13 +93,7 @@ Case ReadCase(fuzzing::FuzzInput& input) {
     c.alphabetTable = input.Take(input.TakeLength(3));
     c.registerBytes = std::string(input.TakeRest());
 
-    c.settings.fold = (settings & kFold) != 0;
-    c.settings.pad = (settings & kPad) != 0;
-    c.settings.keepAll = (settings & kKeepAll) != 0;
-    c.settings.stopAtFirstSkip = (settings & kStrict) != 0;
-    c.settings.recordSkips = (settings & kRecordSkips) != 0;
-    c.settings.threads = 1 + static_cast<unsigned>((settings >> kWorkersShift) & kWorkersMask);
-    if (top != 0) c.settings.keepBest = top - 1;
+    fuzzing::SetFromBytes(settings, top, c.settings);
 
     c.blockBytes = std::max(c.blockBytes, c.registerBytes.size() / kMostBlocks + 1);
     if ((extras & kEnormous) != 0) {
