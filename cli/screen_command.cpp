@@ -1,6 +1,7 @@
 // The screen as a command on streams: the report, the summary and the exit code.
 #include "cli/screen_command.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <memory>
@@ -25,10 +26,8 @@
 namespace cli {
 namespace {
 
-// The register is read this much at a time, into one of two buffers while
-// the workers judge the other; each buffer keeps room in front for the
-// unfinished line of the block before.
-constexpr std::size_t kBlockBytes = 8 * 1024 * 1024;
+// Each of the two buffers keeps room in front for the unfinished line of the
+// block before.
 constexpr std::size_t kCarryRoom = screen::kLongestRegisterLine + 2;
 
 constexpr const char* kCommand = "vorud screen: ";
@@ -51,15 +50,18 @@ std::string_view PartialLineEnd(std::string_view rest) {
 }
 
 struct Block {
-    std::unique_ptr<char[]> bytes{new char[kCarryRoom + kBlockBytes]};  // left unfilled
+    explicit Block(std::size_t size) : bytes(new char[kCarryRoom + size]) {}  // left unfilled
+
+    std::unique_ptr<char[]> bytes;
     std::size_t filled = 0;
     RegisterInput::Read read = RegisterInput::Read::End;
     std::string error;
 };
 
 // Reads the next block while `judge` runs; alone when no thread can be had.
-void ReadWhile(RegisterInput& input, Block& next, const std::function<void()>& judge) {
-    const auto read = [&] { next.read = input.ReadInto(next.bytes.get() + kCarryRoom, kBlockBytes, next.filled, next.error); };
+void ReadWhile(RegisterInput& input, Block& next, std::size_t blockBytes,
+               const std::function<void()>& judge) {
+    const auto read = [&] { next.read = input.ReadInto(next.bytes.get() + kCarryRoom, blockBytes, next.filled, next.error); };
     std::optional<std::thread> reader;
     try {
         reader.emplace(read);
@@ -78,15 +80,15 @@ void ReadWhile(RegisterInput& input, Block& next, const std::function<void()>& j
     reader->join();
 }
 
-// Feeds the register to the screener block by block, in whole lines: a CR
-// that ends a block waits for the next, which may start with its LF. A line
-// too long to keep is dropped as it comes and counted as such. Gives false
-// when the register cannot be read.
-bool FeedRegister(RegisterInput& input, screen::RegisterScreener& screener, std::ostream& err) {
+}  // namespace
+
+bool FeedRegister(RegisterInput& input, screen::RegisterScreener& screener, std::ostream& err,
+                  std::size_t blockBytes) {
+    blockBytes = std::max<std::size_t>(blockBytes, 1);
     ProgressLine progress(input.Size());
-    Block blocks[2];
+    Block blocks[2]{Block(blockBytes), Block(blockBytes)};
     std::size_t current = 0;
-    blocks[0].read = input.ReadInto(blocks[0].bytes.get() + kCarryRoom, kBlockBytes, blocks[0].filled, blocks[0].error);
+    blocks[0].read = input.ReadInto(blocks[0].bytes.get() + kCarryRoom, blockBytes, blocks[0].filled, blocks[0].error);
     std::string_view rest;  // the unfinished line, in the other block
     bool dropping = false;  // inside a line too long to keep
     for (;; current = 1 - current) {
@@ -98,9 +100,10 @@ bool FeedRegister(RegisterInput& input, screen::RegisterScreener& screener, std:
         }
         if (block.read == RegisterInput::Read::End) break;
         char* start = block.bytes.get() + kCarryRoom - rest.size();
+        // An empty carry may have no bytes at all to point to.
         if (!rest.empty()) std::memmove(start, rest.data(), rest.size());
         std::string_view data(start, rest.size() + block.filled);
-        ReadWhile(input, blocks[1 - current], [&] {
+        ReadWhile(input, blocks[1 - current], blockBytes, [&] {
             if (dropping) {
                 if (screen::CompleteLinesLength(data) == 0) {
                     data = PartialLineEnd(data);
@@ -128,8 +131,6 @@ bool FeedRegister(RegisterInput& input, screen::RegisterScreener& screener, std:
     else screener.Feed(rest);
     return true;
 }
-
-}  // namespace
 
 int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err) {
     // The register is named from where vorud was started; only the tables

@@ -1,8 +1,11 @@
 // Both coefficient tables read once and looked up in memory.
 #include "engine/loaded_tables.h"
 
+#include <string>
+
 #include "engine/coefficient_lookup.h"
 #include "engine/table_sections.h"
+#include "platform/core/errors.h"
 
 namespace engine {
 
@@ -14,6 +17,22 @@ LoadedTables::Table LoadedTables::Load(const char* fileName) {
         table.failure = std::current_exception();
     }
     return table;
+}
+
+LoadedTables::Table LoadedTables::FromBytes(const char* fileName,
+                                            std::optional<std::string_view> bytes) {
+    Table table;
+    if (bytes) table.lines = platform::TextLines(std::string(*bytes));
+    else table.failure = std::make_exception_ptr(platform::EFOpenError::ForFile(fileName));
+    return table;
+}
+
+LoadedTables LoadedTables::FromBytes(std::optional<std::string_view> kana,
+                                     std::optional<std::string_view> alphabet) {
+    LoadedTables tables;
+    tables.alphabet_ = FromBytes(kAlphabetTableFile, alphabet);
+    tables.kana_ = FromBytes(kKanaTableFile, kana);
+    return tables;
 }
 
 LoadedTables LoadedTables::LoadFromWorkingDirectory() {

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <optional>
 #include <string_view>
 
 #include "platform/core/text_lines.h"
@@ -17,6 +18,10 @@ namespace engine {
 class LoadedTables {
 public:
     static LoadedTables LoadFromWorkingDirectory();
+    // Both tables from bytes already in memory, as though read from their
+    // files; a table given as nothing fails as a file that is not there.
+    static LoadedTables FromBytes(std::optional<std::string_view> kana,
+                                  std::optional<std::string_view> alphabet);
 
     std::int8_t Lookup(std::string_view first, std::string_view second, int unitLength) const;
 
@@ -33,6 +38,7 @@ private:
     };
 
     static Table Load(const char* fileName);
+    static Table FromBytes(const char* fileName, std::optional<std::string_view> bytes);
     const Table& TableFor(std::string_view firstUnit) const;
 
     Table alphabet_;

@@ -45,8 +45,14 @@ std::size_t FirstLineLength(std::string_view text) {
 
 std::size_t CompleteLinesLength(std::string_view text) {
     if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
-    const std::size_t last = text.find_last_of("\r\n");
-    return last == std::string_view::npos ? 0 : last + 1;
+    if (text.empty()) return 0;
+    // Each break searched for on its own with memrchr: the text may be a
+    // long line carried over from block to block.
+    const auto* lineFeed = static_cast<const char*>(::memrchr(text.data(), '\n', text.size()));
+    const char* from = lineFeed ? lineFeed + 1 : text.data();
+    const auto* cr = static_cast<const char*>(::memrchr(from, '\r', static_cast<std::size_t>(text.data() + text.size() - from)));
+    const char* last = cr ? cr : lineFeed;
+    return last ? static_cast<std::size_t>(last - text.data()) + 1 : 0;
 }
 
 std::string_view WithoutLineEnd(std::string_view line) {

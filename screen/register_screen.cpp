@@ -19,10 +19,6 @@
 namespace screen {
 namespace {
 
-// Pieces of about this size are handed to the workers one at a time; small
-// enough to keep every core busy, large enough to cost nothing to hand out.
-constexpr std::size_t kChunkBytes = 64 * 1024;
-
 // Every character gives the judged name at least one byte, and no character
 // takes more than four bytes of UTF-8: a longer reading is too long unread.
 constexpr std::size_t kLongestUnfoldedReading = 4 * engine::kMaxMarkBytes;
@@ -106,8 +102,9 @@ public:
 };
 
 RegisterScreener::RegisterScreener(const ScreenSettings& settings,
-                                   const engine::LoadedTables& tables)
+                                   const engine::LoadedTables& tables, std::size_t chunkBytes)
     : settings_(settings),
+      chunkBytes_(std::max<std::size_t>(chunkBytes, 1)),
       judge_(std::make_unique<LineJudge>(settings_, tables)),
       pool_(std::make_unique<WorkerPool>(WorkerCount(settings.threads))) {
     if (settings.keepBest) result_.readings.Bound(*settings.keepBest);
@@ -119,7 +116,7 @@ void RegisterScreener::Feed(std::string_view lines) {
     if (Stopped() || lines.empty()) return;
     std::vector<Chunk> chunks;
     while (!lines.empty()) {
-        std::size_t end = std::min(kChunkBytes, lines.size());
+        std::size_t end = std::min(chunkBytes_, lines.size());
         // An LF right at the cut belongs to the CR before it.
         if (end < lines.size()) end += FirstLineLength(lines.substr(end));
         chunks.emplace_back().bytes = lines.substr(0, end);
@@ -188,8 +185,8 @@ ScreenResult RegisterScreener::Finish() {
 }
 
 ScreenResult ScreenRegister(std::string_view registerBytes, const ScreenSettings& settings,
-                            const engine::LoadedTables& tables) {
-    RegisterScreener screener(settings, tables);
+                            const engine::LoadedTables& tables, std::size_t chunkBytes) {
+    RegisterScreener screener(settings, tables, chunkBytes);
     screener.Feed(registerBytes);
     return screener.Finish();
 }

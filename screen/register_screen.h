@@ -2,6 +2,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -20,6 +21,10 @@ class LoadedTables;
 namespace screen {
 
 class WorkerPool;
+
+// Pieces of about this size are handed to the workers one at a time; small
+// enough to keep every core busy, large enough to cost nothing to hand out.
+inline constexpr std::size_t kChunkBytes = 64 * 1024;
 
 struct ScreenSettings {
     std::string candidate;         // UTF-8, as typed
@@ -66,7 +71,10 @@ struct ScreenResult {
 // then those of the lines before it.
 class RegisterScreener {
 public:
-    RegisterScreener(const ScreenSettings& settings, const engine::LoadedTables& tables);
+    // `chunkBytes` is the size of the pieces handed to the workers; only the
+    // fuzzers make it small, to reach the cuts between pieces with few lines.
+    RegisterScreener(const ScreenSettings& settings, const engine::LoadedTables& tables,
+                     std::size_t chunkBytes = kChunkBytes);
     ~RegisterScreener();
 
     // Screens whole lines. Every piece but the register's last ends with a
@@ -88,6 +96,7 @@ private:
     void Merge(std::vector<Chunk>& chunks);
 
     ScreenSettings settings_;
+    std::size_t chunkBytes_;
     std::unique_ptr<LineJudge> judge_;
     std::unique_ptr<WorkerPool> pool_;
     std::uint64_t linesBefore_ = 0;
@@ -98,6 +107,6 @@ private:
 // The screen of a whole register held in memory: any bytes at all (invalid
 // UTF-8, NUL bytes, enormous lines, CR LF, no final line break).
 ScreenResult ScreenRegister(std::string_view registerBytes, const ScreenSettings& settings,
-                            const engine::LoadedTables& tables);
+                            const engine::LoadedTables& tables, std::size_t chunkBytes = kChunkBytes);
 
 }  // namespace screen

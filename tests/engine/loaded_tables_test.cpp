@@ -6,13 +6,16 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "engine/coefficient_lookup.h"
 #include "engine/memoised_lookup.h"
 #include "platform/core/errors.h"
+#include "platform/core/file_bytes.h"
 #include "tests/support/cp932.h"
 #include "tests/support/lookup_outcome.h"
 #include "tests/support/row_name.h"
@@ -38,12 +41,22 @@ struct Comparison {
     std::set<std::string> kinds;  // the failure kinds met, "value" for values
 };
 
+std::optional<std::string_view> FileIn(const std::map<std::string, std::string>& files,
+                                       const char* name) {
+    const auto found = files.find(name);
+    if (found == files.end()) return std::nullopt;
+    return found->second;
+}
+
 // Compares every pair of the unit inventory read from the working
-// directory's tables anew per lookup, from the tables loaded once, and from
-// those through the memo.
-Comparison CompareOverInventory() {
+// directory's tables (holding `files`) anew per lookup, from the tables
+// loaded once, from those through the memo, and from the same bytes given
+// in memory.
+Comparison CompareOverInventory(const std::map<std::string, std::string>& files) {
     const auto units = testing_support::UnitInventory();
     const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
+    const auto fromBytes = engine::LoadedTables::FromBytes(FileIn(files, engine::kKanaTableFile),
+                                                           FileIn(files, engine::kAlphabetTableFile));
     engine::MemoisedLookup memo(
         [&](std::string_view first, std::string_view second, int length) {
             return tables.Lookup(first, second, length);
@@ -58,11 +71,13 @@ Comparison CompareOverInventory() {
                 OutcomeOf([&] { return engine::LookupCoefficient(first, second, length); });
             const std::string inMemory = OutcomeOf([&] { return tables.Lookup(first, second, length); });
             const std::string memoised = OutcomeOf([&] { return memo(first, second, length); });
+            const std::string given = OutcomeOf([&] { return fromBytes.Lookup(first, second, length); });
             kinds.insert(KindOf(fromFile));
-            if (fromFile == inMemory && fromFile == memoised) continue;
+            if (fromFile == inMemory && fromFile == memoised && fromFile == given) continue;
             if (++count <= 5) {
                 differences << "(" << first << ", " << second << "): file " << fromFile
-                            << ", memory " << inMemory << ", memo " << memoised << "\n";
+                            << ", memory " << inMemory << ", memo " << memoised << ", given " << given
+                            << "\n";
             }
         }
     }
@@ -124,8 +139,9 @@ protected:
 };
 
 TEST_P(LoadedTablesEquivalenceTest, EveryInventoryPairMatchesTheFileLookup) {
-    for (const auto& [name, text] : FixtureFiles(GetParam().name)) dir_.WriteFile(name, text);
-    const Comparison comparison = CompareOverInventory();
+    const auto files = FixtureFiles(GetParam().name);
+    for (const auto& [name, text] : files) dir_.WriteFile(name, text);
+    const Comparison comparison = CompareOverInventory(files);
     EXPECT_EQ(comparison.differences, "");
     EXPECT_TRUE(comparison.kinds.count("value"));
     EXPECT_TRUE(comparison.kinds.count(GetParam().failureKind)) << GetParam().failureKind;
@@ -150,10 +166,12 @@ TEST(LoadedTablesShippedDataTest, EveryInventoryPairMatchesTheFileLookup) {
         GTEST_SKIP() << "no shipped tables in " << data;
     }
     ScratchDirectory dir;
-    std::filesystem::copy_file(data / engine::kKanaTableFile, dir.Path() / engine::kKanaTableFile);
-    std::filesystem::copy_file(data / engine::kAlphabetTableFile,
-                               dir.Path() / engine::kAlphabetTableFile);
-    EXPECT_EQ(CompareOverInventory().differences, "");
+    std::map<std::string, std::string> files;
+    for (const char* name : {engine::kKanaTableFile, engine::kAlphabetTableFile}) {
+        std::filesystem::copy_file(data / name, dir.Path() / name);
+        files[name] = platform::ReadFileBytes(name);
+    }
+    EXPECT_EQ(CompareOverInventory(files).differences, "");
 }
 
 TEST(LoadedTablesTest, KeepsWhatWasReadWhenTheFilesChangeLater) {

@@ -5,7 +5,11 @@
 // Input: a settings byte (bit 0 fold, 1 pad, 2 all readings kept, 3 strict,
 // 4 skipped lines recorded, 5-6 workers less one, 7 the register repeated
 // until it spans two of the pieces the workers share out), a byte for
-// --top (0: none, else top + 1), one byte for the length of the candidate
+// --top (0: none, else top + 1; as in vorud, the screen then keeps only
+// that many), a byte for the run (bits 0-4: the pieces the workers share
+// out are that many times 8 bytes, 0: the screen's own size; bits 5-7 all
+// set: the tables go through their files in a working directory, else they
+// are given in memory), one byte for the length of the candidate
 // (UTF-8 as typed) and the candidate, three bytes (lowest first) for the
 // length of kesvoaiu.dat and its bytes, three for kesvoabc.dat and its
 // bytes, then a byte of extras (bit 2: an enormous line is inserted, bits
@@ -27,12 +31,15 @@
 //     pass the checks with that N, and with padding they are the typed names
 //     with at most two zeros inserted into one of them;
 //   - the readings kept are the similar ones, or all judged with --all, in
-//     register order; ranked they come lowest T+N first, ties in register
-//     order, and --top keeps the first ones;
+//     register order, and with --top K only the K best of them; ranked they
+//     come lowest T+N first, ties in register order, and --top keeps the
+//     first ones;
 //   - a strict screen stops at the first line that cannot be judged, counting
 //     only the lines before it and that one; a failed lookup stops any screen.
-// Results do not depend on the number of workers, since each run is held
-// against the same single judgements. The register lives in a block of
+// Results do not depend on the number of workers or the size of the pieces,
+// since each run is held against the same single judgements. Reading the
+// tables from their files costs far more than all the rest, so only an
+// eighth of the inputs do, enough to keep that path under test. The register lives in a block of
 // exactly its size, so a read past it shows.
 
 #include <algorithm>
@@ -56,13 +63,17 @@
 #include "engine/coefficient_lookup.h"
 #include "engine/loaded_tables.h"
 #include "engine/mark_check.h"
+#include "platform/core/text_lines.h"
 #include "engine/t_coefficient.h"
 #include "engine/verdict.h"
 #include "platform/core/errors.h"
 #include "tests/fuzz/exact_bytes.h"
+#include "tests/fuzz/enormous_line.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/fuzz/reference_register.h"
 #include "tests/fuzz/require.h"
+#include "tests/fuzz/settings_byte.h"
+#include "tests/fuzz/same_reading.h"
 #include "tests/fuzz/utf8_pieces.h"
 #include "tests/support/scratch_directory.h"
 
@@ -76,15 +87,13 @@ using screen::ScreenResult;
 using screen::ScreenSettings;
 using screen::SkipReason;
 
-// The settings byte.
-constexpr unsigned kFold = 1U << 0;
-constexpr unsigned kPad = 1U << 1;
-constexpr unsigned kKeepAll = 1U << 2;
-constexpr unsigned kStrict = 1U << 3;
-constexpr unsigned kRecordSkips = 1U << 4;
-constexpr unsigned kWorkersShift = 5;
-constexpr unsigned kWorkersMask = 3;
+// The settings byte's own bit.
 constexpr unsigned kRepeat = 1U << 7;
+
+// The run byte.
+constexpr unsigned kChunkMask = 31;
+constexpr std::size_t kChunkStep = 8;
+constexpr unsigned kThroughFiles = 7U << 5;
 
 // The byte of extras.
 constexpr unsigned kEnormousLengthMask = 3;
@@ -93,61 +102,35 @@ constexpr unsigned kEnormousCr = 1U << 3;
 constexpr unsigned kNoKanaTable = 1U << 4;
 constexpr unsigned kNoAlphabetTable = 1U << 5;
 
-// Past the first of the 64 KiB pieces that the screen hands to its workers,
-// so that a repeated register spans at least two; no more, as every line of
-// it costs time.
-constexpr std::size_t kRepeatedBytes = 72 * 1024;
-
 struct Case {
     ScreenSettings settings;
     std::optional<std::size_t> top;
+    std::size_t chunkBytes = screen::kChunkBytes;
+    bool throughFiles = false;
     std::optional<std::string_view> kanaTable;  // none: the file is not there
     std::optional<std::string_view> alphabetTable;
     std::string registerBytes;
 };
 
-// One line of `length` bytes repeating `pattern` (without its CRs and LFs,
-// which would make it many lines), around the longest a register line may be.
-std::string EnormousLine(std::string_view pattern, std::size_t length) {
-    std::string line;
-    for (const char c : pattern) {
-        if (c != '\n' && c != '\r') line += c;
-    }
-    if (line.empty()) line = "A";
-    while (line.size() < length) line += line;
-    line.resize(length);
-    return line;
-}
-
-std::string Repeated(std::string_view body) {
+// Past the first of the pieces that the screen hands to its workers, so that
+// a repeated register spans at least two; no more, as every line of it costs
+// time.
+std::string Repeated(std::string_view body, std::size_t chunkBytes) {
     std::string bytes(body);
-    while (!body.empty() && bytes.size() < kRepeatedBytes) bytes += body;
+    while (!body.empty() && bytes.size() < chunkBytes + chunkBytes / 8) bytes += body;
     return bytes;
-}
-
-// Where the line after `lineFeeds` LFs begins, or the end.
-std::size_t AfterLineFeeds(std::string_view bytes, std::size_t lineFeeds) {
-    std::size_t at = 0;
-    for (std::size_t seen = 0; seen < lineFeeds; ++seen) {
-        const std::size_t lineFeed = bytes.find('\n', at);
-        if (lineFeed == std::string_view::npos) return bytes.size();
-        at = lineFeed + 1;
-    }
-    return at;
 }
 
 Case ReadCase(fuzzing::FuzzInput& input) {
     Case c;
     const std::size_t settings = input.TakeLength(1);
     const std::size_t top = input.TakeLength(1);
+    const std::size_t run = input.TakeLength(1);
     c.settings.candidate = std::string(input.Take(input.TakeLength(1)));
-    c.settings.fold = (settings & kFold) != 0;
-    c.settings.pad = (settings & kPad) != 0;
-    c.settings.keepAll = (settings & kKeepAll) != 0;
-    c.settings.stopAtFirstSkip = (settings & kStrict) != 0;
-    c.settings.recordSkips = (settings & kRecordSkips) != 0;
-    c.settings.threads = 1 + static_cast<unsigned>((settings >> kWorkersShift) & kWorkersMask);
-    if (top != 0) c.top = top - 1;
+    fuzzing::SetFromBytes(settings, top, c.settings);
+    c.top = c.settings.keepBest;
+    if ((run & kChunkMask) != 0) c.chunkBytes = (run & kChunkMask) * kChunkStep;
+    c.throughFiles = (run & kThroughFiles) == kThroughFiles;
     c.kanaTable = input.Take(input.TakeLength(3));
     c.alphabetTable = input.Take(input.TakeLength(3));
 
@@ -157,12 +140,12 @@ Case ReadCase(fuzzing::FuzzInput& input) {
     const std::size_t enormousAfter = input.TakeLength(1);
     const std::string_view pattern = input.Take(input.TakeLength(1));
     const std::string_view body = input.TakeRest();
-    c.registerBytes = (settings & kRepeat) != 0 ? Repeated(body) : std::string(body);
+    c.registerBytes = (settings & kRepeat) != 0 ? Repeated(body, c.chunkBytes) : std::string(body);
     if ((extras & kEnormous) != 0) {
         const std::size_t length = fuzzing::kReferenceLongestLine - 1 + (extras & kEnormousLengthMask);
-        const std::string line =
-            EnormousLine(pattern, length) + ((extras & kEnormousCr) != 0 ? "\r\n" : "\n");
-        c.registerBytes.insert(AfterLineFeeds(c.registerBytes, enormousAfter), line);
+        std::string line = fuzzing::EnormousLine(pattern, length);
+        line += (extras & kEnormousCr) != 0 ? "\r\n" : "\n";
+        c.registerBytes.insert(fuzzing::AfterLineFeeds(c.registerBytes, enormousAfter), line);
     }
     return c;
 }
@@ -181,20 +164,41 @@ void PutTables(const Case& c) {
     PutTable(directory, engine::kAlphabetTableFile, c.alphabetTable);
 }
 
-// The single judgement's lookup, reading the table file anew for a pair;
-// each pair is asked once per input, as the files do not change meanwhile.
-class FileLookup {
+std::optional<platform::TextLines> LinesOf(std::optional<std::string_view> table) {
+    if (!table) return std::nullopt;
+    return platform::TextLines(std::string(*table));
+}
+
+// The single judgement's lookup: reading the table file anew for a pair, or,
+// with the tables in memory, looking the pair up in their bytes cut into
+// lines apart from the screen's. Each pair is asked once per input, as the
+// tables do not change meanwhile.
+class SingleLookup {
 public:
+    explicit SingleLookup(const Case& c)
+        : throughFiles_(c.throughFiles), kana_(LinesOf(c.kanaTable)), alphabet_(LinesOf(c.alphabetTable)) {}
+
     std::int8_t operator()(std::string_view first, std::string_view second, int unitLength) {
         auto key = std::make_tuple(std::string(first), std::string(second), unitLength);
         const auto known = values_.find(key);
         if (known != values_.end()) return known->second;
-        const std::int8_t value = engine::LookupCoefficient(first, second, unitLength);
+        const std::int8_t value = throughFiles_ ? engine::LookupCoefficient(first, second, unitLength)
+                                                : LookUpInMemory(first, second, unitLength);
         values_.emplace(std::move(key), value);
         return value;
     }
 
 private:
+    std::int8_t LookUpInMemory(std::string_view first, std::string_view second, int unitLength) const {
+        const char* file = engine::TableFileFor(first);
+        const auto& table = std::string_view(file) == engine::kKanaTableFile ? kana_ : alphabet_;
+        if (!table) throw platform::EFOpenError::ForFile(file);
+        return engine::LookupInTable(*table, first, second, unitLength);
+    }
+
+    bool throughFiles_;
+    std::optional<platform::TextLines> kana_;
+    std::optional<platform::TextLines> alphabet_;
     std::map<std::tuple<std::string, std::string, int>, std::int8_t> values_;
 };
 
@@ -226,9 +230,10 @@ struct LineOutcome {
 
 class SingleJudgements {
 public:
-    explicit SingleJudgements(const ScreenSettings& settings)
-        : settings_(settings),
-          candidate_(screen::TypeMark(settings.candidate, settings.fold), settings.pad) {}
+    explicit SingleJudgements(const Case& c)
+        : settings_(c.settings),
+          candidate_(screen::TypeMark(c.settings.candidate, c.settings.fold), c.settings.pad),
+          lookup_(c) {}
 
     const std::string& CandidateMark() const { return candidate_.Mark(); }
 
@@ -245,7 +250,9 @@ private:
         const fuzzing::ReferenceFields fields = fuzzing::ReferenceFieldsOf(line);
         if (!fuzzing::ReferenceFieldsAreText(fields)) return {SkipReason::NotText};
         if (fields.reading.empty()) return {SkipReason::NoReading};
-        if (fuzzing::Utf8Pieces(fields.reading).size() > kMostPiecesOfAName) {
+        // No piece is longer than four bytes: a longer reading needs no cutting.
+        if (fields.reading.size() > 4 * kMostPiecesOfAName ||
+            fuzzing::Utf8Pieces(fields.reading).size() > kMostPiecesOfAName) {
             return {candidate_.Mark().empty() ? SkipReason::Missing : SkipReason::TooLong};
         }
         const screen::TypedMark reading = screen::TypeMark(fields.reading, settings_.fold);
@@ -279,14 +286,30 @@ private:
 
     const ScreenSettings& settings_;
     screen::Candidate candidate_;
-    FileLookup lookup_;
+    SingleLookup lookup_;
     std::unordered_map<std::string_view, LineOutcome> outcomes_;
 };
+
+// The readings a screen keeps of those it found, in register order: with a
+// bound, the best ones (lowest T+N, ties to the first).
+void KeepExpected(std::vector<ScreenedReading> found, std::optional<std::size_t> best,
+                  ScreenResult& expected) {
+    if (best && *best < found.size()) {
+        std::stable_sort(found.begin(), found.end(), [](const ScreenedReading& a, const ScreenedReading& b) {
+            return a.judged.TPlusN() < b.judged.TPlusN();
+        });
+        found.resize(*best);
+        std::sort(found.begin(), found.end(),
+                  [](const ScreenedReading& a, const ScreenedReading& b) { return a.line < b.line; });
+    }
+    for (const ScreenedReading& reading : found) expected.readings.push_back(reading);
+}
 
 // The screen's result put together from the single judgement of each line.
 ScreenResult ExpectedResult(const std::vector<ReferenceRegisterLine>& lines,
                             const ScreenSettings& settings, SingleJudgements& judgements) {
     ScreenResult expected;
+    std::vector<ScreenedReading> found;
     for (const ReferenceRegisterLine& line : lines) {
         if (line.text.empty()) continue;
         ++expected.readingsRead;
@@ -297,9 +320,8 @@ ScreenResult ExpectedResult(const std::vector<ReferenceRegisterLine>& lines,
             expected.similar += similar ? 1 : 0;
             if (similar || settings.keepAll) {
                 const fuzzing::ReferenceFields fields = fuzzing::ReferenceFieldsOf(line.text);
-                expected.readings.push_back(ScreenedReading{line.number, std::string(fields.id),
-                                                            std::string(fields.reading), *judged,
-                                                            similar});
+                found.push_back(ScreenedReading{line.number, std::string(fields.id),
+                                                std::string(fields.reading), *judged, similar});
             }
         } else if (const SkipReason* reason = outcome.Skipped()) {
             ++expected.skipped[static_cast<std::size_t>(*reason)];
@@ -308,23 +330,15 @@ ScreenResult ExpectedResult(const std::vector<ReferenceRegisterLine>& lines,
             }
             if (settings.stopAtFirstSkip) {
                 expected.stoppedAtSkip = true;
-                return expected;
+                break;
             }
         } else {
             expected.tableFailure = screen::TableFailure{line.number, *outcome.Failure()};
-            return expected;
+            break;
         }
     }
+    KeepExpected(std::move(found), settings.keepBest, expected);
     return expected;
-}
-
-bool SameJudgement(const JudgedPair& a, const JudgedPair& b) {
-    return a.mark1 == b.mark1 && a.mark2 == b.mark2 && a.valueN == b.valueN && a.valueT == b.valueT;
-}
-
-bool SameReading(const ScreenedReading& a, const ScreenedReading& b) {
-    return a.line == b.line && a.id == b.id && a.reading == b.reading && a.similar == b.similar &&
-           SameJudgement(a.judged, b.judged);
 }
 
 void CheckCounts(const ScreenResult& result, const ScreenSettings& settings) {
@@ -333,8 +347,9 @@ void CheckCounts(const ScreenResult& result, const ScreenSettings& settings) {
     Require(result.judged + skipped + (result.tableFailure ? 1 : 0) == result.readingsRead,
             "every line read is judged or skipped for one reason, but the one whose lookup failed");
     Require(result.similar <= result.judged, "no more similar readings than judged ones");
-    Require(result.readings.size() == (settings.keepAll ? result.judged : result.similar),
-            "the similar readings are kept, and with --all every judged one");
+    const std::uint64_t found = settings.keepAll ? result.judged : result.similar;
+    Require(result.readings.size() == std::min<std::uint64_t>(found, settings.keepBest.value_or(found)),
+            "the similar readings are kept, and with --all every judged one; with --top no more than asked");
     Require(!result.stoppedAtSkip || (settings.stopAtFirstSkip && skipped == 1),
             "only a strict screen stops at a skipped line, and at the first");
 }
@@ -361,7 +376,7 @@ void CheckAgainst(const ScreenResult& result, const ScreenResult& expected) {
             "a failed lookup stops the screen at its line with the single judgement's message");
     Require(result.readings.size() == expected.readings.size() &&
                 std::equal(result.readings.begin(), result.readings.end(), expected.readings.begin(),
-                           SameReading),
+                           fuzzing::SameReading),
             "each reading is judged as the single judgement judges it, in register order");
 }
 
@@ -401,13 +416,14 @@ void CheckRanking(const ScreenResult& result, std::optional<std::size_t> top) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     fuzzing::FuzzInput input(data, size);
     const Case c = ReadCase(input);
-    PutTables(c);
+    if (c.throughFiles) PutTables(c);
     const fuzzing::ExactBytes registerBytes(c.registerBytes);
 
-    const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
-    const ScreenResult result = screen::ScreenRegister(registerBytes.View(), c.settings, tables);
+    const auto tables = c.throughFiles ? engine::LoadedTables::LoadFromWorkingDirectory()
+                                       : engine::LoadedTables::FromBytes(c.kanaTable, c.alphabetTable);
+    const ScreenResult result = screen::ScreenRegister(registerBytes.View(), c.settings, tables, c.chunkBytes);
 
-    SingleJudgements judgements(c.settings);
+    SingleJudgements judgements(c);
     const ScreenResult expected = ExpectedResult(
         fuzzing::ReferenceRegisterLines(registerBytes.View()), c.settings, judgements);
     CheckCounts(result, c.settings);

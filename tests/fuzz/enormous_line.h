@@ -1,0 +1,36 @@
+// EnormousLine and AfterLineFeeds: a line around the longest kept, and where to put it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace fuzzing {
+
+// One line of `length` bytes repeating `pattern` (without its CRs and LFs,
+// which would make it many lines), with room left for a line break.
+inline std::string EnormousLine(std::string_view pattern, std::size_t length) {
+    std::string piece;
+    for (const char c : pattern) {
+        if (c != '\n' && c != '\r') piece += c;
+    }
+    if (piece.empty()) piece = "A";
+    std::string line;
+    line.reserve(length + 2);
+    while (line.size() + piece.size() <= length) line += piece;
+    line.append(piece, 0, length - line.size());
+    return line;
+}
+
+// Where the line after `lineFeeds` LFs begins, or the end.
+inline std::size_t AfterLineFeeds(std::string_view bytes, std::size_t lineFeeds) {
+    std::size_t at = 0;
+    for (std::size_t seen = 0; seen < lineFeeds; ++seen) {
+        const std::size_t lineFeed = bytes.find('\n', at);
+        if (lineFeed == std::string_view::npos) return bytes.size();
+        at = lineFeed + 1;
+    }
+    return at;
+}
+
+}  // namespace fuzzing

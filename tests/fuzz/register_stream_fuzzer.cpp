@@ -1,0 +1,186 @@
+// vorud screen's streaming reader (FeedRegister over a RegisterInput) held
+// against ScreenRegister over the same bytes in memory, with small blocks.
+//
+// Input: a settings byte (bit 0 fold, 1 pad, 2 all readings kept, 3 strict,
+// 4 skipped lines recorded, 5-6 workers less one), a byte for --top (0:
+// none, else top + 1: the screen keeps only that many), a byte for the
+// blocks the register is read in (1 + its value bytes, but no fewer than a
+// 64th of the register, so that an input costs few reads), a byte for the
+// pieces the workers share out (1 + its value bytes), a byte of extras (bit
+// 2: an enormous line is inserted, bits 0-1 how many bytes longer than
+// 1 MiB - 1 it is, bits 3-4 its end: LF, CR LF, a lone CR or none, bits 5-6
+// how many blocks less one reach to its end), a byte whose lowest three
+// bits less 4 say how many bytes past the enormous line's end those blocks
+// end, a byte saying after how many LFs it goes, one byte for the length of
+// the pattern it repeats and the pattern; one byte for the length of the
+// candidate (UTF-8 as typed) and the candidate, three bytes (lowest first)
+// for the length of the kana table and its bytes, three for the alphabet
+// table and its bytes; the rest is the register. Short inputs give shorter
+// pieces.
+//
+// The promise: read in blocks of any size (the next read ahead while the
+// workers judge one), with line ends of every kind split across blocks and
+// pieces, a CR at a block's end, lines at and around the longest kept, the
+// screen comes out exactly as ScreenRegister gives it for the whole register
+// at once: the same counts, the same readings kept with the same names, N,
+// T and line numbers, the same lines skipped for the same reasons, the same
+// stop. The tables are given in memory: how a pair is judged is the register
+// target's to hold; this one holds the cutting into lines.
+
+#include <sys/mman.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <string_view>
+
+#include "cli/register_input.h"
+#include "cli/screen_command.h"
+#include "engine/loaded_tables.h"
+#include "screen/register_entry.h"
+#include "screen/register_screen.h"
+#include "tests/fuzz/enormous_line.h"
+#include "tests/fuzz/fuzz_input.h"
+#include "tests/fuzz/require.h"
+#include "tests/fuzz/settings_byte.h"
+#include "tests/fuzz/same_reading.h"
+
+namespace {
+
+using fuzzing::Require;
+using screen::ScreenResult;
+using screen::ScreenSettings;
+
+// The byte of extras.
+constexpr unsigned kEnormousLengthMask = 3;
+constexpr unsigned kEnormous = 1U << 2;
+constexpr unsigned kEndShift = 3;
+constexpr unsigned kEndMask = 3;
+constexpr unsigned kBlocksShift = 5;
+constexpr unsigned kBlocksMask = 3;
+constexpr int kPastEndMask = 7;
+constexpr int kPastEndBias = 4;
+
+// Each block costs a read and a hand-over to the workers; this many keep an
+// input quick.
+constexpr std::size_t kMostBlocks = 64;
+
+struct Case {
+    ScreenSettings settings;
+    std::size_t blockBytes = 1;
+    std::size_t chunkBytes = 1;
+    std::string_view kanaTable;
+    std::string_view alphabetTable;
+    std::string registerBytes;
+};
+
+Case ReadCase(fuzzing::FuzzInput& input) {
+    Case c;
+    const std::size_t settings = input.TakeLength(1);
+    const std::size_t top = input.TakeLength(1);
+    c.blockBytes = 1 + input.TakeLength(1);
+    c.chunkBytes = 1 + input.TakeLength(1);
+    const std::size_t extras = input.TakeLength(1);
+    const int pastEnd = static_cast<int>(input.TakeLength(1) & kPastEndMask) - kPastEndBias;
+    const std::size_t enormousAfter = input.TakeLength(1);
+    const std::string_view pattern = input.Take(input.TakeLength(1));
+    c.settings.candidate = std::string(input.Take(input.TakeLength(1)));
+    c.kanaTable = input.Take(input.TakeLength(3));
+    c.alphabetTable = input.Take(input.TakeLength(3));
+    c.registerBytes = std::string(input.TakeRest());
+
+    fuzzing::SetFromBytes(settings, top, c.settings);
+
+    c.blockBytes = std::max(c.blockBytes, c.registerBytes.size() / kMostBlocks + 1);
+    if ((extras & kEnormous) != 0) {
+        const std::size_t length = screen::kLongestRegisterLine - 1 + (extras & kEnormousLengthMask);
+        constexpr const char* kEnds[] = {"\n", "\r\n", "\r", ""};
+        std::string line = fuzzing::EnormousLine(pattern, length);
+        line += kEnds[(extras >> kEndShift) & kEndMask];
+        const std::size_t at = fuzzing::AfterLineFeeds(c.registerBytes, enormousAfter);
+        c.registerBytes.insert(at, line);
+        // The blocks so sized that the last of a few ends right around the
+        // line's end, where a CR may wait for its LF or the line tip over
+        // the longest kept.
+        const std::size_t blocks = 1 + ((extras >> kBlocksShift) & kBlocksMask);
+        const auto end = static_cast<std::ptrdiff_t>(at + line.size()) + pastEnd;
+        c.blockBytes = std::max<std::size_t>(static_cast<std::size_t>(std::max<std::ptrdiff_t>(end, 1)) / blocks,
+                                             c.registerBytes.size() / kMostBlocks + 1);
+    }
+    return c;
+}
+
+// The register as a file of its own, held in memory and opened by name as
+// vorud opens one.
+class RegisterFile {
+public:
+    RegisterFile() : fd_(::memfd_create("register", MFD_CLOEXEC)) {
+        Require(fd_ >= 0, "a file in memory can be made for the register");
+    }
+    RegisterFile(const RegisterFile&) = delete;
+    RegisterFile& operator=(const RegisterFile&) = delete;
+    ~RegisterFile() { ::close(fd_); }
+
+    cli::RegisterInput Open(std::string_view bytes) const {
+        Require(::ftruncate(fd_, 0) == 0, "the register file can be emptied");
+        for (std::size_t written = 0; written < bytes.size();) {
+            const ssize_t put = ::pwrite(fd_, bytes.data() + written, bytes.size() - written,
+                                         static_cast<off_t>(written));
+            Require(put > 0, "the register file can be written");
+            written += static_cast<std::size_t>(put);
+        }
+        std::string error;
+        std::optional<cli::RegisterInput> input =
+            cli::RegisterInput::Open("/proc/self/fd/" + std::to_string(fd_), error);
+        Require(input.has_value(), "the register file can be opened");
+        return std::move(*input);
+    }
+
+private:
+    int fd_;
+};
+
+ScreenResult Streamed(const Case& c, const engine::LoadedTables& tables) {
+    static const RegisterFile file;
+    cli::RegisterInput input = file.Open(c.registerBytes);
+    screen::RegisterScreener screener(c.settings, tables, c.chunkBytes);
+    std::ostringstream err;
+    Require(cli::FeedRegister(input, screener, err, c.blockBytes) && err.str().empty(),
+            "a register that can be read is fed without a failure");
+    return screener.Finish();
+}
+
+template <typename Range, typename Same>
+bool SameRanges(const Range& a, const Range& b, Same same) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same);
+}
+
+void CheckSame(const ScreenResult& streamed, const ScreenResult& whole) {
+    Require(streamed.readingsRead == whole.readingsRead && streamed.judged == whole.judged &&
+                streamed.similar == whole.similar && streamed.skipped == whole.skipped,
+            "the streamed screen reads, judges and skips as many lines as the whole one");
+    Require(SameRanges(streamed.skippedLines, whole.skippedLines,
+                       [](const auto& a, const auto& b) { return a.line == b.line && a.reason == b.reason; }),
+            "the streamed screen skips the same lines for the same reasons");
+    Require(streamed.stoppedAtSkip == whole.stoppedAtSkip &&
+                streamed.tableFailure.has_value() == whole.tableFailure.has_value() &&
+                (!streamed.tableFailure || (streamed.tableFailure->line == whole.tableFailure->line &&
+                                            streamed.tableFailure->message == whole.tableFailure->message)),
+            "the streamed screen stops where the whole one stops, for the same reason");
+    Require(SameRanges(streamed.readings, whole.readings, fuzzing::SameReading),
+            "the streamed screen keeps the same readings, judged alike, on the same lines");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    fuzzing::FuzzInput input(data, size);
+    const Case c = ReadCase(input);
+    const auto tables = engine::LoadedTables::FromBytes(c.kanaTable, c.alphabetTable);
+    CheckSame(Streamed(c, tables), screen::ScreenRegister(c.registerBytes, c.settings, tables));
+    return 0;
+}
