@@ -2,6 +2,8 @@
 #include "screen/candidate_judge.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <new>
 
 #include "engine/cp932_bytes.h"
 #include "engine/sound_units.h"
@@ -12,9 +14,14 @@ namespace screen {
 namespace {
 
 // Row entries not yet looked up, and those whose lookup fails; every real
-// value fits in 8 bits.
-constexpr std::int16_t kNotLookedUp = INT16_MIN;
+// value fits in 8 bits. An entry holds its value with the sign bit flipped,
+// so that one not looked up is zero and the rows need no filling: most of
+// their entries are never read.
 constexpr std::int16_t kLookupFails = INT16_MIN + 1;
+constexpr std::int16_t kStoredBits = INT16_MIN;
+constexpr std::int16_t kStoredNotLookedUp = 0;
+
+std::int16_t Stored(std::int16_t value) { return static_cast<std::int16_t>(value ^ kStoredBits); }
 constexpr UnitId kZeroUnit = static_cast<unsigned char>(kPaddingZero);
 // Stands for "no unit" past the end of a walk; never a unit id.
 constexpr int kNoUnit = -1;
@@ -105,10 +112,12 @@ CandidateJudge::CandidateJudge(const Candidate& candidate, Lookup lookup)
             }
         }
     }
-    const std::size_t entries = rowUnits_.size() * kUnitIdCount;
-    values_ = std::make_unique<std::atomic<std::int16_t>[]>(entries);
-    for (std::size_t i = 0; i < entries; ++i) values_[i].store(kNotLookedUp, std::memory_order_relaxed);
+    // Fresh zeroed pages from calloc cost nothing until an entry is read.
+    values_.reset(static_cast<std::int16_t*>(std::calloc(rowUnits_.size() * kUnitIdCount, sizeof(std::int16_t))));
+    if (!values_) throw std::bad_alloc();
 }
+
+void CandidateJudge::FreeValues::operator()(std::int16_t* values) const { std::free(values); }
 
 CandidateJudge::FirstWalk CandidateJudge::MakeFirstWalk(std::string_view mark) {
     FirstWalk first;
@@ -130,21 +139,24 @@ std::uint8_t CandidateJudge::RowOf(std::string_view unit) {
     return static_cast<std::uint8_t>(rowUnits_.size() - 1);
 }
 
+inline std::atomic_ref<std::int16_t> CandidateJudge::Entry(std::uint8_t row, UnitId second) const {
+    return std::atomic_ref<std::int16_t>(values_[std::size_t{row} * kUnitIdCount + second]);
+}
+
 inline std::int16_t CandidateJudge::Value(std::uint8_t row, UnitId second) const {
-    const std::int16_t value = values_[std::size_t{row} * kUnitIdCount + second].load(std::memory_order_relaxed);
-    return value != kNotLookedUp ? value : LookUp(row, second);
+    const std::int16_t stored = Entry(row, second).load(std::memory_order_relaxed);
+    return stored != kStoredNotLookedUp ? Stored(stored) : LookUp(row, second);
 }
 
 std::int16_t CandidateJudge::LookUp(std::uint8_t row, UnitId second) const {
-    std::atomic<std::int16_t>& slot = values_[std::size_t{row} * kUnitIdCount + second];
-    std::int16_t value = kNotLookedUp;
+    std::int16_t value = kLookupFails;
     const std::string& first = rowUnits_[row];
     try {
         value = lookup_(first, UnitText(second), static_cast<int>(first.size()));
     } catch (const platform::Exception&) {
         value = kLookupFails;
     }
-    slot.store(value, std::memory_order_relaxed);
+    Entry(row, second).store(Stored(value), std::memory_order_relaxed);
     return value;
 }
 

@@ -45,7 +45,7 @@ struct CandidateOutcome {
 // and kept in a row per unit of the candidate, so a reading (and each of its
 // padded forms) costs a few array reads. Safe to share between threads: the
 // rows are filled with relaxed atomic stores of values every thread would
-// compute alike.
+// compute alike. Making one costs only the candidate's own checks.
 class CandidateJudge {
 public:
     using Lookup = std::function<std::int8_t(std::string_view, std::string_view, int)>;
@@ -74,6 +74,7 @@ private:
 
     FirstWalk MakeFirstWalk(std::string_view mark);
     std::uint8_t RowOf(std::string_view unit);
+    std::atomic_ref<std::int16_t> Entry(std::uint8_t row, UnitId second) const;
     std::int16_t Value(std::uint8_t row, UnitId second) const;
     // The first look at an entry, out of the way of the reads that follow.
     [[gnu::noinline]] std::int16_t LookUp(std::uint8_t row, UnitId second) const;
@@ -104,7 +105,11 @@ private:
     FirstWalk plain_;
     std::vector<FirstWalk> padded_[kMostPaddingZeros];
     std::vector<std::string> rowUnits_;
-    std::unique_ptr<std::atomic<std::int16_t>[]> values_;
+    struct FreeValues {
+        void operator()(std::int16_t* values) const;
+    };
+    // kUnitIdCount entries a row, zero until looked up.
+    std::unique_ptr<std::int16_t[], FreeValues> values_;
 };
 
 }  // namespace screen

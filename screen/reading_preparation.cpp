@@ -2,6 +2,9 @@
 #include "screen/reading_preparation.h"
 
 #include <algorithm>
+#include <array>
+#include <atomic>
+#include <string>
 
 #include "engine/cp932_bytes.h"
 #include "platform/text/cp932_text.h"
@@ -95,6 +98,15 @@ void EmitCode(std::uint32_t code, PreparedReading& out) {
     for (std::uint32_t i = count; i-- > 0;) Emit(static_cast<unsigned char>(code >> (8 * i)), out);
 }
 
+// The slot of a character of the first plane: 0 not yet asked, else kKnown
+// with the code page 932 bytes and their count (0: not representable). A
+// character's code depends on nothing else, so every screen of the process
+// shares the table; being static, it starts zero at no cost.
+std::atomic<std::uint32_t>& KnownCode(char32_t codePoint) {
+    static std::array<std::atomic<std::uint32_t>, kFirstPlaneEnd> codes{};
+    return codes[codePoint];
+}
+
 }  // namespace
 
 // A folded character's code page 932 bytes, normalised.
@@ -108,24 +120,30 @@ struct ReadingPreparer::Folded {
     std::array<unsigned char, 12> bytes{};  // four codes of at most three bytes
 };
 
-ReadingPreparer::ReadingPreparer(bool fold)
-    : fold_(fold), codes_(std::make_unique<std::atomic<std::uint32_t>[]>(kFirstPlaneEnd)) {
-    if (!fold_) return;
-    folded_ = std::make_unique<Folded[]>(kFoldSpan);
-    for (char32_t c = kKanaFirst; c <= kFullWidthLast; c = c == kKanaLast ? kFullWidthFirst : c + 1) {
-        if (c > kKanaLast && !IsFullWidthLetterOrDigit(c)) continue;
-        std::string utf8;
-        utf8 += static_cast<char>(0xE0 | (c >> 12));
-        utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        utf8 += static_cast<char>(0x80 | (c & 0x3F));
-        folded_[FoldIndex(c)] = FoldOf(platform::FoldToHalfWidth(utf8));
-    }
-    // Combining voicing marks join the kana before them.
-    folded_[FoldIndex(kCombiningVoicedMark)].kind = Folded::Kind::Whole;
-    folded_[FoldIndex(kCombiningSemiVoicedMark)].kind = Folded::Kind::Whole;
+ReadingPreparer::ReadingPreparer(bool fold) : fold_(fold), folded_(fold ? FoldTable() : nullptr) {}
+
+// Folding a character depends on nothing but the character: the table is
+// made once per process, on the first screen that folds.
+const ReadingPreparer::Folded* ReadingPreparer::FoldTable() {
+    static const std::array<Folded, kFoldSpan> table = [] {
+        std::array<Folded, kFoldSpan> folded{};
+        for (char32_t c = kKanaFirst; c <= kFullWidthLast; c = c == kKanaLast ? kFullWidthFirst : c + 1) {
+            if (c > kKanaLast && !IsFullWidthLetterOrDigit(c)) continue;
+            std::string utf8;
+            utf8 += static_cast<char>(0xE0 | (c >> 12));
+            utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+            utf8 += static_cast<char>(0x80 | (c & 0x3F));
+            folded[FoldIndex(c)] = FoldOf(platform::FoldToHalfWidth(utf8));
+        }
+        // Combining voicing marks join the kana before them.
+        folded[FoldIndex(kCombiningVoicedMark)].kind = Folded::Kind::Whole;
+        folded[FoldIndex(kCombiningSemiVoicedMark)].kind = Folded::Kind::Whole;
+        return folded;
+    }();
+    return table.data();
 }
 
-ReadingPreparer::Folded ReadingPreparer::FoldOf(std::string_view halfWidth) const {
+ReadingPreparer::Folded ReadingPreparer::FoldOf(std::string_view halfWidth) {
     Folded entry;
     entry.kind = Folded::Kind::Bytes;
     const auto* text = reinterpret_cast<const unsigned char*>(halfWidth.data());
@@ -151,9 +169,7 @@ ReadingPreparer::Folded ReadingPreparer::FoldOf(std::string_view halfWidth) cons
     return entry;
 }
 
-ReadingPreparer::~ReadingPreparer() = default;
-
-std::uint32_t ReadingPreparer::CodeOf(char32_t codePoint, std::string_view character) const {
+std::uint32_t ReadingPreparer::CodeOf(char32_t codePoint, std::string_view character) {
     const auto Compute = [&] {
         const platform::Cp932Conversion converted = platform::CheckedUtf8ToCp932(character);
         if (!converted.Whole() || converted.bytes.size() > 3) return kKnown;
@@ -165,7 +181,7 @@ std::uint32_t ReadingPreparer::CodeOf(char32_t codePoint, std::string_view chara
         return code;
     };
     if (codePoint >= kFirstPlaneEnd) return Compute();
-    std::atomic<std::uint32_t>& slot = codes_[codePoint];
+    std::atomic<std::uint32_t>& slot = KnownCode(codePoint);
     std::uint32_t code = slot.load(std::memory_order_relaxed);
     if (code == 0) {
         code = Compute();

@@ -2,9 +2,7 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -28,31 +26,29 @@ struct PreparedReading {
 // and whether they hold stand-ins, without a heap block: ASCII and
 // half-width katakana through a table of normalised bytes, kana and
 // full-width letters (folding) from a table of their normalised bytes made
-// once, every other character's code once per screen.
+// once per process, every other character's code once per process, on first
+// sight. Making one costs next to nothing.
 // Nothing past the eleventh byte is read: a name that long is refused on its
 // length before anything else. Safe to share between threads.
 class ReadingPreparer {
 public:
     explicit ReadingPreparer(bool fold);
-    ~ReadingPreparer();
 
     PreparedReading Prepare(std::string_view utf8) const;
 
 private:
     struct Folded;
 
-    Folded FoldOf(std::string_view halfWidth) const;
+    static const Folded* FoldTable();
+    static Folded FoldOf(std::string_view halfWidth);
     // False when folding must take the whole reading.
     bool Append(char32_t codePoint, std::string_view character, PreparedReading& out) const;
     static void EmitFolded(const Folded& entry, PreparedReading& out);
-    std::uint32_t CodeOf(char32_t codePoint, std::string_view character) const;
+    static std::uint32_t CodeOf(char32_t codePoint, std::string_view character);
     PreparedReading PrepareWhole(std::string_view utf8) const;
 
     bool fold_;
-    std::unique_ptr<Folded[]> folded_;
-    // Per character of the first plane: 0 not yet asked, else kKnown with
-    // the code page 932 bytes and their count (0: not representable).
-    std::unique_ptr<std::atomic<std::uint32_t>[]> codes_;
+    const Folded* folded_;  // the process's table, when folding
 };
 
 }  // namespace screen

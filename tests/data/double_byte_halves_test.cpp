@@ -108,6 +108,6 @@ INSTANTIATE_TEST_SUITE_P(
         DoubleByteCase{"LatinNameWithHiragana", "ABあ", "ABい", 99},
         DoubleByteCase{"HiraganaAgainstItself", "ｱあ", "ｱあ", 0},
         DoubleByteCase{"KanjiAgainstItself", "ｶ漢ｼﾞ", "ｶ漢ｼﾞ", 0}),
-    [](const testing::TestParamInfo<DoubleByteCase>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<DoubleByteCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

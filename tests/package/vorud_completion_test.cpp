@@ -68,6 +68,6 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"NothingForACount", {"vorud", "screen", "--top", ""}, {}},
         CompletionCase{"NothingForTypedNames", {"vorud", "ｱｲｳ", ""}, {}},
         CompletionCase{"NothingAfterTheEndOfOptions", {"vorud", "--", "--"}, {}}),
-    [](const ::testing::TestParamInfo<CompletionCase>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<CompletionCase>& row) { return row.param.name; });
 
 }  // namespace

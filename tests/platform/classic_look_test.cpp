@@ -80,7 +80,7 @@ TEST_P(ClassicLookTest, FormsMessageBoxesAndTheHelpViewerShareTheColour) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Colours, ClassicLookTest, ::testing::ValuesIn(kClassicColours),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ClassicStyleTest, EveryWindowDrawsInTheWindowsStyle) {
     TApplication application;

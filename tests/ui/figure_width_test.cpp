@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FigureCase{"N", &ui::TForm1::LabelN, &ui::TForm1::Bevel3, EveryN()},
                       FigureCase{"T", &ui::TForm1::LabelT, &ui::TForm1::Bevel2, Range(kMinimumT, kMaximumT)},
                       FigureCase{"TPlusN", &ui::TForm1::LabelVorud, &ui::TForm1::Bevel4, EveryTPlusN()}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(MainWindowTest, EveryNOfTheLengthsIsDrawnWhole) {
     for (const int value : EveryN()) {
