@@ -15,10 +15,15 @@ inline std::string EnormousLine(std::string_view pattern, std::size_t length) {
         if (c != '\n' && c != '\r') piece += c;
     }
     if (piece.empty()) piece = "A";
+    if (length <= piece.size()) return piece.substr(0, length);
+    // Doubled, then topped up from its own front: a whole number of pieces
+    // long, the line goes on as its front does. Byte by byte a megabyte
+    // costs the sanitizers far more than the screen it feeds.
     std::string line;
     line.reserve(length + 2);
-    while (line.size() + piece.size() <= length) line += piece;
-    line.append(piece, 0, length - line.size());
+    line = piece;
+    while (line.size() * 2 <= length) line.append(line);
+    line.append(line, 0, length - line.size());
     return line;
 }
 

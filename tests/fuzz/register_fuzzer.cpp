@@ -4,7 +4,8 @@
 //
 // Input: a settings byte (bit 0 fold, 1 pad, 2 all readings kept, 3 strict,
 // 4 skipped lines recorded, 5-6 workers less one, 7 the register repeated
-// until it spans two of the pieces the workers share out), a byte for
+// until it spans two of the pieces the workers share out, with the screen's
+// own pieces only when the extras allow large inputs), a byte for
 // --top (0: none, else top + 1; as in vorud, the screen then keeps only
 // that many), a byte for the run (bits 0-4: the pieces the workers share
 // out are that many times 8 bytes, 0: the screen's own size; bits 5-7 all
@@ -12,9 +13,10 @@
 // are given in memory), one byte for the length of the candidate
 // (UTF-8 as typed) and the candidate, three bytes (lowest first) for the
 // length of kesvoaiu.dat and its bytes, three for kesvoabc.dat and its
-// bytes, then a byte of extras (bit 2: an enormous line is inserted, bits
-// 0-1 how many bytes longer than 1 MiB - 1 it is, bit 3: it ends in CR LF;
-// bits 4 and 5: kesvoaiu.dat or kesvoabc.dat is not there at all), a byte
+// bytes, then a byte of extras (bits 6 and 7 both set: large inputs are
+// allowed, and with bit 2 as well an enormous line is inserted, bits 0-1
+// how many bytes longer than 1 MiB - 1, bit 3: ending in CR LF; bits 4 and
+// 5: kesvoaiu.dat or kesvoabc.dat is not there at all), a byte
 // saying after how many LFs the enormous line goes, one byte for the length
 // of the pattern it repeats and the pattern; the rest is the register. Short
 // inputs give shorter pieces.
@@ -39,7 +41,10 @@
 // Results do not depend on the number of workers or the size of the pieces,
 // since each run is held against the same single judgements. Reading the
 // tables from their files costs far more than all the rest, so only an
-// eighth of the inputs do, enough to keep that path under test. The register lives in a block of
+// eighth of the inputs do, enough to keep that path under test. A megabyte
+// line or a register repeated past the screen's own 64 KiB piece costs a
+// hundred small registers under the sanitizers, so those take three bits
+// set at once: rare, yet reachable. The register lives in a block of
 // exactly its size, so a read past it shows.
 
 #include <algorithm>
@@ -98,6 +103,7 @@ constexpr unsigned kThroughFiles = 7U << 5;
 // The byte of extras.
 constexpr unsigned kEnormousLengthMask = 3;
 constexpr unsigned kEnormous = 1U << 2;
+constexpr unsigned kLarge = 3U << 6;
 constexpr unsigned kEnormousCr = 1U << 3;
 constexpr unsigned kNoKanaTable = 1U << 4;
 constexpr unsigned kNoAlphabetTable = 1U << 5;
@@ -140,8 +146,10 @@ Case ReadCase(fuzzing::FuzzInput& input) {
     const std::size_t enormousAfter = input.TakeLength(1);
     const std::string_view pattern = input.Take(input.TakeLength(1));
     const std::string_view body = input.TakeRest();
-    c.registerBytes = (settings & kRepeat) != 0 ? Repeated(body, c.chunkBytes) : std::string(body);
-    if ((extras & kEnormous) != 0) {
+    const bool large = (extras & kLarge) == kLarge;
+    const bool repeat = (settings & kRepeat) != 0 && (large || c.chunkBytes != screen::kChunkBytes);
+    c.registerBytes = repeat ? Repeated(body, c.chunkBytes) : std::string(body);
+    if (large && (extras & kEnormous) != 0) {
         const std::size_t length = fuzzing::kReferenceLongestLine - 1 + (extras & kEnormousLengthMask);
         std::string line = fuzzing::EnormousLine(pattern, length);
         line += (extras & kEnormousCr) != 0 ? "\r\n" : "\n";

@@ -5,13 +5,13 @@
 // 4 skipped lines recorded, 5-6 workers less one), a byte for --top (0:
 // none, else top + 1: the screen keeps only that many), a byte for the
 // blocks the register is read in (1 + its value bytes, but no fewer than a
-// 64th of the register, so that an input costs few reads), a byte for the
-// pieces the workers share out (1 + its value bytes), a byte of extras (bit
-// 2: an enormous line is inserted, bits 0-1 how many bytes longer than
-// 1 MiB - 1 it is, bits 3-4 its end: LF, CR LF, a lone CR or none, bits 5-6
-// how many blocks less one reach to its end), a byte whose lowest three
-// bits less 4 say how many bytes past the enormous line's end those blocks
-// end, a byte saying after how many LFs it goes, one byte for the length of
+// 16th of the register, so that an input costs few reads), a byte for the
+// pieces the workers share out (1 + its value bytes), a byte of extras
+// (bits 2, 5 and 6 all set: an enormous line is inserted, bits 0-1 how many
+// bytes longer than 1 MiB - 1 it is, bits 3-4 its end: LF, CR LF, a lone CR
+// or none), a byte whose lowest three bits less 4 say how many bytes past
+// the enormous line's end the blocks end and whose bits 3-4 how many blocks
+// less one reach there, a byte saying after how many LFs it goes, one byte for the length of
 // the pattern it repeats and the pattern; one byte for the length of the
 // candidate (UTF-8 as typed) and the candidate, three bytes (lowest first)
 // for the length of the kana table and its bytes, three for the alphabet
@@ -24,7 +24,9 @@
 // screen comes out exactly as ScreenRegister gives it for the whole register
 // at once: the same counts, the same readings kept with the same names, N,
 // T and line numbers, the same lines skipped for the same reasons, the same
-// stop. The tables are given in memory: how a pair is judged is the register
+// stop. A megabyte line costs a hundred small registers under the
+// sanitizers, so it takes three bits set at once: rare, yet reachable. The
+// tables are given in memory: how a pair is judged is the register
 // target's to hold; this one holds the cutting into lines.
 
 #include <sys/mman.h>
@@ -57,17 +59,19 @@ using screen::ScreenSettings;
 
 // The byte of extras.
 constexpr unsigned kEnormousLengthMask = 3;
-constexpr unsigned kEnormous = 1U << 2;
+constexpr unsigned kEnormous = 1U << 2 | 3U << 5;
 constexpr unsigned kEndShift = 3;
 constexpr unsigned kEndMask = 3;
-constexpr unsigned kBlocksShift = 5;
-constexpr unsigned kBlocksMask = 3;
-constexpr int kPastEndMask = 7;
-constexpr int kPastEndBias = 4;
 
-// Each block costs a read and a hand-over to the workers; this many keep an
+// The byte of where the blocks end.
+constexpr unsigned kPastEndMask = 7;
+constexpr int kPastEndBias = 4;
+constexpr unsigned kBlocksShift = 3;
+constexpr unsigned kBlocksMask = 3;
+
+// Each block costs a read and a thread to read ahead; this many keep an
 // input quick.
-constexpr std::size_t kMostBlocks = 64;
+constexpr std::size_t kMostBlocks = 16;
 
 struct Case {
     ScreenSettings settings;
@@ -85,7 +89,8 @@ Case ReadCase(fuzzing::FuzzInput& input) {
     c.blockBytes = 1 + input.TakeLength(1);
     c.chunkBytes = 1 + input.TakeLength(1);
     const std::size_t extras = input.TakeLength(1);
-    const int pastEnd = static_cast<int>(input.TakeLength(1) & kPastEndMask) - kPastEndBias;
+    const std::size_t blockEnds = input.TakeLength(1);
+    const int pastEnd = static_cast<int>(blockEnds & kPastEndMask) - kPastEndBias;
     const std::size_t enormousAfter = input.TakeLength(1);
     const std::string_view pattern = input.Take(input.TakeLength(1));
     c.settings.candidate = std::string(input.Take(input.TakeLength(1)));
@@ -96,7 +101,7 @@ Case ReadCase(fuzzing::FuzzInput& input) {
     fuzzing::SetFromBytes(settings, top, c.settings);
 
     c.blockBytes = std::max(c.blockBytes, c.registerBytes.size() / kMostBlocks + 1);
-    if ((extras & kEnormous) != 0) {
+    if ((extras & kEnormous) == kEnormous) {
         const std::size_t length = screen::kLongestRegisterLine - 1 + (extras & kEnormousLengthMask);
         constexpr const char* kEnds[] = {"\n", "\r\n", "\r", ""};
         std::string line = fuzzing::EnormousLine(pattern, length);
@@ -106,7 +111,7 @@ Case ReadCase(fuzzing::FuzzInput& input) {
         // The blocks so sized that the last of a few ends right around the
         // line's end, where a CR may wait for its LF or the line tip over
         // the longest kept.
-        const std::size_t blocks = 1 + ((extras >> kBlocksShift) & kBlocksMask);
+        const std::size_t blocks = 1 + ((blockEnds >> kBlocksShift) & kBlocksMask);
         const auto end = static_cast<std::ptrdiff_t>(at + line.size()) + pastEnd;
         c.blockBytes = std::max<std::size_t>(static_cast<std::size_t>(std::max<std::ptrdiff_t>(end, 1)) / blocks,
                                              c.registerBytes.size() / kMostBlocks + 1);
