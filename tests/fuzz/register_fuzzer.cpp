@@ -120,10 +120,16 @@ struct Case {
 
 // Past the first of the pieces that the screen hands to its workers, so that
 // a repeated register spans at least two; no more, as every line of it costs
-// time.
+// time. Pieces of the screen's own size would take thousands of repeats: one
+// line of filler (too long a reading) takes up the first piece but room for
+// a few repeats, and those few run across its end.
 std::string Repeated(std::string_view body, std::size_t chunkBytes) {
     std::string bytes(body);
-    while (!body.empty() && bytes.size() < chunkBytes + chunkBytes / 8) bytes += body;
+    if (body.empty()) return bytes;
+    constexpr std::size_t kRepeatsAcross = 16;
+    const std::size_t room = kRepeatsAcross / 2 * body.size() + 1;
+    if (chunkBytes == screen::kChunkBytes && chunkBytes > room + bytes.size()) bytes += std::string(chunkBytes - room - bytes.size(), 'x') + "\n";
+    while (bytes.size() < chunkBytes + chunkBytes / 8 && bytes.size() < chunkBytes + room) bytes += body;
     return bytes;
 }
 
