@@ -1,0 +1,62 @@
+// Reading a register line into a record: conversion, fields, columns, checks.
+#include "screen/register_record.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/text/cp932_text.h"
+#include "screen/register_entry.h"
+#include "screen/utf8_text.h"
+
+namespace screen {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+}  // namespace
+
+RecordReader::RecordReader(FieldSyntax syntax, TextEncoding encoding, RecordColumns columns)
+    : syntax_(syntax),
+      encoding_(encoding),
+      columns_(columns),
+      lastColumn_(std::max({columns.reading, columns.id.value_or(0), columns.groups.value_or(0)})) {}
+
+std::variant<RegisterRecord, RecordProblem> RecordReader::Read(std::string_view line,
+                                                               RecordScratch& scratch) const {
+    if (line.size() > kLongestRegisterLine) return RecordProblem::LineTooLong;
+    if (encoding_ == TextEncoding::Cp932) {
+        std::optional<std::string> converted = platform::Cp932TextToUtf8(line);
+        if (!converted) return RecordProblem::NotCp932Text;
+        scratch.converted = std::move(*converted);
+        line = scratch.converted;
+    }
+
+    RegisterRecord record;
+    FieldCursor cursor(line, syntax_, scratch.unquoted);
+    std::size_t fields = 0;
+    std::string_view first;
+    for (; fields <= lastColumn_; ++fields) {
+        const std::optional<std::string_view> field = cursor.Next();
+        if (!field) break;
+        if (fields == 0) first = *field;
+        if (fields == columns_.reading) record.reading = *field;
+        if (columns_.id && fields == *columns_.id) record.id = *field;
+        if (columns_.groups && fields == *columns_.groups) record.groups = *field;
+    }
+    if (cursor.Broken()) return RecordProblem::BrokenQuotes;
+    if (columns_.readingAlone && fields == 1) record = RegisterRecord{{}, first, {}};
+    else if (fields <= lastColumn_) return RecordProblem::MissingColumn;
+
+    if (!IsUtf8TextWithoutNul(record.id) || !IsUtf8TextWithoutNul(record.reading)) {
+        return RecordProblem::NotText;
+    }
+    if (record.reading.empty()) return RecordProblem::NoReading;
+    return record;
+}
+
+std::string_view WithoutByteOrderMark(std::string_view text) {
+    if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+    return text;
+}
+
+}  // namespace screen

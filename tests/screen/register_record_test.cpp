@@ -1,0 +1,117 @@
+// Register records: columns, CSV quoting, code page 932, and the problems
+// that leave a line without a reading.
+#include "screen/register_record.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "screen/register_entry.h"
+#include "tests/support/cp932.h"
+#include "tools/register_generator.h"
+
+namespace {
+
+using screen::FieldSyntax;
+using screen::RecordColumns;
+using screen::RecordProblem;
+using screen::RecordReader;
+using screen::RegisterRecord;
+using screen::TextEncoding;
+using testing_support::K;
+
+// Columns of an export whose header is 登録番号,称呼,類似群コード.
+RecordColumns ExportColumns() { return RecordColumns{0, 1, 2, false}; }
+
+struct RecordCase {
+    std::string name;
+    FieldSyntax syntax;
+    TextEncoding encoding;
+    RecordColumns columns;
+    std::string line;
+    std::variant<RegisterRecord, RecordProblem> expected;
+};
+
+void PrintTo(const RecordCase& c, std::ostream* out) { *out << c.name; }
+
+class RecordReaderTest : public testing::TestWithParam<RecordCase> {};
+
+TEST_P(RecordReaderTest, ReadsTheChosenFieldsOrSaysWhyNot) {
+    const RecordCase& c = GetParam();
+    const RecordReader reader(c.syntax, c.encoding, c.columns);
+    screen::RecordScratch scratch;
+    const auto read = reader.Read(c.line, scratch);
+    if (const auto* problem = std::get_if<RecordProblem>(&c.expected)) {
+        ASSERT_TRUE(std::holds_alternative<RecordProblem>(read));
+        EXPECT_EQ(std::get<RecordProblem>(read), *problem);
+        return;
+    }
+    ASSERT_TRUE(std::holds_alternative<RegisterRecord>(read)) << static_cast<int>(std::get<RecordProblem>(read));
+    const RegisterRecord& got = std::get<RegisterRecord>(read);
+    const RegisterRecord& want = std::get<RegisterRecord>(c.expected);
+    EXPECT_EQ(got.id, want.id);
+    EXPECT_EQ(got.reading, want.reading);
+    EXPECT_EQ(got.groups, want.groups);
+}
+
+const RecordColumns kPlain{};
+constexpr auto kTsv = FieldSyntax::Tsv;
+constexpr auto kCsv = FieldSyntax::Csv;
+constexpr auto kUtf8 = TextEncoding::Utf8;
+constexpr auto kCp932 = TextEncoding::Cp932;
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, RecordReaderTest,
+    testing::Values(
+        RecordCase{"ReadingAlone", kTsv, kUtf8, kPlain, "ｱｲｳ", RegisterRecord{"", "ｱｲｳ", ""}},
+        RecordCase{"IdAndReading", kTsv, kUtf8, kPlain, "R1\tｱｲｳ\tnote", RegisterRecord{"R1", "ｱｲｳ", ""}},
+        RecordCase{"CsvReadingAlone", kCsv, kUtf8, kPlain, "\"ｱ,ｲ\"", RegisterRecord{"", "ｱ,ｲ", ""}},
+        RecordCase{"CsvExport", kCsv, kUtf8, ExportColumns(), "\"R \"\"1\"\"\",ｼﾗｳﾒ,\"25A01, 35K03\"",
+                   RegisterRecord{"R \"1\"", "ｼﾗｳﾒ", "25A01, 35K03"}},
+        RecordCase{"ColumnsInAnyOrder", kTsv, kUtf8, RecordColumns{2, 0, 1, false}, "ﾊｸﾊﾞｲ\t25A01\tR9",
+                   RegisterRecord{"R9", "ﾊｸﾊﾞｲ", "25A01"}},
+        RecordCase{"Cp932", kCsv, kCp932, ExportColumns(), K("R1,ｼﾛｳﾒ,\"25A01;09G01\""),
+                   RegisterRecord{"R1", "ｼﾛｳﾒ", "25A01;09G01"}},
+        RecordCase{"Cp932FullWidth", kTsv, kCp932, kPlain, K("R1\tシラウメ"), RegisterRecord{"R1", "シラウメ", ""}},
+        RecordCase{"NotCp932Text", kTsv, kCp932, kPlain, "R1\t\xB1\x80", RecordProblem::NotCp932Text},
+        RecordCase{"Cp932LeadByteAtTheEnd", kTsv, kCp932, kPlain, "R1\t\xB1\x82", RecordProblem::NotCp932Text},
+        RecordCase{"Cp932Nul", kTsv, kCp932, kPlain, std::string("R1\t\xB1\0", 5), RecordProblem::NotText},
+        RecordCase{"NotUtf8", kTsv, kUtf8, kPlain, "R1\t\xB1\xB2", RecordProblem::NotText},
+        RecordCase{"QuoteLeftOpen", kCsv, kUtf8, ExportColumns(), "R1,\"ｼﾗ", RecordProblem::BrokenQuotes},
+        RecordCase{"LineBreakContinued", kCsv, kUtf8, ExportColumns(), "ｳﾒ\",25A01", RecordProblem::BrokenQuotes},
+        RecordCase{"MissingGroups", kCsv, kUtf8, ExportColumns(), "R1,ｼﾗｳﾒ", RecordProblem::MissingColumn},
+        RecordCase{"OneFieldWhenColumnsAreChosen", kCsv, kUtf8, ExportColumns(), "ｼﾗｳﾒ", RecordProblem::MissingColumn},
+        RecordCase{"EmptyReading", kCsv, kUtf8, ExportColumns(), "R1,,25A01", RecordProblem::NoReading},
+        RecordCase{"EmptyQuotedReading", kCsv, kUtf8, ExportColumns(), "R1,\"\",25A01", RecordProblem::NoReading},
+        RecordCase{"TooLong", kTsv, kUtf8, kPlain, std::string(screen::kLongestRegisterLine + 1, 'A'),
+                   RecordProblem::LineTooLong}),
+    [](const testing::TestParamInfo<RecordCase>& info) { return info.param.name; });
+
+// Without options the reader reads what the one-reading-a-line reader reads,
+// line for line.
+TEST(RecordReader, ReadsPlainRegistersAsTheLineReaderDoes) {
+    std::string lines = tools::GenerateRegister({400, 2, tools::ReadingForm::Mixed});
+    lines += "ｱｲ\n\tｱｲ\nR1\t\nR1\t\t\n\xFF\tｱ\nR1\t\xFF\nR1\tｱ\t\xFF\nR1\tｱ\0\n";
+    const RecordReader reader(kTsv, kUtf8, kPlain);
+    screen::RecordScratch scratch;
+    std::size_t start = 0;
+    for (std::size_t end; (end = lines.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = lines.substr(start, end - start);
+        SCOPED_TRACE(line);
+        const auto expected = screen::ParseRegisterLine(line);
+        const auto read = reader.Read(line, scratch);
+        ASSERT_EQ(read.index(), expected.index());
+        if (const auto* entry = std::get_if<screen::RegisterEntry>(&expected)) {
+            EXPECT_EQ(std::get<RegisterRecord>(read).id, entry->id);
+            EXPECT_EQ(std::get<RegisterRecord>(read).reading, entry->reading);
+        }
+    }
+}
+
+TEST(WithoutByteOrderMark, DropsOnlyALeadingMark) {
+    EXPECT_EQ(screen::WithoutByteOrderMark("\xEF\xBB\xBFR1,ｱ"), "R1,ｱ");
+    EXPECT_EQ(screen::WithoutByteOrderMark("R1,\xEF\xBB\xBF"), "R1,\xEF\xBB\xBF");
+    EXPECT_EQ(screen::WithoutByteOrderMark("\xEF\xBB"), "\xEF\xBB");
+}
+
+}  // namespace
