@@ -1,13 +1,13 @@
 #include "cli/judge_command.h"
 
 #include <ostream>
-#include <vector>
 
 #include "cli/exit_codes.h"
 #include "cli/judgement_explanation.h"
 #include "engine/coefficient_lookup.h"
 #include "engine/judgement.h"
 #include "platform/text/cp932_text.h"
+#include "screen/pair_walk.h"
 #include "screen/typed_mark.h"
 
 namespace cli {
@@ -15,12 +15,7 @@ namespace cli {
 int RunJudgement(const JudgeRequest& request, std::ostream& out, std::ostream& err) {
     const std::string mark1 = screen::TypedMark(request.mark1, request.fold);
     const std::string mark2 = screen::TypedMark(request.mark2, request.fold);
-    std::vector<LookedUpPair> walk;
-    const auto lookUp = [&walk](std::string_view first, std::string_view second, int unitLength) {
-        const std::int8_t value = engine::LookupCoefficient(first, second, unitLength);
-        walk.push_back({std::string(first), std::string(second), value});
-        return value;
-    };
+    screen::RecordingLookup lookUp(engine::LookupCoefficient);
     const engine::Judgement judgement = engine::Judge(mark1, mark2, lookUp);
     if (!judgement.check.Accepted()) {
         err << platform::Cp932ToUtf8(engine::RejectionText(*judgement.check.rejection)) << '\n';
@@ -35,7 +30,7 @@ int RunJudgement(const JudgeRequest& request, std::ostream& out, std::ostream& e
     out << "T " << judgement.valueT << '\n'
         << "T+N " << judgement.TPlusN() << '\n'
         << (judgement.Similar() ? "類似" : "非類似") << '\n';
-    if (request.explain) WriteExplanation(walk, out);
+    if (request.explain) WriteExplanation(lookUp.Walk(), out);
     return kExitSimilarityJudged;
 }
 

@@ -8,7 +8,7 @@
 
 namespace cli {
 
-void WriteExplanation(const std::vector<LookedUpPair>& walk, std::ostream& out) {
+void WriteExplanation(const std::vector<screen::LookedUpPair>& walk, std::ostream& out) {
     // Every accepted name has a unit, so a sum always looks one up: a walk
     // without lookups is one the swap rule decided.
     if (walk.empty()) {
