@@ -1,0 +1,72 @@
+// Writing report rows as CSV fields.
+#include "screen/csv_report.h"
+
+#include <ostream>
+#include <string>
+
+namespace screen {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+bool NeedsQuotes(std::string_view field) { return field.find_first_of(",\"\r\n") != std::string_view::npos; }
+
+bool LooksLikeAFormula(std::string_view field) {
+    return !field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos;
+}
+
+}  // namespace
+
+CsvReportWriter::CsvReportWriter(std::ostream& out, ReportColumns columns, bool excel)
+    : out_(out), columns_(columns), excel_(excel) {
+    if (excel_) out_ << kByteOrderMark;
+    if (columns_.candidate) Text("candidate");
+    for (const char* name : {"line", "id", "reading"}) Text(name);
+    if (columns_.readings) Text("readings");
+    for (const char* name : {"judged_as", "N", "T", "T+N", "verdict"}) Text(name);
+    EndLine();
+}
+
+void CsvReportWriter::Write(const ReportRow& row) {
+    if (columns_.candidate) Text(row.candidate);
+    Number(static_cast<long long>(row.line));
+    Text(row.id);
+    Text(row.reading);
+    if (columns_.readings) Number(row.readings);
+    Text(row.judgedFirst + " / " + row.judgedSecond);
+    Number(row.valueN);
+    Number(row.valueT);
+    Number(row.TPlusN());
+    Text(VerdictText(row.similar));
+    EndLine();
+}
+
+void CsvReportWriter::Text(std::string_view field) {
+    if (lineStarted_) out_ << ',';
+    lineStarted_ = true;
+    const bool formula = excel_ && LooksLikeAFormula(field);
+    if (!formula && !NeedsQuotes(field)) {
+        out_ << field;
+        return;
+    }
+    out_ << '"';
+    if (formula) out_ << '\'';
+    for (const char c : field) {
+        if (c == '"') out_ << '"';
+        out_ << c;
+    }
+    out_ << '"';
+}
+
+void CsvReportWriter::Number(long long value) {
+    if (lineStarted_) out_ << ',';
+    lineStarted_ = true;
+    out_ << value;
+}
+
+void CsvReportWriter::EndLine() {
+    out_ << (excel_ ? "\r\n" : "\n");
+    lineStarted_ = false;
+}
+
+}  // namespace screen
