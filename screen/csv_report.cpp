@@ -21,9 +21,8 @@ CsvReportWriter::CsvReportWriter(std::ostream& out, ReportColumns columns, bool 
     : out_(out), columns_(columns), excel_(excel) {
     if (excel_) out_ << kByteOrderMark;
     if (columns_.candidate) Text("candidate");
-    for (const char* name : {"line", "id", "reading"}) Text(name);
+    for (const char* name : {"line", "id", "reading", "judged_as", "N", "T", "T+N", "verdict"}) Text(name);
     if (columns_.readings) Text("readings");
-    for (const char* name : {"judged_as", "N", "T", "T+N", "verdict"}) Text(name);
     EndLine();
 }
 
@@ -32,12 +31,12 @@ void CsvReportWriter::Write(const ReportRow& row) {
     Number(static_cast<long long>(row.line));
     Text(row.id);
     Text(row.reading);
-    if (columns_.readings) Number(row.readings);
     Text(row.judgedFirst + " / " + row.judgedSecond);
     Number(row.valueN);
     Number(row.valueT);
     Number(row.TPlusN());
     Text(VerdictText(row.similar));
+    if (columns_.readings) Number(row.readings);
     EndLine();
 }
 

@@ -40,7 +40,7 @@ struct ReportRow {
 // Which of the optional columns a report has.
 struct ReportColumns {
     bool candidate = false;  // several candidates
-    bool readings = false;   // marks with their number of readings
+    bool readings = false;   // marks with their number of readings (last, after the verdict)
 };
 
 // The unit pairs of two judged names (code page 932) from the walk of their

@@ -60,9 +60,9 @@ TEST(CsvReport, WritesEveryFieldSoThatItReadsBack) {
 
 TEST(CsvReport, AddsTheCandidateAndReadingsColumnsWhenAsked) {
     const std::vector<Record> records = ReadCsv(Written({true, true}, false), "\n");
-    EXPECT_EQ(records[0], (Record{"candidate", "line", "id", "reading", "readings", "judged_as", "N", "T", "T+N",
-                                  "verdict"}));
-    EXPECT_EQ(records[2], (Record{"ｱｲｳｴｵ", "3", "R3", "ｲｱｳｴｵ", "1", "ｱｲｳｴｵ / ｲｱｳｴｵ", "0", "38", "38", "類似"}));
+    EXPECT_EQ(records[0], (Record{"candidate", "line", "id", "reading", "judged_as", "N", "T", "T+N", "verdict",
+                                  "readings"}));
+    EXPECT_EQ(records[2], (Record{"ｱｲｳｴｵ", "3", "R3", "ｲｱｳｴｵ", "ｱｲｳｴｵ / ｲｱｳｴｵ", "0", "38", "38", "類似", "1"}));
 }
 
 TEST(CsvReport, ForASpreadsheetBeginsWithAByteOrderMarkEndsLinesInCrLfAndDisarmsFormulas) {
