@@ -4,6 +4,8 @@
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# CI sets RUZOV_WERROR=ON, so that a warning fails its builds.
+RUZOV_WERROR ?= OFF
 
 .PHONY: all deps build run test bench sanitize fuzz clean
 
@@ -13,7 +15,7 @@ deps:
 	@scripts/install-deps
 
 build: deps
-	cmake -S . -B $(BUILD) $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DRUZOV_WERROR=$(RUZOV_WERROR)
 	cmake --build $(BUILD) -j $(JOBS)
 
 # The window, with data/ (the tables and the help file) as its working
@@ -34,7 +36,8 @@ bench: build
 # The engine, table and vorud tests once more under AddressSanitizer and
 # UndefinedBehaviorSanitizer.
 sanitize: deps
-	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DRUZOV_SANITIZE=ON -DRUZOV_ENGINE_ONLY=ON
+	cmake -S . -B $(BUILD)-sanitize -DCMAKE_BUILD_TYPE=Debug -DRUZOV_SANITIZE=ON -DRUZOV_ENGINE_ONLY=ON \
+	      -DRUZOV_WERROR=$(RUZOV_WERROR)
 	cmake --build $(BUILD)-sanitize -j $(JOBS)
 	ctest --test-dir $(BUILD)-sanitize --output-on-failure -j $(JOBS)
 
@@ -43,7 +46,7 @@ sanitize: deps
 FUZZ_SECONDS ?= 60
 fuzz: deps
 	cmake -S . -B $(BUILD)-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-	      -DRUZOV_FUZZ=ON -DRUZOV_ENGINE_ONLY=ON
+	      -DRUZOV_FUZZ=ON -DRUZOV_ENGINE_ONLY=ON -DRUZOV_WERROR=$(RUZOV_WERROR)
 	cmake --build $(BUILD)-fuzz -j $(JOBS) --target fuzzers
 	tests/fuzz/run-fuzzers $(BUILD)-fuzz $(FUZZ_SECONDS)
 

@@ -89,7 +89,7 @@ void Screen(benchmark::State& state) {
         similar = result.similar;
     }
     state.counters["readings/s"] = benchmark::Counter(
-        static_cast<double>(kReadings * state.iterations()), benchmark::Counter::kIsRate);
+        static_cast<double>(kReadings) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
     state.counters["similar"] = static_cast<double>(similar);
     state.SetLabel(settings.threads == 0
                        ? "all " + std::to_string(std::thread::hardware_concurrency()) + " cores"

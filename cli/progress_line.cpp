@@ -23,9 +23,9 @@ void ProgressLine::Update(std::uint64_t readingsDone, std::uint64_t bytesDone) {
     if (now - start_ < kQuietStart || (shown_ && now - lastShown_ < kRefresh)) return;
     const double seconds = std::chrono::duration<double>(now - start_).count();
     std::fprintf(stderr, "\r\033[K%llu readings, %.0f/s",
-                 static_cast<unsigned long long>(readingsDone), readingsDone / seconds);
+                 static_cast<unsigned long long>(readingsDone), static_cast<double>(readingsDone) / seconds);
     if (totalBytes_ && bytesDone > 0 && bytesDone <= *totalBytes_) {
-        const double left = seconds * static_cast<double>(*totalBytes_ - bytesDone) / bytesDone;
+        const double left = seconds * static_cast<double>(*totalBytes_ - bytesDone) / static_cast<double>(bytesDone);
         std::fprintf(stderr, ", %.0f s left", left);
     }
     std::fflush(stderr);

@@ -15,10 +15,10 @@ bool SwapRuleApplies(const UnitPairs& walk) {
     // Entry k (from 1) is the k-th unit from the end; entries past the walk
     // stay empty, so no exchange can start at the last unit.
     const auto unitA = [&](int k) {
-        return k <= static_cast<int>(walk.count) ? walk.pairs[k - 1].first : std::string_view{};
+        return k <= static_cast<int>(walk.count) ? walk.pairs[static_cast<std::size_t>(k - 1)].first : std::string_view{};
     };
     const auto unitB = [&](int k) {
-        return k <= static_cast<int>(walk.count) ? walk.pairs[k - 1].second : std::string_view{};
+        return k <= static_cast<int>(walk.count) ? walk.pairs[static_cast<std::size_t>(k - 1)].second : std::string_view{};
     };
     const int endMark = static_cast<int>(walk.count) + 1;
     bool swapped = false;

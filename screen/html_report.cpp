@@ -1,9 +1,9 @@
 // Writing the HTML report: the page, its facts and the ranked tables.
 #include "screen/html_report.h"
 
-#include <unicode/utf8.h>
-
 #include <ostream>
+
+#include "platform/text/next_code_point.h"
 
 namespace screen {
 namespace {
@@ -87,8 +87,7 @@ std::string HtmlEscaped(std::string_view text) {
     const auto length = static_cast<int32_t>(text.size());
     for (int32_t i = 0; i < length;) {
         const int32_t start = i;
-        UChar32 c = 0;
-        U8_NEXT(text.data(), i, length, c);
+        const UChar32 c = platform::NextCodePoint(text.data(), i, length);
         switch (c) {
             case '&': out += "&amp;"; break;
             case '<': out += "&lt;"; break;

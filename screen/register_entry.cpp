@@ -1,8 +1,26 @@
 #include "screen/register_entry.h"
 
-#include "screen/utf8_text.h"
+#include <unicode/utf8.h>
+
+#include <cstdint>
+
+#include "platform/text/next_code_point.h"
 
 namespace screen {
+
+bool IsUtf8TextWithoutNul(std::string_view text) {
+    const auto length = static_cast<int32_t>(text.size());
+    for (int32_t i = 0; i < length;) {
+        const auto byte = static_cast<unsigned char>(text[static_cast<std::size_t>(i)]);
+        if (byte >= 0x01 && byte < 0x80) {
+            ++i;
+            continue;
+        }
+        const UChar32 c = platform::NextCodePoint(text.data(), i, length);
+        if (c <= 0) return false;  // ill-formed (negative) or NUL
+    }
+    return true;
+}
 
 std::string_view WithoutLineEnd(std::string_view line) {
     if (!line.empty() && line.back() == '\n') line.remove_suffix(1);

@@ -24,4 +24,6 @@ std::string_view WithoutLineEnd(std::string_view line);
 // be UTF-8 text without NUL bytes; what follows a second tab is not read.
 std::variant<RegisterEntry, SkipReason> ParseRegisterLine(std::string_view line);
 
+bool IsUtf8TextWithoutNul(std::string_view text);
+
 }  // namespace screen

@@ -6,7 +6,6 @@
 
 #include "platform/text/cp932_text.h"
 #include "screen/register_entry.h"
-#include "screen/utf8_text.h"
 
 namespace screen {
 namespace {

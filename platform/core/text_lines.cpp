@@ -19,7 +19,7 @@ TextLines::TextLines(std::string bytes) : bytes_(std::move(bytes)) {
             continue;
         }
         lines_.push_back({start, i - start});
-        i += (c == '\r' && i + 1 < end && bytes_[i + 1] == '\n') ? 2 : 1;
+        i += (c == '\r' && i + 1 < end && bytes_[i + 1] == '\n') ? 2u : 1u;
         start = i;
     }
     if (start < end) lines_.push_back({start, end - start});

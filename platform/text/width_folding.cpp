@@ -10,6 +10,8 @@
 #include <mutex>
 #include <stdexcept>
 
+#include "platform/text/next_code_point.h"
+
 namespace platform {
 namespace {
 
@@ -76,9 +78,9 @@ public:
 
 private:
     CharacterFolds() {
-        for (UChar32 c = kKanaFirst; c <= kKanaLast; ++c) kana_[c - kKanaFirst] = FoldCharacter(c);
+        for (UChar32 c = kKanaFirst; c <= kKanaLast; ++c) kana_[static_cast<std::size_t>(c - kKanaFirst)] = FoldCharacter(c);
         for (UChar32 c = kFullWidthFirst; c <= kFullWidthLast; ++c) {
-            fullWidth_[c - kFullWidthFirst] = FoldCharacter(c);
+            fullWidth_[static_cast<std::size_t>(c - kFullWidthFirst)] = FoldCharacter(c);
         }
     }
     static std::string FoldCharacter(UChar32 c) {
@@ -99,8 +101,7 @@ std::string FoldToHalfWidth(std::string_view utf8) {
     const auto length = static_cast<int32_t>(utf8.size());
     bool anyFolded = false;
     for (int32_t i = 0; i < length;) {
-        UChar32 c = 0;
-        U8_NEXT(utf8.data(), i, length, c);
+        const UChar32 c = platform::NextCodePoint(utf8.data(), i, length);
         // Combining marks join the kana before them, and broken text is
         // ICU's to mend: both go through ICU whole.
         if (c < 0 || IsCombiningMark(c)) return FoldWithIcu(utf8);
@@ -113,8 +114,7 @@ std::string FoldToHalfWidth(std::string_view utf8) {
     folded.reserve(utf8.size());
     for (int32_t i = 0; i < length;) {
         const int32_t start = i;
-        UChar32 c = 0;
-        U8_NEXT(utf8.data(), i, length, c);
+        const UChar32 c = platform::NextCodePoint(utf8.data(), i, length);
         if (IsFolded(c)) folded += folds.Of(c);
         else folded.append(utf8.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
     }

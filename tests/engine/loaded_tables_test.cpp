@@ -186,7 +186,7 @@ TEST(MemoisedLookupTest, AsksOncePerDistinctPairAndPassesFailuresOn) {
     engine::MemoisedLookup memo([&](std::string_view first, std::string_view second, int length) {
         ++calls;
         if (second == "X") throw platform::EListError();
-        return static_cast<std::int8_t>(first.size() * 10 + second.size() + length);
+        return static_cast<std::int8_t>(first.size() * 10 + second.size() + static_cast<std::size_t>(length));
     });
     for (int round = 0; round < 3; ++round) {
         EXPECT_EQ(memo(K("ｷﾞｬ"), "A", 3), 34);

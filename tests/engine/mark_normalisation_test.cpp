@@ -43,7 +43,8 @@ TEST(NormaliseMark, KeepsTheLengthOfAnyBytes) {
     EXPECT_EQ(mark.find('\xAF'), std::string::npos);
     for (int b = 0; b < 256; ++b) {
         const bool changed = (b >= 'a' && b <= 'z') || b == 0xA9 || b == 0xAF;
-        EXPECT_EQ(mark[b] != everyByte[b], changed) << "byte " << b;
+        const auto at = static_cast<std::size_t>(b);
+        EXPECT_EQ(mark[at] != everyByte[at], changed) << "byte " << b;
     }
 }
 

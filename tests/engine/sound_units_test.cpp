@@ -16,7 +16,7 @@ std::vector<std::string> CutFromEnd(const std::string& mark) {
     int end = static_cast<int>(mark.size());
     while (end >= 1) {
         const auto unit = engine::TakeSoundUnitFromEnd(mark, end);
-        units.push_back(mark.substr(unit.start - 1, unit.length));
+        units.push_back(mark.substr(static_cast<std::size_t>(unit.start - 1), static_cast<std::size_t>(unit.length)));
         end = unit.start - 1;
     }
     return units;

@@ -54,7 +54,7 @@ bool IsLeadByte(unsigned char byte) {
 
 bool IsDuplicateCode(std::string_view character) {
     if (character.size() != 2) return false;
-    const unsigned code = ByteAt(character, 0) << 8 | ByteAt(character, 1);
+    const unsigned code = static_cast<unsigned>(ByteAt(character, 0) << 8 | ByteAt(character, 1));
     const auto within = [code](unsigned first, unsigned last) {
         return code >= first && code <= last;
     };

@@ -119,7 +119,7 @@ void CheckWellFormed(std::string_view text, const std::string& folded) {
         for (std::size_t i = at; i < at + length; ++i) {
             const char32_t c = CodePointOf(characters[i]);
             anyFoldable = anyFoldable || IsFoldable(c);
-            marks += IsCombiningMark(c) ? 1 : 0;
+            marks += IsCombiningMark(c) ? 1u : 0u;
             CheckCharacter(characters[i]);
             piece += characters[i];
         }

@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       EndTrigger{"SessionEnd", [](TTestForm&) { Application->EndSession(); }},
                       EndTrigger{"Sigterm", [](TTestForm&) { std::raise(SIGTERM); }},
                       EndTrigger{"Sighup", [](TTestForm&) { std::raise(SIGHUP); }}),
-    [](const ::testing::TestParamInfo<EndTrigger>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<EndTrigger>& row) { return std::string(row.param.name); });
 
 TEST(ExitSteps, TheQuitRequestLetsTheHandlerRunToItsEnd) {
     CallLog().clear();

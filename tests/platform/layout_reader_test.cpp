@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BrokenLayout{"BROKEN_JSON", "EReadError", "JSON"},
                       BrokenLayout{"MISSING_ICON", "EResNotFound", "NOICON"},
                       BrokenLayout{"NO_SUCH_LAYOUT", "EResNotFound", "NO_SUCH_LAYOUT"}),
-    [](const ::testing::TestParamInfo<BrokenLayout>& info) { return std::string(info.param.layout); });
+    [](const ::testing::TestParamInfo<BrokenLayout>& row) { return std::string(row.param.layout); });
 
 }  // namespace
 }  // namespace platform_test

@@ -51,6 +51,6 @@ INSTANTIATE_TEST_SUITE_P(
         FieldsCase{"CsvTextAfterTheClosingQuote", FieldSyntax::Csv, "\"ｱｲ\"x,R1", {}, true},
         FieldsCase{"CsvQuoteInsideAnUnquotedField", FieldSyntax::Csv, "R1,ｱ\"ｲ\",x", {"R1"}, true},
         FieldsCase{"CsvBlankBeforeAQuote", FieldSyntax::Csv, "R1, \"ｱｲ\"", {"R1"}, true}),
-    [](const testing::TestParamInfo<FieldsCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FieldsCase>& row) { return row.param.name; });
 
 }  // namespace

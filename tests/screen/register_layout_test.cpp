@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ColumnsCase{"ByPosition", Layout(false, "3", "2", "1"), 2, 1, 0, false},
                     ColumnsCase{"GroupsAloneKeepsIdAndReading", Layout(false, nullptr, nullptr, "3"), 0, 1, 2, false},
                     ColumnsCase{"ReadingFirstHasNoId", Layout(false, nullptr, "1", nullptr), std::nullopt, 0, std::nullopt, false}),
-    [](const testing::TestParamInfo<ColumnsCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ColumnsCase>& row) { return row.param.name; });
 
 struct RefusalCase {
     std::string name;
@@ -98,7 +98,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 "the header row has no column '番号'"},
                     RefusalCase{"BrokenHeader", Layout(true, nullptr, "称呼", nullptr), "\"称呼,id",
                                 "the header row is no record: a quote is left open or misplaced"}),
-    [](const testing::TestParamInfo<RefusalCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<RefusalCase>& row) { return row.param.name; });
 
 TEST(LayoutProblem, NamesAColumnChosenByNameWithoutAHeader) {
     EXPECT_FALSE(screen::LayoutProblem(Layout(false, "1", "2", "3")).has_value());

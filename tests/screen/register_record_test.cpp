@@ -85,7 +85,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"EmptyQuotedReading", kCsv, kUtf8, ExportColumns(), "R1,\"\",25A01", RecordProblem::NoReading},
         RecordCase{"TooLong", kTsv, kUtf8, kPlain, std::string(screen::kLongestRegisterLine + 1, 'A'),
                    RecordProblem::LineTooLong}),
-    [](const testing::TestParamInfo<RecordCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<RecordCase>& row) { return row.param.name; });
 
 // Without options the reader reads what the one-reading-a-line reader reads,
 // line for line.

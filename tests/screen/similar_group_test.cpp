@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
                     ListCase{"FullWidthDigits", "２５Ａ０１", {}, "２５Ａ０１"},
                     ListCase{"Empty", "", {}, ""},
                     ListCase{"OnlySeparators", ", ;", {}, ", ;"}),
-    [](const testing::TestParamInfo<ListCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<ListCase>& row) { return row.param.name; });
 
 struct FieldCase {
     std::string name;
@@ -76,6 +76,6 @@ INSTANTIATE_TEST_SUITE_P(
                     FieldCase{"MalformedBesideAWantedCode", "25A1;35K03;XX", true, 2},
                     FieldCase{"OnlyMalformed", "2 5A01", false, 2},
                     FieldCase{"Empty", "", false, 0}),
-    [](const testing::TestParamInfo<FieldCase>& info) { return info.param.name; });
+    [](const testing::TestParamInfo<FieldCase>& row) { return row.param.name; });
 
 }  // namespace

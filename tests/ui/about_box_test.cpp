@@ -106,7 +106,7 @@ TEST_P(AboutBoxTextTest, FitsItsLabel) {
 INSTANTIATE_TEST_SUITE_P(Labels, AboutBoxTextTest,
                          ::testing::Values(FixedLabel{"MakersNotice", &ui::TForm2::Label3, 1},
                                            FixedLabel{"ContactLines", &ui::TForm2::Label4, 2}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(AboutBoxTest, ShowsTheApplicationIconAtItsOwnSizeInTheImage) {
     const QPixmap shown = static_cast<QLabel*>(ui::Form2->Image1->Widget())->pixmap();
@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
         CloseGesture{"EnterOnTheWindow", [] { QTest::keyClick(ui::Form2->Window(), Qt::Key_Return); }},
         CloseGesture{"SpaceOnOk", [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space); }},
         CloseGesture{"CloseButton", [] { ui::Form2->Window()->close(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(AboutBoxTest, EscapeDoesNothing) {
     ChooseVersionInformation();
@@ -254,6 +254,6 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(EndTrigger{"FileExit", [] { ui::Form1->KX1->Click(); }},
                       EndTrigger{"MainWindowsCloseButton", [] { ui::Form1->Window()->close(); }},
                       EndTrigger{"SessionEnd", [] { platform::Application->EndSession(); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

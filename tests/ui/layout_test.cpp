@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Placed{"Edit1", "window", {16, 24, 137, 31}, "", 19, true},
                       Placed{"Edit2", "window", {16, 72, 137, 31}, "", 19, true},
                       Placed{"Button3", "window", {164, 172, 57, 33}, "リセット", 12, false}),
-    [](const ::testing::TestParamInfo<Placed>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Placed>& row) { return std::string(row.param.name); });
 
 TEST_F(MainWindowTest, LabelsSizedToTheirTextKeepTheirLaidOutCorner) {
     const std::vector<std::tuple<const platform::TLabel*, int, int, std::string>> labels{

@@ -110,7 +110,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Rejection{"FullWidth", "ＡＢ", "ＣＤ",
                                 "入力が不正です。ｱﾙﾌｧﾍﾞｯﾄ又はｶﾀｶﾅを半角で入力してください！"},
                       Rejection{"UnequalLength", "ｷｬｸ", "ｷﾔｸ", "０を入れて文字の長さを揃えてください！"}),
-    [](const ::testing::TestParamInfo<Rejection>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Rejection>& row) { return std::string(row.param.name); });
 
 // Whatever a user types or pastes ends in a message or a judgement.
 class OddInputTest : public MainWindowTest, public ::testing::WithParamInterface<QString> {};
@@ -210,7 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Navigation{"UpOnJudge", "Button1", Qt::Key_Up, Qt::NoModifier, "Edit2"},
                       Navigation{"DownOnJudgeLeftToThePlatform", "Button1", Qt::Key_Down, Qt::NoModifier,
                                  "Button3"}),
-    [](const ::testing::TestParamInfo<Navigation>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<Navigation>& row) { return std::string(row.param.name); });
 
 TEST_F(MainWindowTest, TabGoesFieldFieldJudgeResetExitAndRound) {
     form->Edit1->SetFocus();
