@@ -1,43 +1,40 @@
-// Counting the readings of each mark.
+// Counting marks and the readings of each.
 #include "screen/mark_tally.h"
 
-namespace screen {
+#include <algorithm>
+#include <functional>
 
-void MarkTally::Add(std::string_view id, bool judged) {
-    if (id.empty()) {
-        ++anonymous_.readings;
-        if (judged) ++anonymous_.judged;
-        return;
-    }
-    auto found = byId_.find(id);
-    if (found == byId_.end()) found = byId_.emplace(std::string(id), Counts{}).first;
-    Counts& counts = found->second;
-    ++counts.readings;
-    if (judged && counts.judged++ == 0) ++judgedMarks_;
+namespace screen {
+namespace {
+
+std::uint64_t IdHash(std::string_view id) { return std::hash<std::string_view>{}(id); }
+
+}  // namespace
+
+void MarkTally::Add(std::string_view id) {
+    if (id.empty()) ++anonymous_;
+    else hashes_.push_back(IdHash(id));
 }
 
 void MarkTally::Merge(MarkTally&& other) {
-    if (byId_.empty()) {
-        // The first piece's map is taken whole.
-        std::swap(byId_, other.byId_);
-        judgedMarks_ = other.judgedMarks_;
-    } else {
-        for (auto& [id, counts] : other.byId_) {
-            Counts& mine = byId_.try_emplace(id).first->second;
-            if (mine.judged == 0 && counts.judged > 0) ++judgedMarks_;
-            mine.readings += counts.readings;
-            mine.judged += counts.judged;
-        }
-    }
-    anonymous_.readings += other.anonymous_.readings;
-    anonymous_.judged += other.anonymous_.judged;
+    if (hashes_.empty()) std::swap(hashes_, other.hashes_);
+    else hashes_.insert(hashes_.end(), other.hashes_.begin(), other.hashes_.end());
+    anonymous_ += other.anonymous_;
     other = MarkTally();
 }
 
-MarkTally::Counts MarkTally::Of(std::string_view id) const {
-    if (id.empty()) return Counts{1, 1};
-    const auto found = byId_.find(id);
-    return found == byId_.end() ? Counts{} : found->second;
+void MarkTally::Seal() {
+    std::sort(hashes_.begin(), hashes_.end());
+    distinct_ = 0;
+    for (std::size_t i = 0; i < hashes_.size(); ++i) {
+        if (i == 0 || hashes_[i] != hashes_[i - 1]) ++distinct_;
+    }
+}
+
+std::uint32_t MarkTally::ReadingsOf(std::string_view id) const {
+    if (id.empty()) return 1;
+    const auto [first, last] = std::equal_range(hashes_.begin(), hashes_.end(), IdHash(id));
+    return static_cast<std::uint32_t>(last - first);
 }
 
 }  // namespace screen

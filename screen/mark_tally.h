@@ -1,43 +1,34 @@
-// Marks by id: how many readings each has and how many of them were judged,
-// gathered piece by piece and merged.
+// Marks by id: how many marks a register holds and how many readings each
+// has, gathered piece by piece and merged.
 #pragma once
 
 #include <cstdint>
-#include <functional>
-#include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace screen {
 
+// Ids are told apart by a 64-bit hash, which keeps a tally of a million
+// marks to 8 MB and one sort: two different ids share a hash with a chance
+// of about one in 10^7 for a register of a million distinct marks (n^2 /
+// 2^65), and would then count as one mark. Which reading of a mark is
+// listed is decided on the ids themselves (RankMarks).
 class MarkTally {
 public:
-    struct Counts {
-        std::uint32_t readings = 0;
-        std::uint32_t judged = 0;
-    };
-
     // A reading of the mark with this id; an empty id is a mark of its own.
-    void Add(std::string_view id, bool judged);
+    void Add(std::string_view id);
     void Merge(MarkTally&& other);
+    // Done adding: counts may be asked for from here on.
+    void Seal();
 
-    // The counts of a mark that was added; a listed mark without an id has
-    // its one reading, judged.
-    Counts Of(std::string_view id) const;
-    std::uint64_t Marks() const { return byId_.size() + anonymous_.readings; }
-    std::uint64_t JudgedMarks() const { return judgedMarks_ + anonymous_.judged; }
+    // The readings of a mark that was added (1 for an empty id).
+    std::uint32_t ReadingsOf(std::string_view id) const;
+    std::uint64_t Marks() const { return distinct_ + anonymous_; }
 
 private:
-    // Looks ids up by view, without making a string.
-    struct IdHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view id) const { return std::hash<std::string_view>{}(id); }
-    };
-
-    // Ids are short and many: keyed by string, which keeps short ids inline.
-    std::unordered_map<std::string, Counts, IdHash, std::equal_to<>> byId_;
-    Counts anonymous_;
-    std::uint64_t judgedMarks_ = 0;
+    std::vector<std::uint64_t> hashes_;
+    std::uint64_t anonymous_ = 0;
+    std::uint64_t distinct_ = 0;
 };
 
 }  // namespace screen

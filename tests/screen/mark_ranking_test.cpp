@@ -19,29 +19,29 @@ TEST(RankMarks, ListsAMarkWithThreeReadingsSpreadOverTheFileOnceUnderItsBest) {
     EXPECT_TRUE(screen::RankMarks({}, std::nullopt).empty());
 }
 
-TEST(MarkTally, CountsReadingsAndJudgedReadingsByMarkAcrossPieces) {
+TEST(MarkTally, CountsMarksAndTheReadingsOfEachAcrossPieces) {
     screen::MarkTally first;
-    first.Add("M1", true);
-    first.Add("M2", false);
-    first.Add("", true);
+    first.Add("M1");
+    first.Add("M2");
+    first.Add("");
     screen::MarkTally second;
-    second.Add("M1", false);
-    second.Add("M2", true);
-    second.Add("M3", false);
-    second.Add("", false);
+    second.Add("M1");
+    second.Add("M2");
+    second.Add("M3");
+    second.Add("");
     first.Merge(std::move(second));
     screen::MarkTally third;
-    third.Add("M1", true);
+    third.Add("M1");
     first.Merge(std::move(third));
+    first.Seal();
 
-    EXPECT_EQ(first.Of("M1").readings, 3u);
-    EXPECT_EQ(first.Of("M1").judged, 2u);
-    EXPECT_EQ(first.Of("M2").readings, 2u);
-    EXPECT_EQ(first.Of("M2").judged, 1u);
-    EXPECT_EQ(first.Of("M9").readings, 0u);
+    EXPECT_EQ(first.ReadingsOf("M1"), 3u);
+    EXPECT_EQ(first.ReadingsOf("M2"), 2u);
+    EXPECT_EQ(first.ReadingsOf("M3"), 1u);
+    EXPECT_EQ(first.ReadingsOf("M9"), 0u);
+    EXPECT_EQ(first.ReadingsOf(""), 1u);
     // M1, M2, M3 and two lines without an id.
     EXPECT_EQ(first.Marks(), 5u);
-    EXPECT_EQ(first.JudgedMarks(), 3u);
 }
 
 }  // namespace
