@@ -42,6 +42,12 @@ std::variant<RegisterRecord, RecordProblem> RecordReader::Read(std::string_view 
         if (columns_.id && fields == *columns_.id) record.id = *field;
         if (columns_.groups && fields == *columns_.groups) record.groups = *field;
     }
+    // A CSV line is a record as a whole: one whose later fields break the
+    // quoting is refused too, rather than read up to where it breaks.
+    if (syntax_ == FieldSyntax::Csv) {
+        while (cursor.Next()) {
+        }
+    }
     if (cursor.Broken()) return RecordProblem::BrokenQuotes;
     if (columns_.readingAlone && fields == 1) record = RegisterRecord{{}, first, {}};
     else if (fields <= lastColumn_) return RecordProblem::MissingColumn;

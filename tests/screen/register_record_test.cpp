@@ -78,6 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"Cp932Nul", kTsv, kCp932, kPlain, std::string("R1\t\xB1\0", 5), RecordProblem::NotText},
         RecordCase{"NotUtf8", kTsv, kUtf8, kPlain, "R1\t\xB1\xB2", RecordProblem::NotText},
         RecordCase{"QuoteLeftOpen", kCsv, kUtf8, ExportColumns(), "R1,\"ｼﾗ", RecordProblem::BrokenQuotes},
+        RecordCase{"BrokenAfterTheChosenColumns", kCsv, kUtf8, kPlain, "R1,ｼﾗｳﾒ,\"note", RecordProblem::BrokenQuotes},
         RecordCase{"LineBreakContinued", kCsv, kUtf8, ExportColumns(), "ｳﾒ\",25A01", RecordProblem::BrokenQuotes},
         RecordCase{"MissingGroups", kCsv, kUtf8, ExportColumns(), "R1,ｼﾗｳﾒ", RecordProblem::MissingColumn},
         RecordCase{"OneFieldWhenColumnsAreChosen", kCsv, kUtf8, ExportColumns(), "ｼﾗｳﾒ", RecordProblem::MissingColumn},
