@@ -1,3 +1,4 @@
+// vorud's exit codes, sysexits-style, one name each.
 #pragma once
 
 // vorud's exit codes, the same for every command.

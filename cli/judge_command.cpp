@@ -1,3 +1,4 @@
+// The single judgement as a command on streams: result lines, refusals, table failures.
 #include "cli/judge_command.h"
 
 #include <ostream>

@@ -1,3 +1,4 @@
+// The explanation of a judgement: every unit pair of T with its table and value.
 #pragma once
 
 #include <iosfwd>

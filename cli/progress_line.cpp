@@ -1,3 +1,4 @@
+// The progress line a long screen keeps on standard error.
 #include "cli/progress_line.h"
 
 #include <unistd.h>

@@ -1,3 +1,4 @@
+// The progress line a long screen keeps on standard error.
 #pragma once
 
 #include <chrono>

@@ -1,3 +1,4 @@
+// The register read in large blocks from a file or standard input.
 #pragma once
 
 #include <cstdint>

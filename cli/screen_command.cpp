@@ -1,3 +1,4 @@
+// The screen as a command on streams: the report, the summary and the exit code.
 #include "cli/screen_command.h"
 
 #include <ostream>

@@ -1,3 +1,4 @@
+// vorud's command lines: the single judgement's and the screen's options, parsed by CLI11.
 #pragma once
 
 namespace cli {

@@ -1,3 +1,4 @@
+// The options both vorud commands take, defined once: -C and --fold.
 #pragma once
 
 #include <CLI/CLI.hpp>

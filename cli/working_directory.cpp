@@ -1,3 +1,4 @@
+// Changing into the tables' directory for -C, with a message when it cannot.
 #include "cli/working_directory.h"
 
 #include <unistd.h>

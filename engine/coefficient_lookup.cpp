@@ -1,3 +1,4 @@
+// Looking up one unit pair's value in its table: the file, the section, the row and the field.
 #include "engine/coefficient_lookup.h"
 
 #include <string>

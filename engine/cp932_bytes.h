@@ -1,3 +1,4 @@
+// The code page 932 byte values the judgement rules name.
 #pragma once
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// The whole judgement over any lookup: check, N, T, T+N and the verdict in one entry.
 #pragma once
 
 #include <cstdint>

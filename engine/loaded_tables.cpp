@@ -1,3 +1,4 @@
+// Both coefficient tables read once and looked up in memory.
 #include "engine/loaded_tables.h"
 
 #include "engine/coefficient_lookup.h"

@@ -1,3 +1,4 @@
+// Both coefficient tables read once and looked up in memory.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The checks a pair of names must pass, their refusal messages, and N.
 #include "engine/mark_check.h"
 
 #include "engine/cp932_bytes.h"

@@ -1,3 +1,4 @@
+// The checks a pair of names must pass, their refusal messages, and N.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// Normalising a typed name: capitals, and the small kana that fold.
 #include "engine/mark_normalisation.h"
 
 #include "engine/cp932_bytes.h"

@@ -1,3 +1,4 @@
+// Normalising a typed name: capitals, and the small kana that fold.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// MemoisedLookup: a unit-pair lookup that remembers the values it gave.
 #include "engine/memoised_lookup.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// Sound units: counting them and cutting them from the end of a name.
 #include "engine/sound_units.h"
 
 #include <algorithm>

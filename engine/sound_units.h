@@ -1,3 +1,4 @@
+// Sound units: counting them and cutting them from the end of a name.
 #pragma once
 
 #include <cstddef>

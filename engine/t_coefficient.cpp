@@ -1,3 +1,4 @@
+// T: the swap rule and the per-unit sum over the table lookups.
 #include "engine/t_coefficient.h"
 
 namespace engine {

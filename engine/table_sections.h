@@ -1,3 +1,4 @@
+// Where a coefficient table's sections and usable rows stand.
 #pragma once
 
 #include <array>

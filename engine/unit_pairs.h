@@ -1,3 +1,4 @@
+// Pairing the units of two names from their ends, with the stand-in zero.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The verdict from T + N and its threshold.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The application object: title, forms, message boxes and the message loop.
 #include "platform/application.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// The application object: title, forms, message boxes and the message loop.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// TBevel: a sunken or raised frame or line.
 #pragma once
 
 #include <string>

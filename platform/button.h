@@ -1,3 +1,4 @@
+// TButton: a push button and its click, Space and Enter.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Colours as $00BBGGRR values, the named ones and those of the desktop's scheme.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// TControl and TWinControl: placement, visibility, focus and fonts of a form's parts.
 #pragma once
 
 #include <string>

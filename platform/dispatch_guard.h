@@ -1,3 +1,4 @@
+// Running a handler as the message loop does, its failures reported.
 #pragma once
 
 #include <functional>

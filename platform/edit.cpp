@@ -1,3 +1,4 @@
+// TEdit: a single-line edit field.
 #include "platform/edit.h"
 
 #include <QFocusEvent>

@@ -1,3 +1,4 @@
+// TEdit: a single-line edit field.
 #pragma once
 
 #include <string>

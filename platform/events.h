@@ -1,3 +1,4 @@
+// Shift states and the handlers' event types: notify, key down and key press.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// FlagSet: a small set of enumerators.
 #pragma once
 
 #include <initializer_list>

@@ -1,3 +1,4 @@
+// TFont: face, height, colour and style of a form or control.
 #include "platform/font.h"
 
 #include <utility>

@@ -1,3 +1,4 @@
+// The default window font and the face that stands in for it on this desktop.
 #include "platform/fonts.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// TForm: a window built from its layout resource.
 #include "platform/form.h"
 
 #include <QLayout>

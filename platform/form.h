@@ -1,3 +1,4 @@
+// TForm: a window built from its layout resource.
 #pragma once
 
 #include <memory>

@@ -1,3 +1,4 @@
+// FormBindings: a window class's fields and handlers by name, for its layout.
 #include "platform/form_bindings.h"
 
 namespace platform {

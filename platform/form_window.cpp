@@ -1,3 +1,4 @@
+// The top-level Qt window behind a form.
 #include "platform/form_window.h"
 
 #include <QCloseEvent>

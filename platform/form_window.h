@@ -1,3 +1,4 @@
+// The top-level Qt window behind a form.
 #pragma once
 
 // Inside the platform only: the top-level Qt window of a form.

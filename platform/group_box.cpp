@@ -1,3 +1,4 @@
+// TGroupBox: a framed group with a caption.
 #include "platform/group_box.h"
 
 #include <QGroupBox>

@@ -1,3 +1,4 @@
+// TGroupBox: a framed group with a caption.
 #pragma once
 
 #include <string>

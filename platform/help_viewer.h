@@ -1,3 +1,4 @@
+// The help viewer's interface and its request commands.
 #pragma once
 
 #include <cstdint>

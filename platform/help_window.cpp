@@ -1,3 +1,4 @@
+// HelpWindow: the help viewer of this desktop.
 #include "platform/help_window.h"
 
 #include <QTextBrowser>

@@ -1,3 +1,4 @@
+// HelpWindow: the help viewer of this desktop.
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// TImage: a picture drawn at its own size.
 #include "platform/image.h"
 
 #include <QLabel>

@@ -1,3 +1,4 @@
+// TImage: a picture drawn at its own size.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Qt key events translated into the handlers' key codes.
 #include "platform/key_translation.h"
 
 #include "platform/text/cp932_text.h"

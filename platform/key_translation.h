@@ -1,3 +1,4 @@
+// Qt key events translated into the handlers' key codes.
 #pragma once
 
 // Inside the platform only: Qt key events in the handlers' terms.

@@ -1,3 +1,4 @@
+// TLabel: a line of text on its parent's colour.
 #include "platform/label.h"
 
 #include <QFontMetrics>

@@ -1,3 +1,4 @@
+// Reading a form's layout resource into its components.
 #include "platform/layout_reader.h"
 
 #include <QFile>

@@ -1,3 +1,4 @@
+// Reading a form's layout resource into its components.
 #pragma once
 
 // Inside the platform only: builds a form from its layout resource.

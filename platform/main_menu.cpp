@@ -1,3 +1,4 @@
+// TMainMenu and TMenuItem: a form's menu bar and its commands.
 #include "platform/main_menu.h"
 
 #include <QAction>

@@ -1,3 +1,4 @@
+// TMainMenu and TMenuItem: a form's menu bar and its commands.
 #pragma once
 
 #include <memory>

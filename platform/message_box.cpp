@@ -1,3 +1,4 @@
+// Message boxes: their style flags, buttons and results.
 #include "platform/message_box.h"
 
 #include <QMessageBox>

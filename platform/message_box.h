@@ -1,3 +1,4 @@
+// Message boxes: their style flags, buttons and results.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// TObject: what every handler receives as its sender.
 #pragma once
 
 #include <string>

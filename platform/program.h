@@ -1,3 +1,4 @@
+// Running the program: the platform up, the application's steps, the exit code.
 #pragma once
 
 #include <functional>

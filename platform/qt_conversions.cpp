@@ -1,3 +1,4 @@
+// Conversions between the platform's vocabulary and Qt's.
 #include "platform/qt_conversions.h"
 
 #include <QApplication>

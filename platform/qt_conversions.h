@@ -1,3 +1,4 @@
+// Conversions between the platform's vocabulary and Qt's.
 #pragma once
 
 // Inside the platform only: the Qt side of the platform's own vocabulary.

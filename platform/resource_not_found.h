@@ -1,3 +1,4 @@
+// EResNotFound: the error for a resource the program does not hold.
 #pragma once
 
 #include <string_view>

@@ -1,3 +1,4 @@
+// Where the program's embedded resources live.
 #pragma once
 
 // Inside the platform only: where the program's embedded resources live.

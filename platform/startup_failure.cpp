@@ -1,3 +1,4 @@
+// Reporting a failure that ends the program at start-up.
 #include "platform/startup_failure.h"
 
 #include <cxxabi.h>

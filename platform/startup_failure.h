@@ -1,3 +1,4 @@
+// Reporting a failure that ends the program at start-up.
 #pragma once
 
 #include <exception>

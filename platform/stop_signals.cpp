@@ -1,3 +1,4 @@
+// SIGTERM, SIGHUP and SIGINT turned into an orderly end of the program.
 #include "platform/stop_signals.h"
 
 #include <signal.h>

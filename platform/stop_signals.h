@@ -1,3 +1,4 @@
+// SIGTERM, SIGHUP and SIGINT turned into an orderly end of the program.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// TTimer: ticks at its interval while enabled.
 #include "platform/timer.h"
 
 #include <QTimer>

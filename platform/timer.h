@@ -1,3 +1,4 @@
+// TTimer: ticks at its interval while enabled.
 #pragma once
 
 #include <memory>

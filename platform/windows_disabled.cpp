@@ -1,3 +1,4 @@
+// Disabling the application's other windows while a message box is up.
 #include "platform/windows_disabled.h"
 
 #include <QApplication>

@@ -1,3 +1,4 @@
+// Disabling the application's other windows while a message box is up.
 #pragma once
 
 // Inside the platform only: what makes the application's message boxes

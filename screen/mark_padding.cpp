@@ -1,3 +1,4 @@
+// Padding a name with zeros between its units and at its end.
 #include "screen/mark_padding.h"
 
 #include "engine/mark_check.h"

@@ -1,3 +1,4 @@
+// Padding a name with zeros between its units and at its end.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Judging one register reading against the candidate on loaded tables.
 #pragma once
 
 #include <cstdint>

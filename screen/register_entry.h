@@ -1,3 +1,4 @@
+// Reading one register line into its id and reading, or the reason it is skipped.
 #pragma once
 
 #include <cstddef>

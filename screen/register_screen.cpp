@@ -1,3 +1,4 @@
+// Screening a whole register: lines, workers, judgements and counts.
 #include "screen/register_screen.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// The screen's report: readings ranked by T+N, as TSV or JSON lines.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SkipReason: why a register line was not judged, mapped from each refusal.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// The name the engine judges for a name typed in UTF-8.
 #pragma once
 
 #include <string>

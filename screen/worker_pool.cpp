@@ -1,3 +1,4 @@
+// WorkerPool: a fixed set of workers running one job together.
 #include "screen/worker_pool.h"
 
 namespace screen {

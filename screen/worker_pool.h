@@ -1,3 +1,4 @@
+// WorkerPool: a fixed set of workers running one job together.
 #pragma once
 
 #include <condition_variable>

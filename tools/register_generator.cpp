@@ -1,4 +1,4 @@
-// Plausible registers of trademark readings, drawn from a fixed-seed sequence.
+// Generated registers of readings for the benches and tests.
 #include "tools/register_generator.h"
 
 #include <array>

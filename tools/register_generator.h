@@ -1,3 +1,4 @@
+// Generated registers of readings for the benches and tests.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,4 @@
+// The program's own start-up steps: the application title and its forms.
 #include "ui/application_shell.h"
 
 #include "platform/application.h"

@@ -1,3 +1,4 @@
+// The program's own start-up steps: the application title and its forms.
 #pragma once
 
 namespace ui {

@@ -1,3 +1,4 @@
+// TForm1, the main window: the judge button, the verdict indicator, menus and help.
 #include "ui/main.h"
 
 #include "engine/mark_check.h"

@@ -1,3 +1,4 @@
+// TForm1, the main window: the judge button, the verdict indicator, menus and help.
 #pragma once
 
 #include <cstdint>

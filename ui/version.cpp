@@ -1,3 +1,4 @@
+// TForm2, the about box: icon, product line, version and maker.
 #include "ui/version.h"
 
 #include <string>

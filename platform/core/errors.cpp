@@ -1,3 +1,4 @@
+// The platform's error kinds with their code page 932 messages.
 #include "platform/core/errors.h"
 
 #include <utility>

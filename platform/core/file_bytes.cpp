@@ -1,3 +1,4 @@
+// Reading a file's bytes whole.
 #include "platform/core/file_bytes.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// Reading a file's bytes whole.
 #pragma once
 
 #include <string>

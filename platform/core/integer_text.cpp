@@ -1,3 +1,4 @@
+// Reading integers from text: decimal and $hex, with the platform's syntax.
 #include "platform/core/integer_text.h"
 
 #include <cstdint>

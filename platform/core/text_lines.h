@@ -1,3 +1,4 @@
+// TextLines: raw bytes cut into lines at CR LF, LF or a lone CR.
 #pragma once
 
 #include <cstddef>

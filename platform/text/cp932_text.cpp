@@ -1,3 +1,4 @@
+// Converting between UTF-8 and code page 932 with iconv.
 #include "platform/text/cp932_text.h"
 
 #include <iconv.h>

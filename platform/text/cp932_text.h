@@ -1,3 +1,4 @@
+// Converting between UTF-8 and code page 932 with iconv.
 #pragma once
 
 #include <optional>

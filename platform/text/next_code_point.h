@@ -1,3 +1,4 @@
+// The next code point of UTF-8 text, one helper for ICU's step.
 #pragma once
 
 #include <unicode/utf8.h>

@@ -1,3 +1,4 @@
+// Folding UTF-8 text to the half-width forms the judgement reads (ICU).
 #include "platform/text/width_folding.h"
 
 #include <unicode/translit.h>

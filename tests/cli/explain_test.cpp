@@ -1,3 +1,4 @@
+// vorud --explain, run as a process: the pairs after the result, tables and the swap rule.
 #include <gtest/gtest.h>
 
 #include "tests/support/cp932.h"

@@ -1,3 +1,4 @@
+// vorud screen, run as a process: agreement with the single judgement, input, failures.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -178,8 +179,9 @@ TEST_F(VorudScreenTest, FailuresExitWithTheirCodeAndMessage) {
          "vorud screen: line 2: 入力が不正です。ｱﾙﾌｧﾍﾞｯﾄ又はｶﾀｶﾅを半角で入力してください！\n"},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.arguments));
         const ProgramResult result = Vorud(c.arguments);
-        EXPECT_EQ(result.exitCode, c.exitCode) << c.arguments[1];
+        EXPECT_EQ(result.exitCode, c.exitCode);
         EXPECT_EQ(result.err, c.err);
         EXPECT_EQ(result.out, "");
     }

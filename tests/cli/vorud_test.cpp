@@ -1,6 +1,8 @@
+// vorud's single judgement, run as a process: result lines, refusals, failures, usage.
 #include <gtest/gtest.h>
 
 #include "tests/support/cp932.h"
+#include "tests/support/flat_kana_table.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/table_file.h"
@@ -11,23 +13,11 @@ using testing_support::K;
 using testing_support::ProgramResult;
 using testing_support::RunProgram;
 using testing_support::ScratchDirectory;
+using testing_support::FlatKanaTable;
 using testing_support::TableFile;
 
 ProgramResult Vorud(const std::vector<std::string>& arguments) {
     return RunProgram(VORUD_PATH, arguments);
-}
-
-// Every one-byte pair counts 10, equal units 0: enough to tell the figures.
-std::string FlatKanaTable() {
-    return TableFile()
-        .Set(0, K("...ｱ.ｲ.ｳ.ｶ.ｷ"))
-        .Set(1, K("ｱ..0010101010"))
-        .Set(2, K("ｲ..1000101010"))
-        .Set(3, K("ｳ..1010001010"))
-        .Set(4, K("ｶ..1010100010"))
-        .Set(5, K("ｷ..1010101000"))
-        .Fill(6, 130, "x")
-        .Text();
 }
 
 class VorudTest : public testing::Test {
@@ -97,6 +87,7 @@ TEST_F(VorudTest, DirectoryOptionChangesWhereTheTablesAreRead) {
 TEST_F(VorudTest, UsageErrorsExitSixtyFourAndHelpExitsZero) {
     for (const auto& arguments : std::vector<std::vector<std::string>>{
              {}, {"ABC"}, {"A", "B", "C"}, {"--no-such-option", "A", "B"}}) {
+        SCOPED_TRACE(testing::PrintToString(arguments));
         const auto result = Vorud(arguments);
         EXPECT_EQ(result.exitCode, 64);
         EXPECT_NE(result.err.find("Usage: vorud"), std::string::npos);
@@ -114,6 +105,7 @@ TEST_F(VorudTest, AnythingTypedEndsInAResultOrAMessage) {
     dir_.WriteFile("kesvoaiu.dat", FlatKanaTable());
     for (const auto& name : {std::string("😀"), std::string(10000, 'a'), std::string("\xFF\xFE"),
                              std::string("ｱ\t"), std::string("ａｂ")}) {
+        SCOPED_TRACE(name.substr(0, 20));
         const int code = Vorud({name, "ｱｲ"}).exitCode;
         EXPECT_TRUE(code == 0 || code == 1 || code == 2) << code;
     }

@@ -19,6 +19,7 @@
 #include "engine/t_coefficient.h"
 #include "engine/verdict.h"
 #include "tests/data/shipped_tables.h"
+#include "tests/support/row_name.h"
 
 namespace {
 
@@ -76,6 +77,17 @@ struct ReferencePair {
     const char* deviation = nullptr;
 };
 
+void PrintTo(const ReferencePair& pair, std::ostream* os) {
+    testing_support::PrintText(pair.mark1, os);
+    *os << " / ";
+    testing_support::PrintText(pair.mark2, os);
+    *os << (pair.criteriaSimilar ? " similar" : " not similar") << ", " << pair.source;
+}
+
+std::string ReferencePairName(const testing::TestParamInfo<ReferencePair>& row) {
+    return testing_support::PairName(row.param.mark1, row.param.mark2);
+}
+
 class ReferencePairTest : public ShippedTablesTest,
                           public testing::WithParamInterface<ReferencePair> {};
 
@@ -127,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         ReferencePair{"ｳﾞｨｰﾅｽ", "ﾋﾞｰﾅｽ", kSimilar, kOneSound},
         ReferencePair{"ｽﾜﾛｰｷｯｽﾞ", "ｽﾜﾛｰｷｯｽ", kSimilar, kArticleB},
         ReferencePair{"ﾈｯﾄﾛｱ", "ﾒｯﾄﾛｱ", kNotSimilar, kArticleA, kBlindToPosition},
-        ReferencePair{"ﾎﾟｰﾙ", "ﾎﾟｳﾙ", kSimilar, kLongVowelSpelling, kBlindToContext}));
+        ReferencePair{"ﾎﾟｰﾙ", "ﾎﾟｳﾙ", kSimilar, kLongVowelSpelling, kBlindToContext}),
+    ReferencePairName);
 
 // Latin names, by their katakana readings and the kana criteria above.
 INSTANTIATE_TEST_SUITE_P(
@@ -143,6 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReferencePair{"ZOA", "ZOE", kNotSimilar, "ゾア and ゾエ, note 7(ハ)(i)"},
         ReferencePair{"ARTEM", "ARTEA", kNotSimilar, "アルテム and アルテア: an entirely different sound"},
         ReferencePair{"BELTO", "PELDO", kNotSimilar, "ベルト and ペルド: two differences in three sounds"},
-        ReferencePair{"PHOTON", "F0OTON", kSimilar, "one reading, フォトン", kBlindToSpelling}));
+        ReferencePair{"PHOTON", "F0OTON", kSimilar, "one reading, フォトン", kBlindToSpelling}),
+    ReferencePairName);
 
 }  // namespace

@@ -1,3 +1,4 @@
+// The shipped tables copied into a scratch directory for the tests.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,4 +1,6 @@
+// The shipped tables: their bytes, symmetry, same-sound spellings and difference bands.
 #include "tests/data/shipped_tables.h"
+#include "tests/support/row_name.h"
 
 #include <gtest/gtest.h>
 
@@ -103,6 +105,16 @@ struct BandCase {
     Band band;
 };
 
+void PrintTo(const BandCase& c, std::ostream* os) {
+    static constexpr const char* kBandNames[] = {"KanaClose",       "KanaPartly",  "KanaDifferent",
+                                                 "LetterSameSound", "LetterClose", "LetterPartly",
+                                                 "LetterDifferent"};
+    testing_support::PrintText(c.first, os);
+    *os << " / ";
+    testing_support::PrintText(c.second, os);
+    *os << " in " << kBandNames[static_cast<int>(c.band)];
+}
+
 class DifferenceBandTest : public ShippedTablesTest, public testing::WithParamInterface<BandCase> {};
 
 TEST_P(DifferenceBandTest, OneDifferenceIsSimilarFromTheRightLength) {
@@ -155,7 +167,8 @@ INSTANTIATE_TEST_SUITE_P(
         BandCase{"S", "Z", Band::LetterClose}, BandCase{"M", "N", Band::LetterClose},
         BandCase{"I", "E", Band::LetterClose}, BandCase{"A", "E", Band::LetterPartly},
         BandCase{"A", "K", Band::LetterDifferent}, BandCase{"A", "0", Band::LetterDifferent},
-        BandCase{"0", "Q", Band::LetterDifferent}));
+        BandCase{"0", "Q", Band::LetterDifferent}),
+    [](const auto& row) { return testing_support::PairName(row.param.first, row.param.second); });
 
 // Whatever a user types, every column a unit of it can find holds a number
 // in every row the search can stop at, so the shipped tables never fail a

@@ -1,3 +1,4 @@
+// The table generator: the committed tables are its output.
 #include <gtest/gtest.h>
 
 #include <string>

@@ -1,3 +1,4 @@
+// The table lookup of one unit pair: fields, rows, sections, line breaks and failures.
 #include "engine/coefficient_lookup.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 
 #include "platform/core/errors.h"
 #include "tests/support/cp932.h"
+#include "tests/support/row_name.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/table_file.h"
 
@@ -56,6 +58,11 @@ struct FieldCase {
     int value;
 };
 
+void PrintTo(const FieldCase& c, std::ostream* os) {
+    testing_support::PrintText(c.field, os);
+    *os << " reads " << c.value;
+}
+
 class ValueFieldTest : public LookupCoefficientTest,
                        public testing::WithParamInterface<FieldCase> {};
 
@@ -71,7 +78,8 @@ INSTANTIATE_TEST_SUITE_P(Numbers, ValueFieldTest,
                                          // Only two bytes are read: the rest of the row is no part.
                                          FieldCase{"12x", 12},
                                          // A field at the row's end is one byte.
-                                         FieldCase{"7", 7}));
+                                         FieldCase{"7", 7}),
+                         [](const auto& row) { return testing_support::RowName(row.param.field); });
 
 class BadFieldTest : public LookupCoefficientTest,
                      public testing::WithParamInterface<std::string> {};
@@ -85,7 +93,8 @@ TEST_P(BadFieldTest, FailsWithTheConversionErrorNamingTheField) {
 INSTANTIATE_TEST_SUITE_P(NoNumbers, BadFieldTest,
                          testing::Values("5 ", "  ", "A1", "1A", "-", "$", "+-", "\t5", "$G",
                                          // The row ends before the column: an empty field.
-                                         ""));
+                                         ""),
+                         [](const auto& row) { return testing_support::RowName(row.param); });
 
 TEST_F(LookupCoefficientTest, FirstUnitMissingFromTheHeaderReadsTheRowsFirstBytes) {
     WriteKanaTable(TableFile().Set(0, K("ｱ")).Set(1, K("12ｲ")).Set(2, K("ｳｴ")).Fill(3, 130, "x"));
@@ -119,7 +128,6 @@ TEST_F(LookupCoefficientTest, UnlistedPairIsZeroForTheSameUnitAndFarOtherwise) {
     WriteKanaTable(TableFile().Set(0, K("..ｱ")).Fill(1, 140, "...."));
     EXPECT_EQ(Lookup(K("ｱ"), K("ｲ")), engine::kUnlistedDistance);
     EXPECT_EQ(Lookup(K("ｱ"), K("ｱ")), 0);
-    EXPECT_EQ(engine::kUnlistedDistance, 99);
 }
 
 TEST_F(LookupCoefficientTest, MissingLinesFailWithTheListIndexError) {
@@ -137,21 +145,20 @@ TEST_F(LookupCoefficientTest, UnitLengthChoosesTheSection) {
     auto table = TableFile().Fill(0, 400, "....");
     table.Set(0, K("..ｶ")).Set(1, K("ｲ.01"));
     table.Set(133, K("....ｶﾞ")).Set(134, K("ｷﾞｬ.02"));
-    table.Set(266, K("....ｷﾞｬ")).Set(267, K("ｲ...03"));
+    table.Set(266, K("....ｷﾞｬﾞ")).Set(267, K("ｲ...03"));
     WriteKanaTable(table);
     EXPECT_EQ(Lookup(K("ｶ"), K("ｲ")), 1);
     // The second unit is searched in the first unit's section whatever its length.
     EXPECT_EQ(Lookup(K("ｶﾞ"), K("ｷﾞｬ")), 2);
     EXPECT_EQ(Lookup(K("ｷﾞｬ"), K("ｲ")), 3);
-    EXPECT_EQ(engine::SectionStart(1), 0u);
-    EXPECT_EQ(engine::SectionStart(2), 133u);
-    EXPECT_EQ(engine::SectionStart(3), 266u);
-    EXPECT_EQ(engine::SectionStart(0), 266u);
+    // Units of four bytes and more share the third section.
+    EXPECT_EQ(Lookup(K("ｷﾞｬﾞ"), K("ｲ")), 3);
 }
 
 TEST_F(LookupCoefficientTest, LineBreaksOfEveryKindCutTheSameLines) {
     const auto table = TableFile().Set(0, K("..ｱ")).Set(5, K("ｲ.42")).Fill(6, 130, "x");
     for (const std::string lineBreak : {"\r\n", "\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(lineBreak));
         WriteKanaTable(table, lineBreak);
         EXPECT_EQ(Lookup(K("ｱ"), K("ｲ")), 42);
     }

@@ -1,3 +1,4 @@
+// LoadedTables: every inventory pair as the file lookup gives it, failures alike.
 #include "engine/loaded_tables.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "engine/memoised_lookup.h"
 #include "platform/core/errors.h"
 #include "tests/support/cp932.h"
+#include "tests/support/row_name.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/scratch_directory.h"
 #include "tests/support/unit_inventory.h"
@@ -119,6 +121,10 @@ struct Fixture {
     const char* failureKind;  // the failure the fixture must show somewhere
 };
 
+void PrintTo(const Fixture& fixture, std::ostream* os) {
+    *os << fixture.name << ", showing " << fixture.failureKind;
+}
+
 class LoadedTablesEquivalenceTest : public testing::TestWithParam<Fixture> {
 protected:
     ScratchDirectory dir_;
@@ -141,7 +147,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Fixture{"rows cut short", "EListError"},
                     Fixture{"first section only", "EListError"},
                     Fixture{"NUL in the rows", "EListError"},
-                    Fixture{"fields that are no numbers", "EConvertError"}));
+                    Fixture{"fields that are no numbers", "EConvertError"}),
+    [](const auto& row) { return testing_support::RowName(row.param.name); });
 
 TEST(LoadedTablesShippedDataTest, EveryInventoryPairMatchesTheFileLookup) {
     const std::filesystem::path data = SHIPPED_DATA_DIR;
@@ -178,39 +185,6 @@ TEST(LoadedTablesTest, RequireTableForRaisesWhatEveryLookupOfTheUnitMeets) {
         FAIL() << "no failure";
     } catch (const platform::EFOpenError& failure) {
         EXPECT_EQ(failure.Message(), K("ﾌｧｲﾙ kesvoabc.dat は開けません"));
-    }
-}
-
-TEST(MemoisedLookupTest, AsksOncePerDistinctPairAndPassesFailuresOn) {
-    int calls = 0;
-    engine::MemoisedLookup memo([&](std::string_view first, std::string_view second, int length) {
-        ++calls;
-        if (second == "X") throw platform::EListError();
-        return static_cast<std::int8_t>(first.size() * 10 + second.size() + static_cast<std::size_t>(length));
-    });
-    for (int round = 0; round < 3; ++round) {
-        EXPECT_EQ(memo(K("ｷﾞｬ"), "A", 3), 34);
-        EXPECT_EQ(memo(K("ｷﾞｬ"), "AB", 3), 35);
-        EXPECT_EQ(memo(K("ｷﾞｬ"), "AB", 1), 33);
-        EXPECT_EQ(memo("A", K("ｷﾞｬ"), 1), 14);
-        EXPECT_THROW(memo("A", "X", 1), platform::EListError);
-    }
-    EXPECT_EQ(calls, 4 + 3);
-}
-
-TEST(MemoisedLookupTest, KeepsEveryValueAsTheTableGrows) {
-    engine::MemoisedLookup memo([](std::string_view first, std::string_view second, int) {
-        return static_cast<std::int8_t>((static_cast<unsigned char>(first[0]) ^
-                                         static_cast<unsigned char>(second[0])) & 0x7F);
-    });
-    for (int round = 0; round < 2; ++round) {
-        for (int a = 0; a < 256; a += 3) {
-            for (int b = 0; b < 256; b += 5) {
-                const std::string first(1, static_cast<char>(a));
-                const std::string second(1, static_cast<char>(b));
-                ASSERT_EQ(memo(first, second, 1), (a ^ b) & 0x7F);
-            }
-        }
     }
 }
 

@@ -1,3 +1,4 @@
+// The checks on a pair of names: acceptances with N, refusals and their texts.
 #include "engine/mark_check.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 
 #include "engine/mark_normalisation.h"
 #include "tests/support/cp932.h"
+#include "tests/support/row_name.h"
 
 namespace {
 
@@ -26,6 +28,22 @@ CheckCase Accepted(std::string a, std::string b, MarkScript script, int n) {
 }
 CheckCase Rejected(std::string a, std::string b, MarkRejection rejection) {
     return {std::move(a), std::move(b), rejection};
+}
+
+void PrintTo(const CheckCase& c, std::ostream* os) {
+    testing_support::PrintText(c.typed1, os);
+    *os << " / ";
+    testing_support::PrintText(c.typed2, os);
+    if (c.rejection) {
+        *os << " refused with ";
+        testing_support::PrintText(engine::RejectionText(*c.rejection), os);
+    } else {
+        *os << " accepted, N " << c.valueN;
+    }
+}
+
+std::string CheckCaseName(const testing::TestParamInfo<CheckCase>& row) {
+    return testing_support::PairName(row.param.typed1, row.param.typed2);
 }
 
 class CheckMarksTest : public testing::TestWithParam<CheckCase> {};
@@ -56,7 +74,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Accepted("ABCDE", "FGHIJ", kAlpha, -40),
                     // Only first bytes decide the script; a trailing blank is a unit.
                     Accepted(K("ｱ "), K("ｱｲ"), kKana, 30), Accepted(K("ｱｰｽ"), K("ｱｰｽ"), kKana, 20),
-                    Accepted(K("ｷｬｬ"), K("ｶ"), kKana, 40)));
+                    Accepted(K("ｷｬｬ"), K("ｶ"), kKana, 40)),
+    CheckCaseName);
 
 INSTANTIATE_TEST_SUITE_P(
     Rejections, CheckMarksTest,
@@ -81,7 +100,8 @@ INSTANTIATE_TEST_SUITE_P(
                     Rejected(K("ｶﾞｷ"), K("ｱｲｳ"), MarkRejection::UnequalLength),
                     Rejected("AB", "AB0", MarkRejection::UnequalLength),
                     // A full-width zero adds two bytes.
-                    Rejected("AB", K("A０"), MarkRejection::UnequalLength)));
+                    Rejected("AB", K("A０"), MarkRejection::UnequalLength)),
+    CheckCaseName);
 
 TEST(RejectionText, IsTheCodePage932MessageOfEachRejection) {
     EXPECT_EQ(engine::RejectionText(MarkRejection::Missing), K("２つの商標を入力してください"));

@@ -1,8 +1,10 @@
+// Normalising typed names: capitals and folded small kana.
 #include "engine/mark_normalisation.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/support/cp932.h"
+#include "tests/support/row_name.h"
 
 namespace {
 
@@ -12,6 +14,12 @@ struct NormaliseCase {
     std::string typed;
     std::string expected;
 };
+
+void PrintTo(const NormaliseCase& c, std::ostream* os) {
+    testing_support::PrintText(c.typed, os);
+    *os << " becomes ";
+    testing_support::PrintText(c.expected, os);
+}
 
 class NormaliseMarkTest : public testing::TestWithParam<NormaliseCase> {};
 
@@ -32,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(
                     // Full-width letters are left alone.
                     NormaliseCase{K("ａ"), K("ａ")},
                     // Byte by byte: the second byte of か (0x82 0xA9) folds like ｩ.
-                    NormaliseCase{K("Aか"), K("Aさ")}, NormaliseCase{"", ""}));
+                    NormaliseCase{K("Aか"), K("Aさ")}, NormaliseCase{"", ""}),
+    [](const auto& row) { return testing_support::RowName(row.param.typed); });
 
 TEST(NormaliseMark, KeepsTheLengthOfAnyBytes) {
     std::string everyByte;

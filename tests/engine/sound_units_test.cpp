@@ -1,3 +1,4 @@
+// Counting and cutting sound units.
 #include "engine/sound_units.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,7 @@
 #include <vector>
 
 #include "tests/support/cp932.h"
+#include "tests/support/row_name.h"
 
 namespace {
 
@@ -27,6 +29,11 @@ struct UnitCase {
     std::size_t count;
     std::vector<std::string> cut;
 };
+
+void PrintTo(const UnitCase& c, std::ostream* os) {
+    testing_support::PrintText(c.name, os);
+    *os << ", " << c.count << " units";
+}
 
 class SoundUnitsTest : public testing::TestWithParam<UnitCase> {};
 
@@ -53,13 +60,15 @@ INSTANTIATE_TEST_SUITE_P(
                     UnitCase{"ABC", 3, {"C", "B", "A"}}, UnitCase{K("Aﾞ"), 1, {K("Aﾞ")}},
                     UnitCase{K("Aｶ"), 2, {K("ｶ"), "A"}},
                     UnitCase{K("ｱｲ0"), 3, {"0", K("ｲ"), K("ｱ")}},
-                    UnitCase{K("ｺｰﾗ"), 3, {K("ﾗ"), K("ｰ"), K("ｺ")}}));
+                    UnitCase{K("ｺｰﾗ"), 3, {K("ﾗ"), K("ｰ"), K("ｺ")}}),
+    [](const auto& row) { return testing_support::RowName(row.param.name); });
 
 TEST(TakeSoundUnitFromEnd, NeverReachesBeforeTheFirstByte) {
     // Names that begin with combining bytes are never accepted, but the cut
     // must still stay inside them.
     for (const std::string& mark : {K("ﾞ"), K("ﾞﾞ"), K("ｬﾞ"), K("ﾞｬ")}) {
         for (int end = 1; end <= static_cast<int>(mark.size()); ++end) {
+            SCOPED_TRACE(testing_support::ShownText(mark) + " to byte " + std::to_string(end));
             const auto unit = engine::TakeSoundUnitFromEnd(mark, end);
             EXPECT_GE(unit.start, 1);
             EXPECT_EQ(unit.start + unit.length - 1, end);

@@ -1,3 +1,4 @@
+// T: the swap rule, the per-unit walk and the signed sum.
 #include "engine/t_coefficient.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include "engine/verdict.h"
 #include "platform/core/errors.h"
 #include "tests/support/cp932.h"
+#include "tests/support/row_name.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -44,6 +46,13 @@ struct SwapCase {
     bool swapped;
 };
 
+void PrintTo(const SwapCase& c, std::ostream* os) {
+    testing_support::PrintText(c.mark1, os);
+    *os << " / ";
+    testing_support::PrintText(c.mark2, os);
+    *os << (c.swapped ? " swapped" : " not swapped");
+}
+
 class SwapRuleTest : public testing::TestWithParam<SwapCase> {};
 
 TEST_P(SwapRuleTest, GivesThirtyEightForExactlyOneExchange) {
@@ -71,7 +80,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SwapCase{K("ｱｲｳｴｵｶ"), K("ｱｲｳｴｶｵ"), true},
                     SwapCase{K("ｱｲｳｴｵｶ"), K("ｲｱｳｴｶｵ"), false},
                     // Latin names never take the swap rule.
-                    SwapCase{"AB", "BA", false}, SwapCase{"ABCD", "ABDC", false}));
+                    SwapCase{"AB", "BA", false}, SwapCase{"ABCD", "ABDC", false}),
+    [](const auto& row) { return testing_support::PairName(row.param.mark1, row.param.mark2); });
 
 TEST(ComputeT, SwapNeedsNoTableFiles) {
     testing_support::ScratchDirectory emptyDirectory;
@@ -85,6 +95,13 @@ struct WalkCase {
     std::string mark2;
     std::vector<Call> calls;
 };
+
+void PrintTo(const WalkCase& c, std::ostream* os) {
+    testing_support::PrintText(c.mark1, os);
+    *os << " / ";
+    testing_support::PrintText(c.mark2, os);
+    *os << ", " << c.calls.size() << " lookups";
+}
 
 class PerUnitSumTest : public testing::TestWithParam<WalkCase> {};
 
@@ -108,7 +125,8 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{K("ｷｬｬ"), K("ｶ"), {{K("ｬｬ"), K("ｶ"), 2}, {K("ｷ"), "0", 1}}},
         WalkCase{"AB", K("Aﾞ"), {{"B", K("Aﾞ"), 1}, {"A", "0", 1}}},
         WalkCase{K("ｶﾞﾞﾞ"), K("ｱ"), {{K("ﾞﾞﾞ"), K("ｱ"), 3}, {K("ｶ"), "0", 1}}},
-        WalkCase{K("Aｶ"), "BC", {{K("ｶ"), "C", 1}, {"A", "B", 1}}}));
+        WalkCase{K("Aｶ"), "BC", {{K("ｶ"), "C", 1}, {"A", "B", 1}}}),
+    [](const auto& row) { return testing_support::PairName(row.param.mark1, row.param.mark2); });
 
 TEST(ComputeT, SumsSignedValuesIntoValueT) {
     std::int32_t valueT = 123;

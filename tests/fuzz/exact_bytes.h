@@ -1,3 +1,4 @@
+// ExactBytes: bytes in a heap block of exactly their size, for the sanitizers.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// FuzzInput: a fuzzer's bytes taken apart front to back.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// Plain reference readings of table files for the fuzzers to compare against.
 #include "tests/fuzz/reference_reading.h"
 
 #include <charconv>

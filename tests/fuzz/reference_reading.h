@@ -1,3 +1,4 @@
+// Plain reference readings of table files for the fuzzers to compare against.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// A plain reference reading of a register file for the register fuzzer.
 #include "tests/fuzz/reference_register.h"
 
 #include "tests/fuzz/utf8_pieces.h"

@@ -1,3 +1,4 @@
+// A plain reference reading of a register file for the register fuzzer.
 #pragma once
 
 #include <cstdint>

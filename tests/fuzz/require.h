@@ -1,3 +1,4 @@
+// Require: a promise the code must keep on every input, aborting when broken.
 #pragma once
 
 #include <cstdio>

@@ -1,3 +1,4 @@
+// UTF-8 cut into pieces from the table of well-formed byte sequences.
 #pragma once
 
 #include <cstddef>

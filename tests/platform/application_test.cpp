@@ -1,3 +1,4 @@
+// The application object: its forms, message loop, exit steps and failures.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -126,6 +127,8 @@ struct EndTrigger {
     const char* name;
     std::function<void(TTestForm&)> trigger;
 };
+
+void PrintTo(const EndTrigger& row, std::ostream* os) { *os << row.name; }
 
 class ExitStepsTest : public ::testing::TestWithParam<EndTrigger> {};
 

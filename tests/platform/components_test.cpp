@@ -1,3 +1,4 @@
+// The platform's components on real widgets: keys, fields, buttons and timers.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// The help window: opening help files and what it shows.
 #include <gtest/gtest.h>
 
 #include <QTest>

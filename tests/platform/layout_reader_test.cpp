@@ -1,3 +1,4 @@
+// Reading layouts: forms built from them and broken layouts refused with a message.
 #include <gtest/gtest.h>
 
 #include <QFontMetrics>
@@ -123,6 +124,8 @@ struct BrokenLayout {
     const char* kind;
     const char* named;  // what the message must name
 };
+
+void PrintTo(const BrokenLayout& row, std::ostream* os) { *os << row.layout << " fails with " << row.kind; }
 
 class BrokenLayoutTest : public ::testing::TestWithParam<BrokenLayout> {
 protected:

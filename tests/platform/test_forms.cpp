@@ -1,3 +1,4 @@
+// Test windows for the platform tests, logging their handler calls.
 #include "tests/platform/test_forms.h"
 
 #include <QWidget>

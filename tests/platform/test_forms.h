@@ -1,3 +1,4 @@
+// Test windows for the platform tests, logging their handler calls.
 #pragma once
 
 #include <functional>

@@ -1,8 +1,10 @@
+// Padding names with zeros.
 #include "screen/mark_padding.h"
 
 #include <gtest/gtest.h>
 
 #include "tests/support/cp932.h"
+#include "tests/support/row_name.h"
 
 namespace {
 
@@ -13,6 +15,11 @@ struct PaddingCase {
     int zeros;
     std::vector<const char*> padded;
 };
+
+void PrintTo(const PaddingCase& c, std::ostream* os) {
+    testing_support::PrintText(c.mark, os);
+    *os << " with " << c.zeros << " zeros, " << c.padded.size() << " paddings";
+}
 
 class MarkPaddingTest : public testing::TestWithParam<PaddingCase> {};
 
@@ -35,6 +42,9 @@ INSTANTIATE_TEST_SUITE_P(
                                                  "ABCD0EFGHI", "ABCDE0FGHI", "ABCDEF0GHI",
                                                  "ABCDEFG0HI", "ABCDEFGH0I", "ABCDEFGHI0"}},
                     PaddingCase{"ABCDEFGHI", 2, {}}, PaddingCase{"ｷﾞｬｷﾞｬｷﾞｬ", 2, {}},
-                    PaddingCase{"", 1, {}}));
+                    PaddingCase{"", 1, {}}),
+    [](const auto& row) {
+        return testing_support::RowName(row.param.mark) + "_" + std::to_string(row.param.zeros) + "zeros";
+    });
 
 }  // namespace

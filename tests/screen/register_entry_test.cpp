@@ -1,8 +1,12 @@
+// Reading register lines into entries or skip reasons.
 #include "screen/register_entry.h"
+#include "screen/skip_reason.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+
+#include "tests/support/row_name.h"
 
 namespace {
 
@@ -15,6 +19,8 @@ struct EntryCase {
     std::string id;
     std::string reading;
 };
+
+void PrintTo(const EntryCase& c, std::ostream* os) { testing_support::PrintText(c.line, os); }
 
 class RegisterEntryTest : public testing::TestWithParam<EntryCase> {};
 
@@ -33,12 +39,18 @@ INSTANTIATE_TEST_SUITE_P(Lines, RegisterEntryTest,
                                          // What follows the reading is not read.
                                          EntryCase{"R1\tｱｲ\t\xFF", "R1", "ｱｲ"},
                                          // Blanks belong to the name, as typed.
-                                         EntryCase{" ｱｲ ", "", " ｱｲ "}));
+                                         EntryCase{" ｱｲ ", "", " ｱｲ "}),
+                         [](const auto& row) { return testing_support::RowName(row.param.line); });
 
 struct SkipCase {
     std::string line;
     SkipReason reason;
 };
+
+void PrintTo(const SkipCase& c, std::ostream* os) {
+    testing_support::PrintText(c.line, os);
+    *os << " skipped as " << screen::SkipReasonText(c.reason);
+}
 
 class RegisterEntrySkipTest : public testing::TestWithParam<SkipCase> {};
 
@@ -57,7 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                     SkipCase{"R\xC0\x80\tｱ", SkipReason::NotText},          // overlong form in the ID
                     SkipCase{"\xED\xA0\x80", SkipReason::NotText},          // a surrogate
                     SkipCase{std::string("ｱ\0ｲ", 7), SkipReason::NotText},  // NUL
-                    SkipCase{std::string((1 << 20) + 1, 'A'), SkipReason::LineTooLong}));
+                    SkipCase{std::string((1 << 20) + 1, 'A'), SkipReason::LineTooLong}),
+    [](const auto& row) { return testing_support::RowName(row.param.line); });
 
 TEST(WithoutLineEndTest, DropsLfAndTheCrBeforeIt) {
     EXPECT_EQ(screen::WithoutLineEnd("ab\r\n"), "ab");

@@ -1,3 +1,4 @@
+// Screening registers: agreement with single judgements, padding, skips and failures.
 #include "screen/register_screen.h"
 
 #include <gtest/gtest.h>
@@ -15,6 +16,7 @@
 #include "engine/t_coefficient.h"
 #include "platform/core/errors.h"
 #include "tests/support/cp932.h"
+#include "tests/support/row_name.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/scratch_directory.h"
 #include "tools/register_generator.h"
@@ -98,6 +100,7 @@ TEST_F(RegisterScreenTest, EveryLineIsJudgedAsTheSingleJudgementJudgesIt) {
                 ASSERT_EQ(Numbers(screened.judged), SingleJudgement(mark1, mark2)) << screened.reading;
             }
             for (const auto& skipped : result.skippedLines) {
+                SCOPED_TRACE("line " + std::to_string(skipped.line));
                 const std::string mark2 = screen::TypedMark(readings[skipped.line - 1], fold);
                 ASSERT_EQ(screen::SkipReasonFor(*engine::CheckMarks(mark1, mark2).rejection), skipped.reason);
             }
@@ -217,6 +220,12 @@ struct PaddingCase {
     const char* reading;
 };
 
+void PrintTo(const PaddingCase& c, std::ostream* os) {
+    testing_support::PrintText(c.candidate, os);
+    *os << " against ";
+    testing_support::PrintText(c.reading, os);
+}
+
 class RegisterPaddingTest : public RegisterScreenTest,
                             public testing::WithParamInterface<PaddingCase> {};
 
@@ -253,7 +262,10 @@ TEST_P(RegisterPaddingTest, KeepsTheLowestTPlusNOfEveryPlacementOfTheZeros) {
 INSTANTIATE_TEST_SUITE_P(Pairs, RegisterPaddingTest,
                          testing::Values(PaddingCase{"ｱｲｳｴ", "ｱｲｴ"}, PaddingCase{"ｱｲｳｴｵ", "ｱｳｵ"},
                                          PaddingCase{"ｱｲ", "ｱｲｳｴ"}, PaddingCase{"ｷﾞｬﾗｸｼｰ", "ｷｬﾗｸｰ"},
-                                         PaddingCase{"ABCD", "ABD"}, PaddingCase{"AB", "ABCD"}));
+                                         PaddingCase{"ABCD", "ABD"}, PaddingCase{"AB", "ABCD"}),
+                         [](const auto& row) {
+                             return testing_support::PairName(row.param.candidate, row.param.reading);
+                         });
 
 TEST_F(RegisterScreenTest, PaddingLeavesWhatItCannotMendRejected) {
     ScreenSettings settings;

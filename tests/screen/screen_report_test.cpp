@@ -1,3 +1,4 @@
+// The screen report: ranking, top and the TSV and JSON lines.
 #include "screen/screen_report.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// K(): test names written readably as code page 932 bytes.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// ModalBoxWatcher: the message boxes a test's actions raise, as the user saw them.
 #include "tests/support/modal_box_watcher.h"
 
 #include <QAbstractButton>

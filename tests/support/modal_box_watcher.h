@@ -1,3 +1,4 @@
+// ModalBoxWatcher: the message boxes a test's actions raise, as the user saw them.
 #pragma once
 
 #include <QMessageBox>

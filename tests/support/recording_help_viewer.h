@@ -1,3 +1,4 @@
+// RecordingHelpViewer: a help viewer that records its requests.
 #pragma once
 
 #include <cstdint>

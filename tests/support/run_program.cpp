@@ -1,3 +1,4 @@
+// RunProgram: a program run to its end, with its output and exit code.
 #include "tests/support/run_program.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// RunProgram: a program run to its end, with its output and exit code.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// RunningProgram: a window program started in the background.
 #include "tests/support/running_program.h"
 
 #include <signal.h>

@@ -1,3 +1,4 @@
+// RunningProgram: a window program started in the background.
 #pragma once
 
 #include <sys/types.h>

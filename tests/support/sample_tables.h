@@ -1,3 +1,4 @@
+// SampleTables: coefficient tables laid out like real ones.
 #pragma once
 
 #include <cstddef>

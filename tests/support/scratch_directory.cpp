@@ -1,3 +1,4 @@
+// ScratchDirectory: a fresh working directory for a test.
 #include "tests/support/scratch_directory.h"
 
 #include <stdlib.h>

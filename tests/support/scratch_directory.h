@@ -1,3 +1,4 @@
+// ScratchDirectory: a fresh working directory for a test.
 #pragma once
 
 #include <filesystem>

@@ -1,3 +1,4 @@
+// TableFile: table file text built line by line.
 #pragma once
 
 #include <cstddef>

@@ -1,3 +1,4 @@
+// The inventory of sound units that names are written with.
 #pragma once
 
 #include <string>

@@ -90,6 +90,8 @@ struct FixedLabel {
     int lines;
 };
 
+void PrintTo(const FixedLabel& row, std::ostream* os) { *os << row.name; }
+
 class AboutBoxTextTest : public AboutBoxTest, public ::testing::WithParamInterface<FixedLabel> {};
 
 TEST_P(AboutBoxTextTest, FitsItsLabel) {
@@ -157,6 +159,8 @@ struct CloseGesture {
     const char* name;
     std::function<void()> perform;
 };
+
+void PrintTo(const CloseGesture& row, std::ostream* os) { *os << row.name; }
 
 class AboutBoxCloseTest : public AboutBoxTest, public ::testing::WithParamInterface<CloseGesture> {};
 
@@ -228,6 +232,8 @@ struct EndTrigger {
     const char* name;
     std::function<void()> trigger;
 };
+
+void PrintTo(const EndTrigger& row, std::ostream* os) { *os << row.name; }
 
 class AboutBoxExitTest : public ::testing::TestWithParam<EndTrigger> {};
 

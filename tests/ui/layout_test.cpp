@@ -36,6 +36,8 @@ struct Placed {
     bool bold;
 };
 
+void PrintTo(const Placed& row, std::ostream* os) { *os << row.name << " in " << row.parent; }
+
 class PlacementTest : public MainWindowTest, public ::testing::WithParamInterface<Placed> {
 protected:
     const platform::TControl* Find(const std::string& name) const {

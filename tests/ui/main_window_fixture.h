@@ -1,3 +1,4 @@
+// The main window test fixture and its table of one-byte units.
 #pragma once
 
 #include <gtest/gtest.h>

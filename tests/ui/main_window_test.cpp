@@ -8,6 +8,7 @@
 #include "platform/colors.h"
 #include "platform/help_viewer.h"
 #include "tests/support/modal_box_watcher.h"
+#include "tests/support/row_name.h"
 #include "tests/ui/main_window_fixture.h"
 
 namespace ui_test {
@@ -78,6 +79,8 @@ struct Rejection {
     std::string message;
 };
 
+void PrintTo(const Rejection& row, std::ostream* os) { *os << row.name << ": " << row.message; }
+
 class RejectionTest : public MainWindowTest, public ::testing::WithParamInterface<Rejection> {};
 
 TEST_P(RejectionTest, ShowsTheInputErrorBoxAndPutsTheFocusInTheFirstField) {
@@ -113,24 +116,26 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<Rejection>& row) { return std::string(row.param.name); });
 
 // Whatever a user types or pastes ends in a message or a judgement.
-class OddInputTest : public MainWindowTest, public ::testing::WithParamInterface<QString> {};
+class OddInputTest : public MainWindowTest, public ::testing::WithParamInterface<std::string> {};
 
 TEST_P(OddInputTest, EndsInAMessageOrAJudgement) {
-    form->Edit1->SetText(GetParam().toStdString());
-    form->Edit2->SetText(GetParam().toStdString());
+    form->Edit1->SetText(GetParam());
+    form->Edit2->SetText(GetParam());
     ModalBoxWatcher watcher;
     form->Button1->Click();
     const bool judged = !form->LabelN->Caption().empty();
     const bool refused = watcher.Boxes().size() == 1u && watcher.Boxes()[0].caption == "入力エラー";
     EXPECT_NE(judged, refused) << "judged (a table error may follow) or refused, never both or neither";
-    EXPECT_EQ(form->Edit1->Text(), GetParam().toStdString()) << "the field keeps what was put in";
+    EXPECT_EQ(form->Edit1->Text(), GetParam()) << "the field keeps what was put in";
 }
 
 INSTANTIATE_TEST_SUITE_P(Texts, OddInputTest,
-                         ::testing::Values(QString(10000, QChar(u'ｱ')), QString(10000, QChar('A')),
-                                           QString("😀😀"), QString("ｱ\tｲ"), QString("A\x01"),
-                                           QString(QChar(0xFFFD)), QString("ﾞﾞ"), QString(" "),
-                                           QString("ｧｨｩｪｫ"), QString("0000")));
+                         ::testing::Values(QString(10000, QChar(u'ｱ')).toStdString(),
+                                           std::string(10000, 'A'), std::string("😀😀"), std::string("ｱ\tｲ"),
+                                           std::string("A\x01"), QString(QChar(0xFFFD)).toStdString(),
+                                           std::string("ﾞﾞ"), std::string(" "), std::string("ｧｨｩｪｫ"),
+                                           std::string("0000")),
+                         [](const auto& row) { return testing_support::RowName(row.param); });
 
 TEST_F(MainWindowTest, AMissingTableShowsTheErrorAndEmptiesTAndTPlusN) {
     Judge("ｱｲｶ", "ｱｲｷ");
@@ -183,6 +188,8 @@ struct Navigation {
     Qt::KeyboardModifiers modifiers;
     const char* to;
 };
+
+void PrintTo(const Navigation& row, std::ostream* os) { *os << row.name << ": " << row.from << " to " << row.to; }
 
 class NavigationTest : public MainWindowTest, public ::testing::WithParamInterface<Navigation> {
 protected:

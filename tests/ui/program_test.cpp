@@ -5,6 +5,7 @@
 #include <signal.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "tests/support/run_program.h"
@@ -27,7 +28,8 @@ TEST_P(StopSignalTest, BeingAskedToStopEndsTheProgramWithZero) {
     EXPECT_EQ(program.Wait(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT));
+INSTANTIATE_TEST_SUITE_P(Signals, StopSignalTest, ::testing::Values(SIGTERM, SIGHUP, SIGINT),
+                         [](const auto& row) { return std::string("SIG") + ::sigabbrev_np(row.param); });
 
 TEST(Program, WithoutADisplayItEndsWithOneAndSaysWhyOnStandardError) {
     const std::string display = ::getenv("DISPLAY") ? ::getenv("DISPLAY") : "";

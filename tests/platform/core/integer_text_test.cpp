@@ -1,3 +1,4 @@
+// Reading integers from text: the syntax accepted and refused.
 #include "platform/core/integer_text.h"
 
 #include <gtest/gtest.h>
@@ -6,12 +7,23 @@
 
 #include "platform/core/errors.h"
 
+#include "tests/support/row_name.h"
+
 namespace {
 
 struct IntCase {
     std::string text;
     std::optional<std::int32_t> value;
 };
+
+void PrintTo(const IntCase& c, std::ostream* os) {
+    testing_support::PrintText(c.text, os);
+    if (c.value) {
+        *os << " reads " << *c.value;
+    } else {
+        *os << " is no integer";
+    }
+}
 
 class TryStrToIntTest : public testing::TestWithParam<IntCase> {};
 
@@ -34,7 +46,8 @@ INSTANTIATE_TEST_SUITE_P(
                     IntCase{"0x10", std::nullopt}, IntCase{"2147483648", std::nullopt},
                     IntCase{"$100000000", std::nullopt},
                     IntCase{"99999999999999999999999", std::nullopt},
-                    IntCase{std::string("5\0", 2), std::nullopt}));
+                    IntCase{std::string("5\0", 2), std::nullopt}),
+    [](const auto& row) { return testing_support::RowName(row.param.text); });
 
 TEST(StrToInt, FailsWithTheConversionErrorQuotingTheText) {
     try {

@@ -1,3 +1,4 @@
+// Cutting bytes into lines at every kind of break.
 #include "platform/core/text_lines.h"
 
 #include <gtest/gtest.h>
@@ -5,6 +6,8 @@
 #include <vector>
 
 #include "platform/core/errors.h"
+
+#include "tests/support/row_name.h"
 
 namespace {
 
@@ -19,6 +22,11 @@ struct CutCase {
     std::string bytes;
     std::vector<std::string> lines;
 };
+
+void PrintTo(const CutCase& c, std::ostream* os) {
+    testing_support::PrintText(c.bytes, os);
+    *os << ", " << c.lines.size() << " lines";
+}
 
 class TextLinesTest : public testing::TestWithParam<CutCase> {};
 
@@ -37,7 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
                     CutCase{std::string("\0abc", 4), V{}},
                     // A CR LF pair split by the NUL: only the CR is read.
                     CutCase{std::string("a\r\0\n", 4), V{"a"}},
-                    CutCase{"x\ty \x82\xa0", V{"x\ty \x82\xa0"}}));
+                    CutCase{"x\ty \x82\xa0", V{"x\ty \x82\xa0"}}),
+    [](const auto& row) { return testing_support::RowName(row.param.bytes); });
 
 TEST(TextLines, LineOutsideTheListFailsWithTheListIndexError) {
     const platform::TextLines lines(std::string("a\nb"));

@@ -1,6 +1,9 @@
+// Converting between UTF-8 and code page 932.
 #include "platform/text/cp932_text.h"
 
 #include <gtest/gtest.h>
+
+#include "tests/support/row_name.h"
 
 namespace {
 
@@ -8,6 +11,10 @@ struct ConversionCase {
     std::string utf8;
     std::string cp932;
 };
+
+void PrintTo(const ConversionCase& c, std::ostream* os) {
+    testing_support::PrintText(c.utf8, os);
+}
 
 class Cp932TextTest : public testing::TestWithParam<ConversionCase> {};
 
@@ -24,7 +31,8 @@ INSTANTIATE_TEST_SUITE_P(
                     ConversionCase{"類似", "\x97\xde\x8e\x97"},
                     ConversionCase{"か", "\x82\xa9"}, ConversionCase{"０", "\x82\x4f"},
                     ConversionCase{"ソ表", "\x83\x5c\x95\x5c"},
-                    ConversionCase{"\\~", "\\~"}));
+                    ConversionCase{"\\~", "\\~"}),
+    [](const auto& row) { return testing_support::RowName(row.param.utf8); });
 
 TEST(Utf8ToCp932, SubstitutesAQuestionMarkForWhatCannotBeExpressed) {
     EXPECT_EQ(platform::Utf8ToCp932("A😀B"), "A?B");

@@ -1,3 +1,4 @@
+// Folding to half-width.
 #include "platform/text/width_folding.h"
 
 #include <gtest/gtest.h>
@@ -10,12 +11,20 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/row_name.h"
+
 namespace {
 
 struct FoldCase {
     const char* typed;
     const char* folded;
 };
+
+void PrintTo(const FoldCase& c, std::ostream* os) {
+    testing_support::PrintText(c.typed, os);
+    *os << " folds to ";
+    testing_support::PrintText(c.folded, os);
+}
 
 class WidthFoldingTest : public testing::TestWithParam<FoldCase> {};
 
@@ -40,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(
         // space, keep their form.
         FoldCase{"ヰヶ", "ヰヶ"}, FoldCase{"ＡＢ！　", "AB！　"},
         // Mixed forms in one text.
-        FoldCase{"ｱいウ", "ｱｲｳ"}));
+        FoldCase{"ｱいウ", "ｱｲｳ"}),
+    [](const auto& row) { return testing_support::RowName(row.param.typed); });
 
 TEST(WidthFolding, InvalidUtf8BecomesReplacementCharacters) {
     EXPECT_EQ(platform::FoldToHalfWidth("ア\xFF" "イ"), "ｱ\uFFFDｲ");
