@@ -12,5 +12,9 @@ inline constexpr int kExitBadRegisterLine = 65;  // screen --strict: a line cann
 // -C names no usable directory, or the register cannot be read: an input
 // that cannot be opened.
 inline constexpr int kExitNoInput = 66;
+// Memory or threads ran out.
+inline constexpr int kExitOsError = 71;
+// The results could not be written: a full disk, a closed output.
+inline constexpr int kExitIoError = 74;
 
 }  // namespace cli

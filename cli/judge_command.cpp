@@ -5,6 +5,7 @@
 
 #include "cli/exit_codes.h"
 #include "cli/judgement_explanation.h"
+#include "cli/result_output.h"
 #include "engine/coefficient_lookup.h"
 #include "engine/judgement.h"
 #include "platform/text/cp932_text.h"
@@ -13,18 +14,21 @@
 
 namespace cli {
 
-int RunJudgement(const JudgeRequest& request, std::ostream& out, std::ostream& err) {
-    const std::string mark1 = screen::TypedMark(request.mark1, request.fold);
-    const std::string mark2 = screen::TypedMark(request.mark2, request.fold);
+int RunJudgement(const JudgeRequest& request, ResultOutput& out, std::ostream& err) {
+    const screen::TypedMark typed1 = screen::TypeMark(request.mark1, request.fold);
+    const screen::TypedMark typed2 = screen::TypeMark(request.mark2, request.fold);
+    const std::string& mark1 = typed1.mark;
+    const std::string& mark2 = typed2.mark;
     screen::RecordingLookup lookUp(engine::LookupCoefficient);
-    const engine::Judgement judgement = engine::Judge(mark1, mark2, lookUp);
+    const engine::Judgement judgement =
+        engine::Judge(mark1, mark2, lookUp, screen::TextOfBoth(typed1, typed2));
     if (!judgement.check.Accepted()) {
         err << platform::Cp932ToUtf8(engine::RejectionText(*judgement.check.rejection)) << '\n';
         return kExitRejected;
     }
     out << "N " << judgement.check.valueN << '\n';
     if (judgement.failure) {
-        out.flush();
+        if (!out.Finish()) return ReportWriteFailure(out, err);
         err << platform::Cp932ToUtf8(judgement.failure->message) << ".\n";
         return kExitTableFailure;
     }
@@ -32,6 +36,7 @@ int RunJudgement(const JudgeRequest& request, std::ostream& out, std::ostream& e
         << "T+N " << judgement.TPlusN() << '\n'
         << (judgement.Similar() ? "類似" : "非類似") << '\n';
     if (request.explain) WriteExplanation(lookUp.Walk(), out);
+    if (!out.Finish()) return ReportWriteFailure(out, err);
     return kExitSimilarityJudged;
 }
 

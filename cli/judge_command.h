@@ -6,6 +6,8 @@
 
 namespace cli {
 
+class ResultOutput;
+
 struct JudgeRequest {
     std::string mark1;  // UTF-8, as typed
     std::string mark2;
@@ -15,7 +17,8 @@ struct JudgeRequest {
 
 // One judgement exactly as the window's judge button makes it, with the
 // tables read from the working directory. Writes the result lines to `out`
-// and any rejection or table failure to `err`; gives the exit code.
-int RunJudgement(const JudgeRequest& request, std::ostream& out, std::ostream& err);
+// and any rejection, table failure or failure to write to `err`; gives the
+// exit code.
+int RunJudgement(const JudgeRequest& request, ResultOutput& out, std::ostream& err);
 
 }  // namespace cli

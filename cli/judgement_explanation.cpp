@@ -1,13 +1,41 @@
 // The explanation of a judgement: every unit pair of T with its table and value.
 #include "cli/judgement_explanation.h"
 
+#include <cstdio>
 #include <ostream>
+#include <string>
+#include <string_view>
 
 #include "engine/coefficient_lookup.h"
 #include "engine/t_coefficient.h"
 #include "platform/text/cp932_text.h"
 
 namespace cli {
+namespace {
+
+// A unit as it shows between the brackets: UTF-8, with control characters
+// and the backslash escaped, so that one pair stays one line and nothing
+// reaches a terminal raw.
+std::string ShownUnit(std::string_view cp932) {
+    std::string shown;
+    for (const char c : platform::Cp932ToUtf8(cp932)) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\\') shown += "\\\\";
+        else if (c == '\t') shown += "\\t";
+        else if (c == '\n') shown += "\\n";
+        else if (c == '\r') shown += "\\r";
+        else if (byte < 0x20 || byte == 0x7F) {
+            char escaped[5];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            shown += escaped;
+        } else {
+            shown += c;
+        }
+    }
+    return shown;
+}
+
+}  // namespace
 
 void WriteExplanation(const std::vector<screen::LookedUpPair>& walk, std::ostream& out) {
     // Every accepted name has a unit, so a sum always looks one up: a walk
@@ -19,7 +47,7 @@ void WriteExplanation(const std::vector<screen::LookedUpPair>& walk, std::ostrea
     }
     for (auto pair = walk.rbegin(); pair != walk.rend(); ++pair) {
         // Brackets keep a blank unit visible.
-        out << '[' << platform::Cp932ToUtf8(pair->first) << "] [" << platform::Cp932ToUtf8(pair->second)
+        out << '[' << ShownUnit(pair->first) << "] [" << ShownUnit(pair->second)
             << "] " << engine::TableFileFor(pair->first) << " section "
             << engine::SectionStart(static_cast<int>(pair->first.size())) << ": "
             << static_cast<int>(pair->value) << '\n';

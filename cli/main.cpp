@@ -2,12 +2,16 @@
 // alike, with the same engine and tables as the window.
 
 #include <CLI/CLI.hpp>
+#include <unistd.h>
 
 #include <iostream>
+#include <new>
 #include <string>
+#include <system_error>
 
 #include "cli/exit_codes.h"
 #include "cli/judge_command.h"
+#include "cli/result_output.h"
 #include "cli/screen_command_line.h"
 #include "cli/shared_options.h"
 #include "cli/working_directory.h"
@@ -20,14 +24,12 @@ constexpr const char* kDescription =
     "Names are Latin letters or half-width katakana, at most ten bytes each.\n"
     "The tables kesvoaiu.dat and kesvoabc.dat are read from the working directory.\n"
     "Exit status: 0 judged, 1 names rejected, 2 table file missing or broken,\n"
-    "64 wrong usage, 66 the -C directory cannot be entered.\n"
+    "64 wrong usage, 66 the -C directory cannot be entered,\n"
+    "71 memory or threads ran out, 74 the results cannot be written.\n"
     "'vorud screen --help' tells how to screen a name against a whole register;\n"
     "'vorud -- screen MARK2' judges the name \"screen\" itself.";
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    if (cli::IsScreenCommandLine(argc, argv)) return cli::RunScreenCommandLine(argc, argv);
+int RunJudgementCommandLine(int argc, char** argv) {
     CLI::App app(kDescription, "vorud");
     app.set_version_flag("--version", std::string("vorud ") + RUZOV_VERSION);
 
@@ -52,6 +54,24 @@ int main(int argc, char** argv) {
                   << "Run 'vorud --help' for more.\n";
         return cli::kExitUsage;
     }
-    if (!directory.empty() && !cli::EnterDirectory(directory)) return cli::kExitNoInput;
-    return cli::RunJudgement(request, std::cout, std::cerr);
+    // -C '' names no directory at all, so it fails as a missing one does.
+    if (app.count("-C") > 0 && !cli::EnterDirectory(directory)) return cli::kExitNoInput;
+    cli::ResultOutput out(STDOUT_FILENO);
+    return cli::RunJudgement(request, out, std::cerr);
+}
+
+}  // namespace
+
+// Running out of memory or threads ends either command with a line that
+// says so, never with an abort.
+int main(int argc, char** argv) {
+    try {
+        if (cli::IsScreenCommandLine(argc, argv)) return cli::RunScreenCommandLine(argc, argv);
+        return RunJudgementCommandLine(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::cerr << "vorud: out of memory\n";
+    } catch (const std::system_error& failure) {
+        std::cerr << "vorud: cannot start a thread: " << failure.code().message() << '\n';
+    }
+    return cli::kExitOsError;
 }

@@ -7,6 +7,7 @@
 #include "cli/progress_line.h"
 #include "screen/register_entry.h"
 #include "cli/register_input.h"
+#include "cli/result_output.h"
 #include "screen/typed_mark.h"
 #include "cli/working_directory.h"
 #include "engine/loaded_tables.h"
@@ -35,9 +36,16 @@ void RequireCandidateTables(const engine::LoadedTables& tables, std::string_view
     if (pad) tables.RequireTableFor(std::string_view(&screen::kPaddingZero, 1), 1);
 }
 
-// Feeds the register to the screener block by block. A line too long to
-// keep is dropped as it comes and counted as such. Gives false when the
-// register cannot be read.
+// Keeps of a line too long to keep only what may still be part of its
+// break: a CR at the end, which an LF in the next block may join.
+void DropPartialLine(std::string& buffer) {
+    buffer.erase(0, !buffer.empty() && buffer.back() == '\r' ? buffer.size() - 1 : buffer.size());
+}
+
+// Feeds the register to the screener block by block, in whole lines: a CR
+// that ends a block waits for the next, which may start with its LF. A line
+// too long to keep is dropped as it comes and counted as such. Gives false
+// when the register cannot be read.
 bool FeedRegister(RegisterInput& input, screen::RegisterScreener& screener, std::ostream& err) {
     ProgressLine progress(input.Size());
     std::string buffer;
@@ -52,20 +60,20 @@ bool FeedRegister(RegisterInput& input, screen::RegisterScreener& screener, std:
         }
         if (read == RegisterInput::Read::End) break;
         if (dropping) {
-            const std::size_t lineFeed = buffer.find('\n');
-            buffer.erase(0, lineFeed == std::string::npos ? buffer.size() : lineFeed + 1);
-            if (lineFeed == std::string::npos) continue;
+            if (screen::CompleteLinesLength(buffer) == 0) {
+                DropPartialLine(buffer);
+                continue;
+            }
+            buffer.erase(0, screen::FirstLineLength(buffer));
             screener.FeedOverlongLine();
             dropping = false;
         }
-        const std::size_t lastLineFeed = buffer.rfind('\n');
-        if (lastLineFeed != std::string::npos) {
-            screener.Feed(std::string_view(buffer).substr(0, lastLineFeed + 1));
-            buffer.erase(0, lastLineFeed + 1);
-        }
+        const std::size_t complete = screen::CompleteLinesLength(buffer);
+        screener.Feed(std::string_view(buffer).substr(0, complete));
+        buffer.erase(0, complete);
         // A line with its CR may take one byte more than the longest kept.
         if (buffer.size() > screen::kLongestRegisterLine + 1) {
-            buffer.clear();
+            DropPartialLine(buffer);
             dropping = true;
         }
         if (screener.Stopped()) break;
@@ -79,7 +87,7 @@ bool FeedRegister(RegisterInput& input, screen::RegisterScreener& screener, std:
 
 }  // namespace
 
-int RunScreen(const ScreenRequest& request, std::ostream& out, std::ostream& err) {
+int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err) {
     // The register is named from where vorud was started; only the tables
     // are read from the -C directory.
     std::string error;
@@ -88,11 +96,12 @@ int RunScreen(const ScreenRequest& request, std::ostream& out, std::ostream& err
         err << kCommand << error << '\n';
         return kExitNoInput;
     }
-    if (!request.directory.empty() && !EnterDirectory(request.directory)) return kExitNoInput;
+    if (request.directory && !EnterDirectory(*request.directory)) return kExitNoInput;
 
     // A candidate that no reading could be judged against is refused at once.
-    const std::string candidate = screen::TypedMark(request.settings.candidate, request.settings.fold);
-    const engine::MarkCheck check = engine::CheckMarks(candidate, candidate);
+    const screen::TypedMark typed = screen::TypeMark(request.settings.candidate, request.settings.fold);
+    const std::string& candidate = typed.mark;
+    const engine::MarkCheck check = engine::CheckMarks(candidate, candidate, typed.text);
     if (!check.Accepted()) {
         err << platform::Cp932ToUtf8(engine::RejectionText(*check.rejection)) << '\n';
         return kExitRejected;
@@ -119,7 +128,8 @@ int RunScreen(const ScreenRequest& request, std::ostream& out, std::ostream& err
         return kExitBadRegisterLine;
     }
     screen::WriteReadings(screen::RankedReadings(result, request.top), request.format, out);
-    out.flush();
+    // A summary after lost results would read as a complete screen.
+    if (!out.Finish()) return ReportWriteFailure(out, err);
     screen::WriteSummary(result, request.verbose, err);
     return kExitSimilarityJudged;
 }

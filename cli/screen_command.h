@@ -11,18 +11,20 @@
 
 namespace cli {
 
+class ResultOutput;
+
 struct ScreenRequest {
     screen::ScreenSettings settings;
     std::string registerPath;  // "" or "-": standard input
-    std::string directory;     // the tables' directory, "" for the working one
+    std::optional<std::string> directory;  // the tables' directory; none: the working one
     screen::ReportFormat format = screen::ReportFormat::Tsv;
     std::optional<std::size_t> top;
     bool verbose = false;
 };
 
 // Screens a register against the candidate: the readings found similar (or
-// all, or the first few) on `out`, the summary and every failure on `err`.
-// Gives the exit code.
-int RunScreen(const ScreenRequest& request, std::ostream& out, std::ostream& err);
+// all, or the first few) on `out`, the summary and every failure on `err`;
+// when the results cannot be written, no summary. Gives the exit code.
+int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err);
 
 }  // namespace cli

@@ -33,11 +33,12 @@ struct Judgement {
 };
 
 // Judges two normalised names with `lookup(first, second, firstLength)`
-// giving each pair's value. The window runs the same steps one at a time,
-// showing each figure as it comes.
+// giving each pair's value; `text` says whether they hold stand-ins. The
+// window runs the same steps one at a time, showing each figure as it comes.
 template <typename Lookup>
-Judgement Judge(std::string_view mark1, std::string_view mark2, Lookup&& lookup) {
-    Judgement judgement{CheckMarks(mark1, mark2), 0, std::nullopt};
+Judgement Judge(std::string_view mark1, std::string_view mark2, Lookup&& lookup,
+                MarkText text = MarkText::Whole) {
+    Judgement judgement{CheckMarks(mark1, mark2, text), 0, std::nullopt};
     if (!judgement.check.Accepted()) return judgement;
     try {
         ComputeT(mark1, mark2, judgement.valueT, lookup);

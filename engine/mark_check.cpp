@@ -54,7 +54,7 @@ std::int32_t MarkLength(std::string_view mark, MarkScript script) {
                                                                     : CountSoundUnits(mark));
 }
 
-MarkCheck CheckMarks(std::string_view mark1, std::string_view mark2) {
+MarkCheck CheckMarks(std::string_view mark1, std::string_view mark2, MarkText text) {
     const auto Rejected = [mark1](MarkRejection rejection) {
         return MarkCheck{rejection, FirstNameScript(mark1), 0};
     };
@@ -63,7 +63,7 @@ MarkCheck CheckMarks(std::string_view mark1, std::string_view mark2) {
         return Rejected(MarkRejection::TooLong);
     }
     const auto script = ScriptOf(mark1, mark2);
-    if (!script) return Rejected(MarkRejection::MixedScript);
+    if (!script || text == MarkText::WithStandIns) return Rejected(MarkRejection::MixedScript);
 
     const std::int32_t length1 = MarkLength(mark1, *script);
     const std::int32_t length2 = MarkLength(mark2, *script);

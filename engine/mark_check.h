@@ -20,6 +20,11 @@ enum class MarkRejection {
     UnequalLength = 4,  // bytes (alphabet) or sound units (kana) differ
 };
 
+// Whether the names reached the code page whole, or with a stand-in for a
+// character it has not (or for bytes that were no text). A name with a
+// stand-in is never judged: it would judge as a different name.
+enum class MarkText { Whole, WithStandIns };
+
 // The user's message for a rejection, code page 932 text.
 std::string_view RejectionText(MarkRejection rejection);
 
@@ -38,8 +43,11 @@ struct MarkCheck {
 std::int32_t MarkLength(std::string_view mark, MarkScript script);
 
 // Tests two normalised names; accepts them with their script and N, or
-// rejects them with the first check that fails.
-MarkCheck CheckMarks(std::string_view mark1, std::string_view mark2);
+// rejects them with the first check that fails. Names with stand-ins fail
+// the script check, after the checks of presence and length (a stand-in
+// counts as the one byte it takes).
+MarkCheck CheckMarks(std::string_view mark1, std::string_view mark2,
+                     MarkText text = MarkText::Whole);
 
 // The rejection of `mark1` beside a second name known to be longer than ten
 // bytes, without reading that name.

@@ -18,7 +18,9 @@ CandidateEntry Entry(std::uint64_t line, std::string_view text, TextEncoding enc
     } else {
         entry.text = text;
     }
-    if (!entry.problem && !IsUtf8TextWithoutNul(entry.text)) {
+    // Text that is no UTF-8 is the checks' to refuse, as for a reading; a NUL
+    // byte no command line can hold.
+    if (!entry.problem && entry.text.find('\0') != std::string::npos) {
         entry.text.clear();
         entry.problem = RecordProblem::NotText;
     }

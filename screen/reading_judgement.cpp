@@ -5,9 +5,9 @@
 
 namespace screen {
 
-Candidate::Candidate(std::string mark, bool pad) : mark_(std::move(mark)), pad_(pad) {
+Candidate::Candidate(TypedMark typed, bool pad) : typed_(std::move(typed)), pad_(pad) {
     if (!pad_) return;
-    for (int zeros = 1; zeros <= kMostPaddingZeros; ++zeros) padded_[zeros - 1] = PaddedMarks(mark_, zeros);
+    for (int zeros = 1; zeros <= kMostPaddingZeros; ++zeros) padded_[zeros - 1] = PaddedMarks(typed_.mark, zeros);
 }
 
 }  // namespace screen

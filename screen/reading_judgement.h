@@ -11,6 +11,7 @@
 #include "engine/judgement.h"
 #include "engine/mark_check.h"
 #include "screen/mark_padding.h"
+#include "screen/typed_mark.h"
 
 namespace screen {
 
@@ -29,15 +30,16 @@ struct JudgedPair {
 // with its padded forms made in advance.
 class Candidate {
 public:
-    Candidate(std::string mark, bool pad);
+    Candidate(TypedMark typed, bool pad);
 
-    const std::string& Mark() const { return mark_; }
+    const std::string& Mark() const { return typed_.mark; }
+    const TypedMark& Typed() const { return typed_; }
     bool Pads() const { return pad_; }
     // The candidate with one or two padding zeros inserted.
     const std::vector<std::string>& Padded(int zeros) const { return padded_[zeros - 1]; }
 
 private:
-    std::string mark_;
+    TypedMark typed_;
     bool pad_;
     std::vector<std::string> padded_[2];
 };
@@ -47,21 +49,22 @@ inline constexpr int kMostPaddingZeros = 2;
 
 using ReadingOutcome = std::variant<JudgedPair, engine::MarkRejection, engine::LookupFailure>;
 
-// Judges the normalised `reading` against the candidate exactly as the
-// single judgement of the two names does, with `lookup` giving the table
-// values. With padding, a pair whose lengths differ by one or two units is
+// Judges the typed `reading` against the candidate exactly as the single
+// judgement of the two names does, with `lookup` giving the table values. With padding, a pair whose lengths differ by one or two units is
 // judged with zeros inserted into the shorter name at every place that
 // PaddedMarks allows; the lowest T+N wins, the first of equals. Gives the
 // judged pair, the rejection, or the first table failure.
 template <typename Lookup>
-ReadingOutcome JudgeReading(const Candidate& candidate, std::string_view reading, Lookup& lookup) {
+ReadingOutcome JudgeReading(const Candidate& candidate, const TypedMark& typedReading, Lookup& lookup) {
+    const std::string_view reading = typedReading.mark;
     const auto outcome = [](std::string_view mark1, std::string_view mark2,
                             engine::Judgement&& judgement) -> ReadingOutcome {
         if (judgement.failure) return std::move(*judgement.failure);
         return JudgedPair{std::string(mark1), std::string(mark2), judgement.check.valueN,
                           judgement.valueT};
     };
-    engine::Judgement asTyped = engine::Judge(candidate.Mark(), reading, lookup);
+    engine::Judgement asTyped = engine::Judge(candidate.Mark(), reading, lookup,
+                                              TextOfBoth(candidate.Typed(), typedReading));
     if (asTyped.check.Accepted()) return outcome(candidate.Mark(), reading, std::move(asTyped));
     const engine::MarkRejection rejection = *asTyped.check.rejection;
     if (!candidate.Pads() || rejection != engine::MarkRejection::UnequalLength) return rejection;

@@ -23,6 +23,19 @@ bool IsUtf8TextWithoutNul(std::string_view text) {
     return true;
 }
 
+std::size_t FirstLineLength(std::string_view text) {
+    const std::size_t end = text.find_first_of("\r\n");
+    if (end == std::string_view::npos) return text.size();
+    const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
+    return end + (crLf ? 2 : 1);
+}
+
+std::size_t CompleteLinesLength(std::string_view text) {
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    const std::size_t last = text.find_last_of("\r\n");
+    return last == std::string_view::npos ? 0 : last + 1;
+}
+
 std::string_view WithoutLineEnd(std::string_view line) {
     if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
@@ -37,7 +50,10 @@ std::variant<RegisterEntry, SkipReason> ParseRegisterLine(std::string_view line)
         entry.reading = line.substr(tab + 1);
         entry.reading = entry.reading.substr(0, entry.reading.find('\t'));
     }
-    if (!IsUtf8TextWithoutNul(entry.id) || !IsUtf8TextWithoutNul(entry.reading)) {
+    // The ID is printed as it stands, so it must be text. A reading that is
+    // no UTF-8 is refused by the checks, as the single judgement refuses
+    // it; a NUL byte no command line can hold.
+    if (!IsUtf8TextWithoutNul(entry.id) || entry.reading.find('\0') != std::string_view::npos) {
         return SkipReason::NotText;
     }
     if (entry.reading.empty()) return SkipReason::NoReading;

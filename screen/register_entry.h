@@ -15,14 +15,26 @@ inline constexpr std::size_t kLongestRegisterLine = std::size_t{1} << 20;
 // One register line: a reading alone, or ID<TAB>READING[<TAB>anything].
 struct RegisterEntry {
     std::string_view id;       // empty for a reading alone
-    std::string_view reading;  // UTF-8 text, never empty
+    std::string_view reading;  // never empty; UTF-8 unless the checks refuse it
 };
 
-// The line without its line break: a CR before the LF is dropped too.
+// A register line ends with CR LF, LF or a lone CR, as a table line does.
+
+// The length of the first line of `text` with its line break, or of the
+// whole of `text` when it holds no break.
+std::size_t FirstLineLength(std::string_view text);
+
+// The length of the leading lines of `text` whose breaks are certain: a CR
+// at the very end may yet be joined by an LF that follows, so it ends no
+// line here. 0 when no such line is whole.
+std::size_t CompleteLinesLength(std::string_view text);
+
+// The line without its line break.
 std::string_view WithoutLineEnd(std::string_view line);
 
-// The fields of a line without its line break. The ID and the reading must
-// be UTF-8 text without NUL bytes; what follows a second tab is not read.
+// The fields of a line without its line break. The ID must be UTF-8 text
+// and neither field may hold a NUL byte; what follows a second tab is not
+// read.
 std::variant<RegisterEntry, SkipReason> ParseRegisterLine(std::string_view line);
 
 bool IsUtf8TextWithoutNul(std::string_view text);

@@ -52,7 +52,9 @@ std::variant<RegisterRecord, RecordProblem> RecordReader::Read(std::string_view 
     if (columns_.readingAlone && fields == 1) record = RegisterRecord{{}, first, {}};
     else if (fields <= lastColumn_) return RecordProblem::MissingColumn;
 
-    if (!IsUtf8TextWithoutNul(record.id) || !IsUtf8TextWithoutNul(record.reading)) {
+    // As for a plain register line: the id is printed as it stands, so it
+    // must be text; a reading that is no UTF-8 is the checks' to refuse.
+    if (!IsUtf8TextWithoutNul(record.id) || record.reading.find('\0') != std::string_view::npos) {
         return RecordProblem::NotText;
     }
     if (record.reading.empty()) return RecordProblem::NoReading;

@@ -13,7 +13,7 @@ namespace screen {
 // Why a line yields no reading to judge, before any name check.
 enum class RecordProblem {
     LineTooLong,    // longer than kLongestRegisterLine bytes
-    NotText,        // the id or the reading is not UTF-8, or holds a NUL byte
+    NotText,        // the id is not UTF-8, or the id or the reading holds a NUL byte
     NotCp932Text,   // a code page 932 register's line holds a byte that begins no character
     BrokenQuotes,   // no CSV record: a quote open at the line's end, or misplaced
     MissingColumn,  // the line has fewer fields than a chosen column needs

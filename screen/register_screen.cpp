@@ -2,9 +2,9 @@
 #include "screen/register_screen.h"
 
 #include <algorithm>
-#include <cstring>
 #include <iterator>
 #include <limits>
+#include <utility>
 #include <variant>
 
 #include "screen/register_entry.h"
@@ -44,7 +44,7 @@ class RegisterScreener::LineJudge {
 public:
     explicit LineJudge(const ScreenSettings& settings)
         : settings_(settings),
-          candidate_(TypedMark(settings.candidate, settings.fold), settings.pad),
+          candidate_(TypeMark(settings.candidate, settings.fold), settings.pad),
           tooLong_(engine::RejectionBesideOverlong(candidate_.Mark())) {}
 
     // Judges one line that is not empty; gives false when it stops the screen.
@@ -59,8 +59,7 @@ public:
         const std::size_t longest = settings_.fold ? kLongestFoldedReading : kLongestUnfoldedReading;
         if (entry.reading.size() > longest) return Skip(SkipReasonFor(tooLong_), lineNumber, result);
 
-        const std::string reading = TypedMark(entry.reading, settings_.fold);
-        ReadingOutcome outcome = JudgeReading(candidate_, reading, lookup);
+        ReadingOutcome outcome = JudgeReading(candidate_, TypeMark(entry.reading, settings_.fold), lookup);
         if (auto* failure = std::get_if<engine::LookupFailure>(&outcome)) {
             result.tableFailure = TableFailure{lineNumber, std::move(failure->message)};
             return false;
@@ -117,11 +116,8 @@ void RegisterScreener::Feed(std::string_view lines) {
     std::vector<Chunk> chunks;
     while (!lines.empty()) {
         std::size_t end = std::min(kChunkBytes, lines.size());
-        if (end < lines.size()) {
-            const void* lineFeed = std::memchr(lines.data() + end, '\n', lines.size() - end);
-            end = lineFeed ? static_cast<std::size_t>(static_cast<const char*>(lineFeed) - lines.data()) + 1
-                           : lines.size();
-        }
+        // An LF right at the cut belongs to the CR before it.
+        if (end < lines.size()) end += FirstLineLength(lines.substr(end));
         chunks.emplace_back().bytes = lines.substr(0, end);
         lines.remove_prefix(end);
     }
@@ -135,8 +131,7 @@ void RegisterScreener::Feed(std::string_view lines) {
             Chunk& chunk = chunks[c];
             std::string_view rest = chunk.bytes;
             while (!rest.empty()) {
-                const std::size_t lineFeed = rest.find('\n');
-                const std::size_t length = lineFeed == std::string_view::npos ? rest.size() : lineFeed + 1;
+                const std::size_t length = FirstLineLength(rest);
                 const std::string_view line = WithoutLineEnd(rest.substr(0, length));
                 rest.remove_prefix(length);
                 ++chunk.lines;
@@ -173,8 +168,27 @@ void RegisterScreener::Merge(std::vector<Chunk>& chunks) {
             result_.tableFailure->line += offset;
         }
         result_.stoppedAtSkip = part.stoppedAtSkip;
-        if (result_.Stopped()) return;
+        if (result_.Stopped()) break;
     }
+    KeepBest();
+}
+
+// Trims the kept readings to the best ones once they are twice as many, so
+// that trimming costs little per reading and memory stays within twice the
+// number asked for, beside one block's readings.
+void RegisterScreener::KeepBest() {
+    if (!settings_.keepBest) return;
+    const std::size_t best = *settings_.keepBest;
+    std::vector<ScreenedReading>& readings = result_.readings;
+    if (readings.size() / 2 <= best) return;
+    const auto rank = [](const ScreenedReading& a, const ScreenedReading& b) {
+        return std::make_pair(a.judged.TPlusN(), a.line) < std::make_pair(b.judged.TPlusN(), b.line);
+    };
+    std::nth_element(readings.begin(), readings.begin() + static_cast<std::ptrdiff_t>(best), readings.end(), rank);
+    readings.erase(readings.begin() + static_cast<std::ptrdiff_t>(best), readings.end());
+    // The rest of the screen and the ranking read them in register order.
+    std::sort(readings.begin(), readings.end(),
+              [](const ScreenedReading& a, const ScreenedReading& b) { return a.line < b.line; });
 }
 
 void RegisterScreener::FeedOverlongLine() {

@@ -29,6 +29,9 @@ struct ScreenSettings {
     bool recordSkips = false;      // keep the line and reason of every skipped line
     bool stopAtFirstSkip = false;  // a line that cannot be judged ends the screen
     unsigned threads = 0;          // 0: one per core
+    // Keep only this many readings, those of the lowest T+N (ties: the
+    // first in register order), so that memory stays bounded by it.
+    std::optional<std::size_t> keepBest;
 };
 
 struct ScreenedReading {
@@ -74,7 +77,8 @@ public:
     RegisterScreener(const ScreenSettings& settings, const engine::LoadedTables& tables);
     ~RegisterScreener();
 
-    // Screens whole lines. Every piece but the register's last ends with LF.
+    // Screens whole lines. Every piece but the register's last ends with a
+    // line break, and one that ends with CR is not followed by an LF.
     void Feed(std::string_view lines);
     // Counts one line that was too long to keep as skipped.
     void FeedOverlongLine();
@@ -90,6 +94,7 @@ private:
     class LineJudge;
 
     void Merge(std::vector<Chunk>& chunks);
+    void KeepBest();
 
     ScreenSettings settings_;
     std::unique_ptr<LineJudge> judge_;

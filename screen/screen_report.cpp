@@ -84,6 +84,8 @@ void WriteReadings(const std::vector<const ScreenedReading*>& ranked, ReportForm
                    std::ostream& out) {
     if (format == ReportFormat::Tsv) out << "line\tid\treading\tjudged_as\tN\tT\tT+N\tverdict\n";
     for (const ScreenedReading* reading : ranked) {
+        // Once a write has failed nothing more can reach the output.
+        if (!out) return;
         if (format == ReportFormat::Tsv) WriteTsvLine(*reading, out);
         else WriteJsonLine(*reading, out);
     }

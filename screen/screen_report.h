@@ -18,7 +18,7 @@ std::vector<const ScreenedReading*> RankedReadings(const ScreenResult& result,
                                                    std::optional<std::size_t> top);
 
 // The ranked readings as TSV with a header line, or as one JSON object a
-// line, all UTF-8.
+// line, all UTF-8. Stops at the first write that fails.
 void WriteReadings(const std::vector<const ScreenedReading*>& ranked, ReportFormat format,
                    std::ostream& out);
 

@@ -12,7 +12,7 @@ namespace screen {
 
 // Why a register line was not judged.
 enum class SkipReason {
-    NotText,        // not UTF-8, or holds a NUL byte
+    NotText,        // the ID is not UTF-8, or a field holds a NUL byte
     LineTooLong,    // longer than kLongestRegisterLine bytes
     NoReading,      // the reading field is empty
     Missing,        // the four rejections of the name checks

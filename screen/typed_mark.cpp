@@ -7,9 +7,16 @@
 
 namespace screen {
 
-std::string TypedMark(std::string_view utf8, bool fold) {
-    if (!fold) return engine::NormaliseMark(platform::Utf8ToCp932(utf8));
-    return engine::NormaliseMark(platform::Utf8ToCp932(platform::FoldToHalfWidth(utf8)));
+TypedMark TypeMark(std::string_view utf8, bool fold) {
+    const platform::Cp932Conversion converted =
+        platform::CheckedUtf8ToCp932(fold ? platform::FoldToHalfWidth(utf8) : std::string(utf8));
+    return {engine::NormaliseMark(converted.bytes),
+            converted.Whole() ? engine::MarkText::Whole : engine::MarkText::WithStandIns};
+}
+
+engine::MarkText TextOfBoth(const TypedMark& mark1, const TypedMark& mark2) {
+    const bool whole = mark1.text == engine::MarkText::Whole && mark2.text == engine::MarkText::Whole;
+    return whole ? engine::MarkText::Whole : engine::MarkText::WithStandIns;
 }
 
 }  // namespace screen

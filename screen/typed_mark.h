@@ -4,11 +4,23 @@
 #include <string>
 #include <string_view>
 
+#include "engine/mark_check.h"
+
 namespace screen {
+
+// A name as the engine judges it, and whether it holds stand-ins for
+// characters code page 932 has not (or for bytes that were no UTF-8).
+struct TypedMark {
+    std::string mark;
+    engine::MarkText text = engine::MarkText::Whole;
+};
 
 // The name the engine judges for a name typed in UTF-8: folded to its
 // half-width form first when `fold` is set (ガッキー, がっきー → ｶﾞｯｷｰ), then
 // in code page 932 and normalised as the window does.
-std::string TypedMark(std::string_view utf8, bool fold);
+TypedMark TypeMark(std::string_view utf8, bool fold);
+
+// The stand-ins of either name keep both from being judged.
+engine::MarkText TextOfBoth(const TypedMark& mark1, const TypedMark& mark2);
 
 }  // namespace screen

@@ -93,11 +93,17 @@ platform::FormBindings TForm1::Bindings() {
 // error display; T and T+N are emptied before it, so that the window never
 // shows the new N beside figures of the previous pair.
 void TForm1::Button1Click(TObject*) {
-    Mark1 = engine::NormaliseMark(platform::Utf8ToCp932(Edit1->Text()));
-    Mark2 = engine::NormaliseMark(platform::Utf8ToCp932(Edit2->Text()));
+    const platform::Cp932Conversion text1 = platform::CheckedUtf8ToCp932(Edit1->Text());
+    const platform::Cp932Conversion text2 = platform::CheckedUtf8ToCp932(Edit2->Text());
+    Mark1 = engine::NormaliseMark(text1.bytes);
+    Mark2 = engine::NormaliseMark(text2.bytes);
     PutOut(*LabelAns);
     PutOut(*LabelAns2);
-    const engine::MarkCheck check = engine::CheckMarks(Mark1, Mark2);
+    // A pasted character the code page has not is refused, not judged as
+    // its stand-in.
+    const engine::MarkText text =
+        text1.Whole() && text2.Whole() ? engine::MarkText::Whole : engine::MarkText::WithStandIns;
+    const engine::MarkCheck check = engine::CheckMarks(Mark1, Mark2, text);
     if (!check.Accepted()) {
         Application->AppMessageBox(platform::Cp932ToUtf8(engine::RejectionText(*check.rejection)),
                                    kInputErrorCaption, platform::MB_OK);

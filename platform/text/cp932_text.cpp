@@ -104,14 +104,16 @@ bool IsLeadByte(unsigned char byte) {
 
 }  // namespace
 
-std::string Utf8ToCp932(std::string_view utf8) {
-    std::string out;
+Cp932Conversion CheckedUtf8ToCp932(std::string_view utf8) {
+    Cp932Conversion conversion;
+    std::string& out = conversion.bytes;
     out.reserve(utf8.size());
     while (!utf8.empty()) {
         char32_t codePoint = 0;
         const std::size_t length = Utf8CharLength(utf8, codePoint);
         if (length == 0) {
             out += '?';
+            conversion.notUtf8 = true;
             utf8.remove_prefix(1);
             continue;
         }
@@ -121,14 +123,18 @@ std::string Utf8ToCp932(std::string_view utf8) {
             out += static_cast<char>(codePoint);
         } else if (codePoint >= kHalfWidthFirst && codePoint <= kHalfWidthLast) {
             out += static_cast<char>(kHalfWidthFirstByte + (codePoint - kHalfWidthFirst));
+        } else if (const auto converted = ToCp932().Convert(utf8.substr(0, length))) {
+            out += *converted;
         } else {
-            const auto converted = ToCp932().Convert(utf8.substr(0, length));
-            out += converted ? *converted : std::string("?");
+            out += '?';
+            conversion.unrepresentable = true;
         }
         utf8.remove_prefix(length);
     }
-    return out;
+    return conversion;
 }
+
+std::string Utf8ToCp932(std::string_view utf8) { return CheckedUtf8ToCp932(utf8).bytes; }
 
 namespace {
 

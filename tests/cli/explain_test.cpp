@@ -69,6 +69,20 @@ TEST_F(ExplainTest, SaysWhenTheSwapRuleGaveT) {
               "swap rule: the names differ by one exchange of neighbouring units, T 38, no table read\n");
 }
 
+TEST_F(ExplainTest, EscapesControlCharactersSoThatEachPairStaysOneLine) {
+    dir_.WriteFile("kesvoabc.dat", TableFile().Set(0, "..A").Set(1, "A.05").Text());
+    // Units that are no capitals are looked up in the kana table, where no
+    // row lists them.
+    dir_.WriteFile("kesvoaiu.dat", TableFile().Set(0, "..").Fill(1, 130, "x").Text());
+    const auto result = RunProgram(VORUD_PATH, {"--explain", "A\t\n", "A\x1B\\"});
+    EXPECT_EQ(result.exitCode, 0);
+    EXPECT_EQ(result.out,
+              "N 0\nT 203\nT+N 203\n非類似\n"
+              "[A] [A] kesvoabc.dat section 0: 5\n"
+              "[\\t] [\\x1B] kesvoaiu.dat section 0: 99\n"
+              "[\\n] [\\\\] kesvoaiu.dat section 0: 99\n");
+}
+
 TEST_F(ExplainTest, ATableFailureShowsNoPairs) {
     const auto result = RunProgram(VORUD_PATH, {"--explain", "ｱｲ", "ｱｳ"});
     EXPECT_EQ(result.exitCode, 2);

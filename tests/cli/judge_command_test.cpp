@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/support/flat_kana_table.h"
+#include "tests/support/captured_results.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -21,10 +22,12 @@ struct Outcome {
 };
 
 Outcome Judge(const cli::JudgeRequest& request) {
-    std::ostringstream out;
     std::ostringstream err;
-    const int exitCode = cli::RunJudgement(request, out, err);
-    return {exitCode, out.str(), err.str()};
+    int exitCode = -1;
+    const std::string out = testing_support::CapturedResults([&](cli::ResultOutput& results) {
+        exitCode = cli::RunJudgement(request, results, err);
+    });
+    return {exitCode, out, err.str()};
 }
 
 class JudgeCommandTest : public testing::Test {

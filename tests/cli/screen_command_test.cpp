@@ -7,6 +7,7 @@
 #include <string>
 
 #include "tests/support/sample_tables.h"
+#include "tests/support/captured_results.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -31,10 +32,12 @@ protected:
     }
 
     Outcome Screen() const {
-        std::ostringstream out;
         std::ostringstream err;
-        const int exitCode = cli::RunScreen(request_, out, err);
-        return {exitCode, out.str(), err.str()};
+        int exitCode = -1;
+        const std::string out = testing_support::CapturedResults([&](cli::ResultOutput& results) {
+            exitCode = cli::RunScreen(request_, results, err);
+        });
+        return {exitCode, out, err.str()};
     }
 
     ScratchDirectory dir_;

@@ -1,7 +1,9 @@
 // vorud screen, run as a process: agreement with the single judgement, input, failures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <limits>
 #include <map>
 #include <sstream>
 #include <string>
@@ -151,12 +153,13 @@ TEST_F(VorudScreenTest, EnormousLinesAndOddBytesAreCountedAsTheyStream) {
     EXPECT_EQ(screen.exitCode, 0);
     EXPECT_EQ(screen.err,
               "line 2: line longer than 1 MiB\n"
-              "line 3: not UTF-8 text\n"
+              "line 3: 入力が不正です。ｱﾙﾌｧﾍﾞｯﾄ又はｶﾀｶﾅを半角で入力してください！\n"
               "line 5: line longer than 1 MiB\n"
               "line 6: not UTF-8 text\n"
               "7 readings read, 3 judged, 3 similar, 4 skipped\n"
-              "  2 not UTF-8 text\n"
-              "  2 line longer than 1 MiB\n");
+              "  1 not UTF-8 text\n"
+              "  2 line longer than 1 MiB\n"
+              "  1 入力が不正です。ｱﾙﾌｧﾍﾞｯﾄ又はｶﾀｶﾅを半角で入力してください！\n");
 }
 
 TEST_F(VorudScreenTest, FailuresExitWithTheirCodeAndMessage) {
@@ -222,6 +225,109 @@ TEST_F(VorudScreenTest, UsageErrorsExitSixtyFour) {
     const ProgramResult help = Vorud({"screen", "--help"});
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_NE(help.out.find("--fold"), std::string::npos);
+}
+
+TEST_F(VorudScreenTest, CountsOutOfRangeAreRefusedInWords) {
+    const std::string top = "a whole number from 1 to " + std::to_string(std::numeric_limits<std::size_t>::max());
+    struct Case {
+        std::vector<std::string> option;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"--top", "0"}, "--top: '0' is not " + top},
+        {{"--top", "-1"}, "--top: '-1' is not " + top},
+        {{"--top", "18446744073709551616"}, "--top: '18446744073709551616' is not " + top},
+        {{"--top", "2x"}, "--top: '2x' is not " + top},
+        {{"-j", "0"}, "--jobs: '0' is not a whole number from 1 to 1024"},
+        {{"-j", "1025"}, "--jobs: '1025' is not a whole number from 1 to 1024"},
+        {{"--jobs", "100000"}, "--jobs: '100000' is not a whole number from 1 to 1024"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.option[0] + " " + c.option[1]);
+        std::vector<std::string> arguments{"screen", c.option[0], c.option[1], "ｱ", "-"};
+        const ProgramResult result = Vorud(arguments);
+        EXPECT_EQ(result.exitCode, 64);
+        EXPECT_EQ(Split(result.err, '\n').front(), "vorud screen: " + c.message);
+    }
+    // The largest of each is taken.
+    const std::string registerText = "ｱｲｳ\n";
+    EXPECT_EQ(Vorud({"screen", "--top", "18446744073709551615", "-j", "1024", "ｱｲｳ"}, &registerText).exitCode, 0);
+}
+
+TEST_F(VorudScreenTest, AnEmptyDirectoryNameIsNoDirectory) {
+    for (const auto& arguments : {std::vector<std::string>{"-C", "", "ｱ", "ｱ"},
+                                  std::vector<std::string>{"screen", "-C", "", "ｱ", "-"}}) {
+        SCOPED_TRACE(arguments.front());
+        const ProgramResult result = Vorud(arguments);
+        EXPECT_EQ(result.exitCode, 66);
+        EXPECT_EQ(result.err, "vorud: cannot change to '': No such file or directory\n");
+    }
+}
+
+// CR LF, LF and a lone CR each end a line, also where a block of the read
+// ends between a CR and what follows it.
+TEST_F(VorudScreenTest, EveryKindOfLineBreakEndsALine) {
+    constexpr std::size_t kBlock = 4 * 1024 * 1024;
+    for (const std::string afterBlockEnd : {"\nｱｲｴ\n", "ｱｲｴ\n"}) {
+        SCOPED_TRACE(afterBlockEnd.size());
+        // Lines 1 to 6, of which 4 and 5 are empty.
+        std::string registerText = "ｱｲｳ\rｱｲｳ\r\nｱｲｳ\n\r\rｱｲｳ";
+        std::size_t readings = 4;
+        std::size_t lines = 6;
+        for (; registerText.size() < kBlock - 8 * 1024; ++readings, ++lines) registerText += "\rｱｲｳ";
+        // A line with a note long enough that its CR is the block's last byte.
+        registerText += "\rN\tｱｲｳ\t";
+        registerText += std::string(kBlock - 1 - registerText.size(), 'x') + "\r" + afterBlockEnd;
+        ASSERT_EQ(registerText[kBlock - 1], '\r');
+        readings += 2;
+        lines += 2;
+        dir_.WriteFile("register.tsv", registerText);
+
+        const ProgramResult screen = Vorud({"screen", "--top", "1", "ｱｲｴ", "register.tsv"});
+        EXPECT_EQ(screen.exitCode, 0);
+        const std::string count = std::to_string(readings);
+        // On the sample tables ｱｲｳ is not similar to ｱｲｴ: the last line is the one found.
+        EXPECT_EQ(screen.err, count + " readings read, " + count + " judged, 1 similar, 0 skipped\n");
+        const std::vector<std::string> rows = Split(screen.out, '\n');
+        ASSERT_EQ(rows.size(), 2u);
+        EXPECT_EQ(rows[1].substr(0, rows[1].find("\tｱｲｴ / ")), std::to_string(lines) + "\t\tｱｲｴ");
+    }
+}
+
+// Names the code page cannot hold, or bytes that are no UTF-8, would judge
+// as their stand-ins: both paths refuse them with the script message.
+TEST_F(VorudScreenTest, NamesTheCodePageCannotHoldAreRefusedAlikeByBothPaths) {
+    const std::string refusal = "入力が不正です。ｱﾙﾌｧﾍﾞｯﾄ又はｶﾀｶﾅを半角で入力してください！";
+    const std::vector<std::string> readings{"ｱ😁", "ｱ\xFF", "ｱｲ가", "ｱｲ", "ｱ\xE3\x81", "ｱｲｳｴｵｶｷｸｹｺ😀"};
+    std::string registerText;
+    for (const std::string& reading : readings) registerText += reading + "\n";
+    dir_.WriteFile("register.tsv", registerText);
+    for (const bool fold : {false, true}) {
+        SCOPED_TRACE(fold);
+        std::vector<std::string> arguments{"screen", "--verbose", "ｱｲ", "register.tsv"};
+        if (fold) arguments.insert(arguments.begin() + 1, "--fold");
+        const std::vector<std::string> err = Split(Vorud(arguments).err, '\n');
+        for (std::size_t r = 0; r < readings.size(); ++r) {
+            SCOPED_TRACE(r);
+            std::vector<std::string> single{"ｱｲ", readings[r]};
+            if (fold) single.insert(single.begin(), "--fold");
+            const ProgramResult judged = Vorud(single);
+            if (judged.exitCode == 0) continue;  // ｱｲ itself
+            EXPECT_EQ(judged.exitCode, 1);
+            const std::string reason = judged.err.substr(0, judged.err.size() - 1);
+            EXPECT_NE(std::find(err.begin(), err.end(), "line " + std::to_string(r + 1) + ": " + reason),
+                      err.end());
+            // Too long is told first, as for any name.
+            EXPECT_EQ(reason, r == 5 ? "入力文字は10文字までです" : refusal);
+        }
+        EXPECT_NE(std::find(err.begin(), err.end(), "  4 " + refusal), err.end());
+    }
+    for (const std::string& candidate : {std::string("ｱ😀"), std::string("ｱ\xFF")}) {
+        const ProgramResult screen = Vorud({"screen", candidate, "register.tsv"});
+        EXPECT_EQ(screen.exitCode, 1);
+        EXPECT_EQ(screen.err, refusal + "\n");
+    }
+    EXPECT_EQ(Vorud({"ｱ😀", "ｱ😁"}).err, refusal + "\n");
 }
 
 TEST_F(VorudScreenTest, DoubleDashJudgesTheNameScreen) {

@@ -6,11 +6,6 @@
 namespace fuzzing {
 namespace {
 
-std::string_view WithoutCarriageReturn(std::string_view line) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    return line;
-}
-
 bool IsText(std::string_view field) {
     return IsWellFormedUtf8(field) && field.find('\0') == std::string_view::npos;
 }
@@ -20,13 +15,13 @@ bool IsText(std::string_view field) {
 std::vector<ReferenceRegisterLine> ReferenceRegisterLines(std::string_view bytes) {
     std::vector<ReferenceRegisterLine> lines;
     std::size_t start = 0;
-    for (std::size_t at = bytes.find('\n'); at != std::string_view::npos; at = bytes.find('\n', start)) {
-        lines.push_back({lines.size() + 1, WithoutCarriageReturn(bytes.substr(start, at - start))});
+    for (std::size_t at = 0; at < bytes.size(); ++at) {
+        if (bytes[at] != '\r' && bytes[at] != '\n') continue;
+        lines.push_back({lines.size() + 1, bytes.substr(start, at - start)});
+        if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') ++at;
         start = at + 1;
     }
-    if (start < bytes.size()) {
-        lines.push_back({lines.size() + 1, WithoutCarriageReturn(bytes.substr(start))});
-    }
+    if (start < bytes.size()) lines.push_back({lines.size() + 1, bytes.substr(start)});
     return lines;
 }
 
@@ -38,7 +33,7 @@ ReferenceFields ReferenceFieldsOf(std::string_view line) {
 }
 
 bool ReferenceFieldsAreText(const ReferenceFields& fields) {
-    return IsText(fields.id) && IsText(fields.reading);
+    return IsText(fields.id) && fields.reading.find('\0') == std::string_view::npos;
 }
 
 bool IsPaddedFrom(std::string_view padded, std::string_view mark) {

@@ -18,9 +18,8 @@ struct ReferenceRegisterLine {
     std::string_view text;     // without its line break
 };
 
-// Every line of a register: an LF ends a line and a CR right before it
-// belongs to the break; the last line needs no break (and loses a final CR
-// all the same).
+// Every line of a register: CR LF, LF and a lone CR each end a line; the
+// last line needs no break.
 std::vector<ReferenceRegisterLine> ReferenceRegisterLines(std::string_view bytes);
 
 // The two fields a line holds: a reading alone, or ID, tab, reading, and
@@ -31,7 +30,8 @@ struct ReferenceFields {
 };
 ReferenceFields ReferenceFieldsOf(std::string_view line);
 
-// True when both fields are well-formed UTF-8 without a NUL byte.
+// True when the ID is well-formed UTF-8 and neither field holds a NUL byte:
+// a reading that is no UTF-8 is the checks' to refuse.
 bool ReferenceFieldsAreText(const ReferenceFields& fields);
 
 // True when `padded` is `mark` with one or two zeros inserted after its

@@ -106,12 +106,12 @@ struct Case {
     std::string registerBytes;
 };
 
-// One line of `length` bytes repeating `pattern` (without its LFs, which
-// would make it many lines), around the longest a register line may be.
+// One line of `length` bytes repeating `pattern` (without its CRs and LFs,
+// which would make it many lines), around the longest a register line may be.
 std::string EnormousLine(std::string_view pattern, std::size_t length) {
     std::string line;
     for (const char c : pattern) {
-        if (c != '\n') line += c;
+        if (c != '\n' && c != '\r') line += c;
     }
     if (line.empty()) line = "A";
     while (line.size() < length) line += line;
@@ -198,10 +198,11 @@ private:
     std::map<std::tuple<std::string, std::string, int>, std::int8_t> values_;
 };
 
-// Typing gives at least one byte for every character, and folding keeps at
-// least half of them (the cp932 and width_folding targets hold both), so a
-// reading of more characters than this is too long whatever it holds.
-constexpr std::size_t kMostCharactersOfAName = 2 * engine::kMaxMarkBytes;
+// Typing gives at least one byte for every character and stray byte, and
+// folding keeps at least half of the characters (the cp932 and width_folding
+// targets hold both) while it mends up to three stray bytes into one U+FFFD;
+// so a reading of more pieces than this is too long whatever it holds.
+constexpr std::size_t kMostPiecesOfAName = 6 * engine::kMaxMarkBytes;
 
 SkipReason ReasonFor(engine::MarkRejection rejection) {
     switch (rejection) {
@@ -227,7 +228,7 @@ class SingleJudgements {
 public:
     explicit SingleJudgements(const ScreenSettings& settings)
         : settings_(settings),
-          candidate_(screen::TypedMark(settings.candidate, settings.fold), settings.pad) {}
+          candidate_(screen::TypeMark(settings.candidate, settings.fold), settings.pad) {}
 
     const std::string& CandidateMark() const { return candidate_.Mark(); }
 
@@ -244,10 +245,10 @@ private:
         const fuzzing::ReferenceFields fields = fuzzing::ReferenceFieldsOf(line);
         if (!fuzzing::ReferenceFieldsAreText(fields)) return {SkipReason::NotText};
         if (fields.reading.empty()) return {SkipReason::NoReading};
-        if (fuzzing::CharacterCount(fields.reading) > kMostCharactersOfAName) {
+        if (fuzzing::Utf8Pieces(fields.reading).size() > kMostPiecesOfAName) {
             return {candidate_.Mark().empty() ? SkipReason::Missing : SkipReason::TooLong};
         }
-        const std::string reading = screen::TypedMark(fields.reading, settings_.fold);
+        const screen::TypedMark reading = screen::TypeMark(fields.reading, settings_.fold);
         try {
             return settings_.pad ? JudgePadded(reading) : JudgeAsTyped(reading);
         } catch (const platform::Exception& failure) {
@@ -256,15 +257,16 @@ private:
     }
 
     // Exactly the steps of `vorud CANDIDATE READING`.
-    LineOutcome JudgeAsTyped(const std::string& reading) {
-        const engine::MarkCheck check = engine::CheckMarks(candidate_.Mark(), reading);
+    LineOutcome JudgeAsTyped(const screen::TypedMark& reading) {
+        const engine::MarkCheck check = engine::CheckMarks(candidate_.Mark(), reading.mark,
+                                                           screen::TextOfBoth(candidate_.Typed(), reading));
         if (!check.Accepted()) return {ReasonFor(*check.rejection)};
-        JudgedPair judged{candidate_.Mark(), reading, check.valueN, 0};
+        JudgedPair judged{candidate_.Mark(), reading.mark, check.valueN, 0};
         engine::ComputeT(judged.mark1, judged.mark2, judged.valueT, lookup_);
         return {std::move(judged)};
     }
 
-    LineOutcome JudgePadded(const std::string& reading) {
+    LineOutcome JudgePadded(const screen::TypedMark& reading) {
         auto outcome = screen::JudgeReading(candidate_, reading, lookup_);
         if (const auto* rejection = std::get_if<engine::MarkRejection>(&outcome)) {
             return {ReasonFor(*rejection)};
@@ -371,7 +373,7 @@ void CheckJudgedNames(const ScreenResult& result, const ScreenSettings& settings
         Require(check.Accepted() && check.valueN == r.judged.valueN,
                 "a judged pair passes the checks with its N");
         Require(r.similar == engine::VerdictIsSimilar(r.judged.TPlusN()), "the verdict follows T+N");
-        const std::string reading = screen::TypedMark(r.reading, settings.fold);
+        const std::string reading = screen::TypeMark(r.reading, settings.fold).mark;
         const bool asTyped = r.judged.mark1 == candidate && r.judged.mark2 == reading;
         const bool padded = settings.pad && ((r.judged.mark1 == candidate &&
                                               fuzzing::IsPaddedFrom(r.judged.mark2, reading)) ||

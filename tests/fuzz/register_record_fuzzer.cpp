@@ -11,9 +11,11 @@
 // reading of the line (RFC 4180 read strictly: a quote left open, text
 // after a closing quote or a quote in an unquoted field makes no record),
 // each a view into the line or the cursor's buffer; a record holds the
-// chosen fields, or its problem is the first that a plain reading finds; a
+// chosen fields, or its problem is the first that a plain reading finds (a
+// reading that is no UTF-8 is left to the checks); a
 // code page 932 line gives a record only when it is valid text; every
-// candidate is UTF-8 without NUL, or carries its problem, and the
+// candidate holds no NUL (and is UTF-8 when converted), or carries its
+// problem, and the
 // candidates' lines count every line of the input.
 
 #include <algorithm>
@@ -135,9 +137,9 @@ void CheckRecord(std::string_view line, FieldSyntax syntax, screen::TextEncoding
     const bool alone = columns.readingAlone && fields.size() == 1;
     const std::string id = alone || !columns.id ? std::string() : fields[*columns.id];
     const std::string reading = alone ? fields[0] : fields[columns.reading];
-    if (!screen::IsUtf8TextWithoutNul(id) || !screen::IsUtf8TextWithoutNul(reading)) {
+    if (!screen::IsUtf8TextWithoutNul(id) || reading.find('\0') != std::string::npos) {
         Require(!record && std::get<screen::RecordProblem>(read) == screen::RecordProblem::NotText,
-                "an id or reading that is no UTF-8 text is reported");
+                "an id that is no UTF-8 text, or a NUL, is reported");
         return;
     }
     if (reading.empty()) {
@@ -157,7 +159,10 @@ void CheckCandidates(std::string_view bytes, screen::TextEncoding encoding) {
         Require(entry.line > lastLine, "candidates come in file order");
         lastLine = entry.line;
         if (entry.problem) Require(entry.text.empty(), "a refused line carries no text");
-        else Require(!entry.text.empty() && screen::IsUtf8TextWithoutNul(entry.text), "a candidate is UTF-8 text");
+        else Require(!entry.text.empty() && entry.text.find('\0') == std::string::npos, "a candidate holds no NUL");
+        if (!entry.problem && encoding == screen::TextEncoding::Cp932) {
+            Require(screen::IsUtf8TextWithoutNul(entry.text), "a converted candidate is UTF-8 text");
+        }
     }
     std::uint64_t lines = 0;
     for (std::size_t i = 0; i < bytes.size(); ++i) {

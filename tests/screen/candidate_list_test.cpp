@@ -37,10 +37,10 @@ TEST(ReadCandidates, KeepsEveryLineInOrderWithTheLineEndsOfEverySystem) {
                      {{1, "ガッキー", {}}, {3, " ｱｲｳ ", {}}, {4, "ABC", {}}, {5, "abc", {}}});
 }
 
-TEST(ReadCandidates, KeepsALineThatIsNoTextInItsPlace) {
+TEST(ReadCandidates, KeepsEveryLineInItsPlaceAndRefusesOnlyANul) {
     const std::string file = "ｱｲｳ\n\xFF\xFE\nｶｷｸ\n" + std::string("ｱ\0", 4) + "\n";
     ExpectCandidates(screen::ReadCandidates(file, TextEncoding::Utf8),
-                     {{1, "ｱｲｳ", {}}, {2, "", RecordProblem::NotText}, {3, "ｶｷｸ", {}},
+                     {{1, "ｱｲｳ", {}}, {2, "\xFF\xFE", {}}, {3, "ｶｷｸ", {}},
                       {4, "", RecordProblem::NotText}});
 }
 

@@ -39,7 +39,10 @@ INSTANTIATE_TEST_SUITE_P(Lines, RegisterEntryTest,
                                          // What follows the reading is not read.
                                          EntryCase{"R1\tｱｲ\t\xFF", "R1", "ｱｲ"},
                                          // Blanks belong to the name, as typed.
-                                         EntryCase{" ｱｲ ", "", " ｱｲ "}),
+                                         EntryCase{" ｱｲ ", "", " ｱｲ "},
+                                         // The checks refuse a reading that is no UTF-8.
+                                         EntryCase{"R1\tｱ\xFF", "R1", "ｱ\xFF"},
+                                         EntryCase{"\xE3\x82", "", "\xE3\x82"}),
                          [](const auto& row) { return testing_support::RowName(row.param.line); });
 
 struct SkipCase {
@@ -64,10 +67,10 @@ INSTANTIATE_TEST_SUITE_P(
     Lines, RegisterEntrySkipTest,
     testing::Values(SkipCase{"R1\t", SkipReason::NoReading},
                     SkipCase{"R1\t\tnote", SkipReason::NoReading},
-                    SkipCase{"ｱ\xFF", SkipReason::NotText},
-                    SkipCase{"\xE3\x82", SkipReason::NotText},
+                    SkipCase{"R\xFF\tｱ", SkipReason::NotText},               // an ID that is no UTF-8
+                    SkipCase{"\xE3\x82\tｱ", SkipReason::NotText},
                     SkipCase{"R\xC0\x80\tｱ", SkipReason::NotText},          // overlong form in the ID
-                    SkipCase{"\xED\xA0\x80", SkipReason::NotText},          // a surrogate
+                    SkipCase{"\xED\xA0\x80\tｱ", SkipReason::NotText},      // a surrogate
                     SkipCase{std::string("ｱ\0ｲ", 7), SkipReason::NotText},  // NUL
                     SkipCase{std::string((1 << 20) + 1, 'A'), SkipReason::LineTooLong}),
     [](const auto& row) { return testing_support::RowName(row.param.line); });
@@ -79,5 +82,29 @@ TEST(WithoutLineEndTest, DropsLfAndTheCrBeforeIt) {
     EXPECT_EQ(screen::WithoutLineEnd("a\rb"), "a\rb");
     EXPECT_EQ(screen::WithoutLineEnd("\r\n"), "");
 }
+
+struct BreakCase {
+    const char* name;
+    std::string text;
+    std::size_t firstLine;      // FirstLineLength
+    std::size_t completeLines;  // CompleteLinesLength
+};
+
+class LineBreakTest : public testing::TestWithParam<BreakCase> {};
+
+TEST_P(LineBreakTest, EndsLinesAtCrLfLfAndALoneCr) {
+    EXPECT_EQ(screen::FirstLineLength(GetParam().text), GetParam().firstLine);
+    EXPECT_EQ(screen::CompleteLinesLength(GetParam().text), GetParam().completeLines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, LineBreakTest,
+    testing::Values(BreakCase{"NoBreak", "ab", 2, 0}, BreakCase{"Lf", "ab\ncd", 3, 3},
+                    BreakCase{"CrLf", "ab\r\ncd", 4, 4}, BreakCase{"LoneCr", "ab\rcd", 3, 3},
+                    BreakCase{"TwoCrs", "a\r\rb", 2, 3}, BreakCase{"LfCr", "a\n\rb", 2, 3},
+                    // A CR at the end may yet meet its LF: no line is certain.
+                    BreakCase{"CrAtTheEnd", "ab\r", 3, 0},
+                    BreakCase{"CrAfterALine", "a\nb\r", 2, 2}, BreakCase{"CrLfAtTheEnd", "ab\r\n", 4, 4}),
+    [](const testing::TestParamInfo<BreakCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

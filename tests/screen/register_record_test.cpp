@@ -76,7 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"NotCp932Text", kTsv, kCp932, kPlain, "R1\t\xB1\x80", RecordProblem::NotCp932Text},
         RecordCase{"Cp932LeadByteAtTheEnd", kTsv, kCp932, kPlain, "R1\t\xB1\x82", RecordProblem::NotCp932Text},
         RecordCase{"Cp932Nul", kTsv, kCp932, kPlain, std::string("R1\t\xB1\0", 5), RecordProblem::NotText},
-        RecordCase{"NotUtf8", kTsv, kUtf8, kPlain, "R1\t\xB1\xB2", RecordProblem::NotText},
+        RecordCase{"IdNotUtf8", kTsv, kUtf8, kPlain, "\xB1\tｱ", RecordProblem::NotText},
+        // The checks refuse a reading that is no UTF-8, as the single judgement does.
+        RecordCase{"ReadingNotUtf8", kTsv, kUtf8, kPlain, "R1\t\xB1\xB2", RegisterRecord{"R1", "\xB1\xB2", ""}},
         RecordCase{"QuoteLeftOpen", kCsv, kUtf8, ExportColumns(), "R1,\"ｼﾗ", RecordProblem::BrokenQuotes},
         RecordCase{"BrokenAfterTheChosenColumns", kCsv, kUtf8, kPlain, "R1,ｼﾗｳﾒ,\"note", RecordProblem::BrokenQuotes},
         RecordCase{"LineBreakContinued", kCsv, kUtf8, ExportColumns(), "ｳﾒ\",25A01", RecordProblem::BrokenQuotes},

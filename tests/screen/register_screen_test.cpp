@@ -19,6 +19,7 @@
 #include "tests/support/row_name.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/scratch_directory.h"
+#include "screen/screen_report.h"
 #include "tools/register_generator.h"
 
 namespace {
@@ -94,14 +95,14 @@ TEST_F(RegisterScreenTest, EveryLineIsJudgedAsTheSingleJudgementJudgesIt) {
             std::vector<std::string> readings;
             for (std::string line; std::getline(lines, line);) readings.push_back(line.substr(line.find('\t') + 1));
 
-            const std::string mark1 = screen::TypedMark(candidate, fold);
+            const std::string mark1 = screen::TypeMark(candidate, fold).mark;
             for (const auto& screened : result.readings) {
-                const std::string mark2 = screen::TypedMark(readings[screened.line - 1], fold);
+                const std::string mark2 = screen::TypeMark(readings[screened.line - 1], fold).mark;
                 ASSERT_EQ(Numbers(screened.judged), SingleJudgement(mark1, mark2)) << screened.reading;
             }
             for (const auto& skipped : result.skippedLines) {
                 SCOPED_TRACE("line " + std::to_string(skipped.line));
-                const std::string mark2 = screen::TypedMark(readings[skipped.line - 1], fold);
+                const std::string mark2 = screen::TypeMark(readings[skipped.line - 1], fold).mark;
                 ASSERT_EQ(screen::SkipReasonFor(*engine::CheckMarks(mark1, mark2).rejection), skipped.reason);
             }
             EXPECT_EQ(result.readings.size() + result.skippedLines.size(), readings.size());
@@ -133,35 +134,36 @@ TEST_F(RegisterScreenTest, GivesTheSameResultWhateverTheNumberOfWorkers) {
 TEST_F(RegisterScreenTest, CountsEveryLineThatCannotBeJudgedWithItsLineNumber) {
     const std::string registerBytes = std::string("ｱｲｳ\r\n") +   // 1: judged, CR LF
                                       "\n" +                      // 2: empty
-                                      "R3\tｱ\xFFｲ\n" +            // 3: not UTF-8
+                                      "R3\tｱ\xFFｲ\n" +            // 3: not UTF-8, so refused
                                       "R4\tｱｲ" + '\0' + "ｳ\n" +  // 4: NUL
                                       "\r\n" +                    // 5: empty
                                       "R6\t\n" +                  // 6: no reading
                                       std::string(2 << 20, 'A') + "\n" +  // 7: enormous
                                       "ABC\n" +                   // 8: Latin against kana
-                                      "ｱｲ\rｳ\n" +                 // 9: a lone CR is a byte of the name
-                                      "ｲｱｳ";                      // 10: no final line break
+                                      "ｱｲ\rｳ\n" +                 // 9, 10: a lone CR ends a line too
+                                      "ｲｱｳ";                      // 11: no final line break
     ScreenSettings settings;
     settings.candidate = "ｱｲｳ";
     settings.keepAll = true;
     settings.recordSkips = true;
     const ScreenResult result = Screen(registerBytes, settings);
-    EXPECT_EQ(result.readingsRead, 8u);
+    EXPECT_EQ(result.readingsRead, 9u);
     EXPECT_EQ(result.judged, 2u);
     ASSERT_EQ(result.readings.size(), 2u);
     EXPECT_EQ(result.readings[0].line, 1u);
-    EXPECT_EQ(result.readings[1].line, 10u);
+    EXPECT_EQ(result.readings[1].line, 11u);
     EXPECT_EQ(result.readings[1].judged.valueT, engine::kSwapT);
     std::vector<std::pair<std::uint64_t, SkipReason>> skipped;
     for (const auto& s : result.skippedLines) skipped.emplace_back(s.line, s.reason);
     EXPECT_EQ(skipped, (std::vector<std::pair<std::uint64_t, SkipReason>>{
-                           {3, SkipReason::NotText},
+                           {3, SkipReason::MixedScript},
                            {4, SkipReason::NotText},
                            {6, SkipReason::NoReading},
                            {7, SkipReason::LineTooLong},
                            {8, SkipReason::MixedScript},
-                           {9, SkipReason::UnequalLength}}));
-    EXPECT_EQ(result.skipped[static_cast<std::size_t>(SkipReason::NotText)], 2u);
+                           {9, SkipReason::UnequalLength},
+                           {10, SkipReason::UnequalLength}}));
+    EXPECT_EQ(result.skipped[static_cast<std::size_t>(SkipReason::NotText)], 1u);
 }
 
 TEST_F(RegisterScreenTest, AnyCandidateAndAnyBytesEndInCountsNotACrash) {
@@ -276,6 +278,33 @@ TEST_F(RegisterScreenTest, PaddingLeavesWhatItCannotMendRejected) {
     const ScreenResult result = Screen("ｱｲ\nｷﾞｬｷﾞｬｷﾞｬ\n", settings);
     EXPECT_EQ(result.judged, 0u);
     EXPECT_EQ(result.skipped[static_cast<std::size_t>(SkipReason::UnequalLength)], 2u);
+}
+
+}  // namespace
+
+namespace {
+
+// --top keeps only the best readings as it goes, and they are exactly the
+// first of the whole ranking, ties in register order.
+TEST_F(RegisterScreenTest, KeepingTheBestHoldsOnlyThoseOfTheWholeRanking) {
+    const std::string registerBytes = tools::GenerateRegister({200000, 9, tools::ReadingForm::HalfWidth});
+    ScreenSettings settings;
+    settings.candidate = "ｱｲｳｴ";
+    settings.keepAll = true;
+    settings.threads = 3;
+    const ScreenResult all = Screen(registerBytes, settings);
+    for (const std::size_t best : {std::size_t{1}, std::size_t{7}, std::size_t{1000}}) {
+        SCOPED_TRACE(best);
+        settings.keepBest = best;
+        const ScreenResult kept = Screen(registerBytes, settings);
+        EXPECT_LE(kept.readings.size(), 2 * best);
+        EXPECT_EQ(kept.judged, all.judged);
+        std::vector<std::uint64_t> keptLines;
+        for (const auto* r : screen::RankedReadings(kept, best)) keptLines.push_back(r->line);
+        std::vector<std::uint64_t> allLines;
+        for (const auto* r : screen::RankedReadings(all, best)) allLines.push_back(r->line);
+        EXPECT_EQ(keptLines, allLines);
+    }
 }
 
 }  // namespace

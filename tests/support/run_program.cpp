@@ -2,11 +2,14 @@
 #include "tests/support/run_program.h"
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/resource.h>
 #include <stdlib.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -27,10 +30,10 @@ int OpenOrDie(const std::filesystem::path& path, int flags) {
     return fd;
 }
 
-}  // namespace
-
-ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::string* input) {
+// Runs the program with descriptor 1 as `prepareOutput` leaves it in the
+// child; nullptr collects it into a file.
+ProgramResult Run(const std::string& program, const std::vector<std::string>& arguments,
+                  const std::string* input, const std::function<void()>& prepareOutput) {
     std::string pattern = (std::filesystem::temp_directory_path() / "ruzov-run-XXXXXX").string();
     if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
     const std::filesystem::path dir(pattern);
@@ -49,6 +52,7 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
         ::dup2(OpenOrDie(inPath, O_RDONLY), 0);
         ::dup2(OpenOrDie(dir / "out", O_WRONLY | O_CREAT | O_TRUNC), 1);
         ::dup2(OpenOrDie(dir / "err", O_WRONLY | O_CREAT | O_TRUNC), 2);
+        if (prepareOutput) prepareOutput();
         ::execv(program.c_str(), argv.data());
         ::_exit(127);
     }
@@ -60,6 +64,43 @@ ProgramResult RunProgram(const std::string& program, const std::vector<std::stri
     result.err = ReadWhole(dir / "err");
     std::filesystem::remove_all(dir);
     return result;
+}
+
+}  // namespace
+
+ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::string* input) {
+    return Run(program, arguments, input, nullptr);
+}
+
+ProgramResult RunProgramInAddressSpace(const std::string& program,
+                                       const std::vector<std::string>& arguments, std::uint64_t bytes,
+                                       const std::string* input) {
+    return Run(program, arguments, input, [bytes] {
+        const rlimit limit{bytes, bytes};
+        if (::setrlimit(RLIMIT_AS, &limit) != 0) ::_exit(127);
+    });
+}
+
+ProgramResult RunProgramWithBrokenOutput(const std::string& program,
+                                         const std::vector<std::string>& arguments,
+                                         BrokenOutput output, bool ignoreBrokenPipe,
+                                         const std::string* input) {
+    return Run(program, arguments, input, [output, ignoreBrokenPipe] {
+        if (ignoreBrokenPipe) ::signal(SIGPIPE, SIG_IGN);
+        switch (output) {
+            case BrokenOutput::FullDevice: ::dup2(OpenOrDie("/dev/full", O_WRONLY), 1); break;
+            case BrokenOutput::Closed: ::close(1); break;
+            case BrokenOutput::PipeWithoutReader: {
+                int ends[2];
+                if (::pipe(ends) != 0) ::_exit(127);
+                ::close(ends[0]);
+                ::dup2(ends[1], 1);
+                ::close(ends[1]);
+                break;
+            }
+        }
+    });
 }
 
 }  // namespace testing_support

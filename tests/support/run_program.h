@@ -1,6 +1,7 @@
 // RunProgram: a program run to its end, with its output and exit code.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,5 +17,26 @@ struct ProgramResult {
 // from `input`, and collects what it writes and its exit code.
 ProgramResult RunProgram(const std::string& program, const std::vector<std::string>& arguments,
                          const std::string* input = nullptr);
+
+// Runs a program as RunProgram does, with its address space limited to
+// `bytes` (RLIMIT_AS): memory and thread stacks run out there.
+ProgramResult RunProgramInAddressSpace(const std::string& program,
+                                       const std::vector<std::string>& arguments, std::uint64_t bytes,
+                                       const std::string* input = nullptr);
+
+// Where a program's standard output goes when it cannot take the results.
+enum class BrokenOutput {
+    FullDevice,         // /dev/full: every write fails with ENOSPC
+    Closed,             // no descriptor 1 at all
+    PipeWithoutReader,  // a pipe whose reading end is already closed
+};
+
+// Runs a program as RunProgram does, but with standard output broken as
+// given (its `out` stays empty); with `ignoreBrokenPipe` the program starts
+// with SIGPIPE ignored, as some shells and daemons start their children.
+ProgramResult RunProgramWithBrokenOutput(const std::string& program,
+                                         const std::vector<std::string>& arguments,
+                                         BrokenOutput output, bool ignoreBrokenPipe,
+                                         const std::string* input = nullptr);
 
 }  // namespace testing_support

@@ -72,6 +72,14 @@ TEST_F(MainWindowTest, TheSwapRuleNeedsNoTableAndNegativeFiguresKeepTheirSign) {
     EXPECT_EQ(Figures(), (std::vector<std::string>{"0", "38", "38"}));
 }
 
+TEST_F(MainWindowTest, NamesOfCodePageCharactersAreJudgedDoubleByteOnesIncluded) {
+    const ModalBoxWatcher watcher;
+    Judge("ｱ亜", "ｱ亜");
+    EXPECT_EQ(ui::Mark1, K("ｱ亜"));
+    for (const auto& box : watcher.Boxes()) EXPECT_NE(box.caption, "入力エラー") << box.text;
+    EXPECT_EQ(Figures()[0], "20") << "N of three units: the engine cuts 亜 byte by byte";
+}
+
 struct Rejection {
     const char* name;
     QString first;
@@ -112,7 +120,15 @@ INSTANTIATE_TEST_SUITE_P(
                                 "入力が不正です。ｱﾙﾌｧﾍﾞｯﾄ又はｶﾀｶﾅを半角で入力してください！"},
                       Rejection{"FullWidth", "ＡＢ", "ＣＤ",
                                 "入力が不正です。ｱﾙﾌｧﾍﾞｯﾄ又はｶﾀｶﾅを半角で入力してください！"},
-                      Rejection{"UnequalLength", "ｷｬｸ", "ｷﾔｸ", "０を入れて文字の長さを揃えてください！"}),
+                      Rejection{"UnequalLength", "ｷｬｸ", "ｷﾔｸ", "０を入れて文字の長さを揃えてください！"},
+                      // Pasted characters that code page 932 has not: judged as
+                      // their stand-ins, the two names would be one.
+                      Rejection{"EmojiInBoth", "ｱ😀", "ｱ😁",
+                                "入力が不正です。ｱﾙﾌｧﾍﾞｯﾄ又はｶﾀｶﾅを半角で入力してください！"},
+                      Rejection{"HangulInTheSecond", "AB", "A가",
+                                "入力が不正です。ｱﾙﾌｧﾍﾞｯﾄ又はｶﾀｶﾅを半角で入力してください！"},
+                      Rejection{"AccentInTheFirst", "Aé", "AB",
+                                "入力が不正です。ｱﾙﾌｧﾍﾞｯﾄ又はｶﾀｶﾅを半角で入力してください！"}),
     [](const ::testing::TestParamInfo<Rejection>& row) { return std::string(row.param.name); });
 
 // Whatever a user types or pastes ends in a message or a judgement.

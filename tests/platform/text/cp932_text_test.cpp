@@ -45,6 +45,36 @@ TEST(Utf8ToCp932, SubstitutesAQuestionMarkForWhatCannotBeExpressed) {
     EXPECT_EQ(platform::Utf8ToCp932("\xC0\xAF"), "??");       // overlong
 }
 
+struct CheckedCase {
+    const char* name;
+    std::string utf8;
+    bool notUtf8;
+    bool unrepresentable;
+};
+
+class CheckedUtf8ToCp932Test : public testing::TestWithParam<CheckedCase> {};
+
+TEST_P(CheckedUtf8ToCp932Test, SaysWhatDidNotMakeIt) {
+    const platform::Cp932Conversion conversion = platform::CheckedUtf8ToCp932(GetParam().utf8);
+    EXPECT_EQ(conversion.notUtf8, GetParam().notUtf8);
+    EXPECT_EQ(conversion.unrepresentable, GetParam().unrepresentable);
+    EXPECT_EQ(conversion.Whole(), !GetParam().notUtf8 && !GetParam().unrepresentable);
+    EXPECT_EQ(conversion.bytes, platform::Utf8ToCp932(GetParam().utf8));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, CheckedUtf8ToCp932Test,
+    testing::Values(CheckedCase{"Empty", "", false, false}, CheckedCase{"HalfWidth", "ｷﾞｬA0 ", false, false},
+                    CheckedCase{"DoubleByte", "あ亜Ａ", false, false},
+                    // A look-alike the code page has a code for.
+                    CheckedCase{"WaveDash", "〜", false, false},
+                    CheckedCase{"Emoji", "ｱ😀", false, true}, CheckedCase{"Hangul", "가", false, true},
+                    CheckedCase{"LanguageTag", "A\xF3\xA0\x80\x81", false, true},
+                    CheckedCase{"StrayByte", "ｱ\xFF", true, false},
+                    CheckedCase{"Surrogate", "\xED\xA0\x80", true, false},
+                    CheckedCase{"Both", "😀\xC0\xAF", true, true}),
+    [](const testing::TestParamInfo<CheckedCase>& row) { return std::string(row.param.name); });
+
 TEST(Cp932ToUtf8, ReplacesBytesThatBeginNoCharacter) {
     EXPECT_EQ(platform::Cp932ToUtf8("\x80"), "\xEF\xBF\xBD");
     EXPECT_EQ(platform::Cp932ToUtf8("\xA0Z"), "\xEF\xBF\xBDZ");
