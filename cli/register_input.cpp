@@ -26,7 +26,7 @@ RegisterInput::RegisterInput(RegisterInput&& other) noexcept
       owned_(std::exchange(other.owned_, false)),
       size_(other.size_),
       name_(std::move(other.name_)),
-      bytesRead_(other.bytesRead_) {}
+      bytesRead_(other.bytesRead_.load()) {}
 
 RegisterInput::~RegisterInput() {
     if (owned_ && fd_ >= 0) ::close(fd_);
@@ -53,24 +53,20 @@ std::optional<RegisterInput> RegisterInput::Open(const std::string& path, std::s
     return RegisterInput(fd, !standardInput, size, name);
 }
 
-RegisterInput::Read RegisterInput::ReadMore(std::string& buffer, std::size_t bytes,
+RegisterInput::Read RegisterInput::ReadInto(char* out, std::size_t bytes, std::size_t& filled,
                                             std::string& error) {
-    const std::size_t start = buffer.size();
-    buffer.resize(start + bytes);
-    std::size_t filled = 0;
+    filled = 0;
     while (filled < bytes) {
-        const ssize_t got = ::read(fd_, buffer.data() + start + filled, bytes - filled);
+        const ssize_t got = ::read(fd_, out + filled, bytes - filled);
         if (got < 0 && errno == EINTR) continue;
         if (got < 0) {
-            buffer.resize(start + filled);
             error = Reason(name_, errno);
             return Read::Failed;
         }
         if (got == 0) break;
         filled += static_cast<std::size_t>(got);
     }
-    buffer.resize(start + filled);
-    bytesRead_ += filled;
+    bytesRead_.fetch_add(filled, std::memory_order_relaxed);
     return filled == 0 ? Read::End : Read::Data;
 }
 

@@ -1,6 +1,7 @@
 // The register read in large blocks from a file or standard input.
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,12 +23,13 @@ public:
 
     // The size in bytes of a regular file; nothing for pipes and terminals.
     std::optional<std::uint64_t> Size() const { return size_; }
-    std::uint64_t BytesRead() const { return bytesRead_; }
+    // Safe to ask while another thread reads.
+    std::uint64_t BytesRead() const { return bytesRead_.load(std::memory_order_relaxed); }
 
-    // Appends up to `bytes` bytes to `buffer`, as many as come before the
-    // end. Gives End once nothing is left, Failed (with `error`) when the
-    // system cannot read.
-    Read ReadMore(std::string& buffer, std::size_t bytes, std::string& error);
+    // Reads up to `bytes` bytes into `out`, as many as come before the end,
+    // and says how many in `filled`. Gives End once nothing is left, Failed
+    // (with `error`) when the system cannot read.
+    Read ReadInto(char* out, std::size_t bytes, std::size_t& filled, std::string& error);
 
 private:
     RegisterInput(int fd, bool owned, std::optional<std::uint64_t> size, std::string name);
@@ -36,7 +38,7 @@ private:
     bool owned_;
     std::optional<std::uint64_t> size_;
     std::string name_;
-    std::uint64_t bytesRead_ = 0;
+    std::atomic<std::uint64_t> bytesRead_{0};
 };
 
 }  // namespace cli

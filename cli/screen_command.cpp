@@ -1,7 +1,13 @@
 // The screen as a command on streams: the report, the summary and the exit code.
 #include "cli/screen_command.h"
 
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <optional>
 #include <ostream>
+#include <system_error>
+#include <thread>
 
 #include "cli/exit_codes.h"
 #include "cli/progress_line.h"
@@ -19,9 +25,11 @@
 namespace cli {
 namespace {
 
-// The register is read this much at a time and each block spread over the
-// workers.
-constexpr std::size_t kBlockBytes = 4 * 1024 * 1024;
+// The register is read this much at a time, into one of two buffers while
+// the workers judge the other; each buffer keeps room in front for the
+// unfinished line of the block before.
+constexpr std::size_t kBlockBytes = 8 * 1024 * 1024;
+constexpr std::size_t kCarryRoom = screen::kLongestRegisterLine + 2;
 
 constexpr const char* kCommand = "vorud screen: ";
 
@@ -36,10 +44,38 @@ void RequireCandidateTables(const engine::LoadedTables& tables, std::string_view
     if (pad) tables.RequireTableFor(std::string_view(&screen::kPaddingZero, 1), 1);
 }
 
-// Keeps of a line too long to keep only what may still be part of its
-// break: a CR at the end, which an LF in the next block may join.
-void DropPartialLine(std::string& buffer) {
-    buffer.erase(0, !buffer.empty() && buffer.back() == '\r' ? buffer.size() - 1 : buffer.size());
+// Of a line too long to keep, only what may still be part of its break: a
+// CR at the end, which an LF in the next block may join.
+std::string_view PartialLineEnd(std::string_view rest) {
+    return !rest.empty() && rest.back() == '\r' ? rest.substr(rest.size() - 1) : std::string_view();
+}
+
+struct Block {
+    std::unique_ptr<char[]> bytes{new char[kCarryRoom + kBlockBytes]};  // left unfilled
+    std::size_t filled = 0;
+    RegisterInput::Read read = RegisterInput::Read::End;
+    std::string error;
+};
+
+// Reads the next block while `judge` runs; alone when no thread can be had.
+void ReadWhile(RegisterInput& input, Block& next, const std::function<void()>& judge) {
+    const auto read = [&] { next.read = input.ReadInto(next.bytes.get() + kCarryRoom, kBlockBytes, next.filled, next.error); };
+    std::optional<std::thread> reader;
+    try {
+        reader.emplace(read);
+    } catch (const std::system_error&) {
+        judge();
+        read();
+        return;
+    }
+    // The reader ends before anything judging threw leaves this frame.
+    try {
+        judge();
+    } catch (...) {
+        reader->join();
+        throw;
+    }
+    reader->join();
 }
 
 // Feeds the register to the screener block by block, in whole lines: a CR
@@ -48,40 +84,48 @@ void DropPartialLine(std::string& buffer) {
 // when the register cannot be read.
 bool FeedRegister(RegisterInput& input, screen::RegisterScreener& screener, std::ostream& err) {
     ProgressLine progress(input.Size());
-    std::string buffer;
-    std::string error;
+    Block blocks[2];
+    std::size_t current = 0;
+    blocks[0].read = input.ReadInto(blocks[0].bytes.get() + kCarryRoom, kBlockBytes, blocks[0].filled, blocks[0].error);
+    std::string_view rest;  // the unfinished line, in the other block
     bool dropping = false;  // inside a line too long to keep
-    for (;;) {
-        const RegisterInput::Read read = input.ReadMore(buffer, kBlockBytes, error);
-        if (read == RegisterInput::Read::Failed) {
+    for (;; current = 1 - current) {
+        Block& block = blocks[current];
+        if (block.read == RegisterInput::Read::Failed) {
             progress.Clear();
-            err << kCommand << error << '\n';
+            err << kCommand << block.error << '\n';
             return false;
         }
-        if (read == RegisterInput::Read::End) break;
-        if (dropping) {
-            if (screen::CompleteLinesLength(buffer) == 0) {
-                DropPartialLine(buffer);
-                continue;
+        if (block.read == RegisterInput::Read::End) break;
+        char* start = block.bytes.get() + kCarryRoom - rest.size();
+        std::memmove(start, rest.data(), rest.size());
+        std::string_view data(start, rest.size() + block.filled);
+        ReadWhile(input, blocks[1 - current], [&] {
+            if (dropping) {
+                if (screen::CompleteLinesLength(data) == 0) {
+                    data = PartialLineEnd(data);
+                    return;
+                }
+                data.remove_prefix(screen::FirstLineLength(data));
+                screener.FeedOverlongLine();
+                dropping = false;
             }
-            buffer.erase(0, screen::FirstLineLength(buffer));
-            screener.FeedOverlongLine();
-            dropping = false;
-        }
-        const std::size_t complete = screen::CompleteLinesLength(buffer);
-        screener.Feed(std::string_view(buffer).substr(0, complete));
-        buffer.erase(0, complete);
-        // A line with its CR may take one byte more than the longest kept.
-        if (buffer.size() > screen::kLongestRegisterLine + 1) {
-            DropPartialLine(buffer);
-            dropping = true;
-        }
+            const std::size_t complete = screen::CompleteLinesLength(data);
+            screener.Feed(data.substr(0, complete));
+            data.remove_prefix(complete);
+            // A line with its CR may take one byte more than the longest kept.
+            if (data.size() > screen::kLongestRegisterLine + 1) {
+                data = PartialLineEnd(data);
+                dropping = true;
+            }
+        });
+        rest = data;
         if (screener.Stopped()) break;
         progress.Update(screener.LinesDone(), input.BytesRead());
     }
     progress.Clear();
     if (dropping) screener.FeedOverlongLine();
-    else screener.Feed(buffer);
+    else screener.Feed(rest);
     return true;
 }
 

@@ -3,7 +3,9 @@
 
 #include <unicode/utf8.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 
 #include "platform/text/next_code_point.h"
 
@@ -24,10 +26,21 @@ bool IsUtf8TextWithoutNul(std::string_view text) {
 }
 
 std::size_t FirstLineLength(std::string_view text) {
-    const std::size_t end = text.find_first_of("\r\n");
-    if (end == std::string_view::npos) return text.size();
-    const bool crLf = text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n';
-    return end + (crLf ? 2 : 1);
+    // Window by window, so that a text of lone CRs is not scanned to its end
+    // for an LF at every line.
+    constexpr std::size_t kWindow = 4096;
+    for (std::size_t from = 0; from < text.size(); from += kWindow) {
+        const std::size_t size = std::min(kWindow, text.size() - from);
+        const char* window = text.data() + from;
+        const auto* lineFeed = static_cast<const char*>(std::memchr(window, '\n', size));
+        const std::size_t searched = lineFeed ? static_cast<std::size_t>(lineFeed - window) : size;
+        if (const auto* cr = static_cast<const char*>(std::memchr(window, '\r', searched))) {
+            const std::size_t at = from + static_cast<std::size_t>(cr - window);
+            return at + (at + 1 < text.size() && text[at + 1] == '\n' ? 2 : 1);
+        }
+        if (lineFeed) return from + searched + 1;
+    }
+    return text.size();
 }
 
 std::size_t CompleteLinesLength(std::string_view text) {
@@ -45,15 +58,18 @@ std::string_view WithoutLineEnd(std::string_view line) {
 std::variant<RegisterEntry, SkipReason> ParseRegisterLine(std::string_view line) {
     if (line.size() > kLongestRegisterLine) return SkipReason::LineTooLong;
     RegisterEntry entry{{}, line};
-    if (const std::size_t tab = line.find('\t'); tab != std::string_view::npos) {
-        entry.id = line.substr(0, tab);
-        entry.reading = line.substr(tab + 1);
-        entry.reading = entry.reading.substr(0, entry.reading.find('\t'));
+    if (const void* tab = std::memchr(line.data(), '\t', line.size())) {
+        const auto at = static_cast<std::size_t>(static_cast<const char*>(tab) - line.data());
+        entry.id = line.substr(0, at);
+        entry.reading = line.substr(at + 1);
+        if (const void* next = std::memchr(entry.reading.data(), '\t', entry.reading.size())) {
+            entry.reading = entry.reading.substr(0, static_cast<std::size_t>(static_cast<const char*>(next) - entry.reading.data()));
+        }
     }
     // The ID is printed as it stands, so it must be text. A reading that is
     // no UTF-8 is refused by the checks, as the single judgement refuses
     // it; a NUL byte no command line can hold.
-    if (!IsUtf8TextWithoutNul(entry.id) || entry.reading.find('\0') != std::string_view::npos) {
+    if (!IsUtf8TextWithoutNul(entry.id) || std::memchr(entry.reading.data(), '\0', entry.reading.size())) {
         return SkipReason::NotText;
     }
     if (entry.reading.empty()) return SkipReason::NoReading;

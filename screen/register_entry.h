@@ -37,6 +37,7 @@ std::string_view WithoutLineEnd(std::string_view line);
 // read.
 std::variant<RegisterEntry, SkipReason> ParseRegisterLine(std::string_view line);
 
+// Whether `text` is well-formed UTF-8 without a NUL byte.
 bool IsUtf8TextWithoutNul(std::string_view text);
 
 }  // namespace screen

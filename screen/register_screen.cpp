@@ -7,11 +7,13 @@
 #include <utility>
 #include <variant>
 
+#include "screen/candidate_judge.h"
+#include "screen/line_cutter.h"
+#include "screen/reading_preparation.h"
 #include "screen/register_entry.h"
 #include "screen/typed_mark.h"
 #include "screen/worker_pool.h"
 #include "engine/loaded_tables.h"
-#include "engine/memoised_lookup.h"
 #include "engine/verdict.h"
 
 namespace screen {
@@ -39,17 +41,22 @@ struct RegisterScreener::Chunk {
     ScreenResult result;      // line numbers counted within the chunk
 };
 
-// Judges single lines; shared read-only by all workers.
+// Judges single lines; shared by all workers (the judge's rows and the
+// preparer's codes fill as they go, safely between threads).
 class RegisterScreener::LineJudge {
 public:
-    explicit LineJudge(const ScreenSettings& settings)
+    LineJudge(const ScreenSettings& settings, const engine::LoadedTables& tables)
         : settings_(settings),
           candidate_(TypeMark(settings.candidate, settings.fold), settings.pad),
+          judge_(candidate_,
+                 [&tables](std::string_view first, std::string_view second, int length) {
+                     return tables.Lookup(first, second, length);
+                 }),
+          preparer_(settings.fold),
           tooLong_(engine::RejectionBesideOverlong(candidate_.Mark())) {}
 
     // Judges one line that is not empty; gives false when it stops the screen.
-    bool Judge(std::string_view line, std::uint64_t lineNumber, engine::MemoisedLookup& lookup,
-               ScreenResult& result) const {
+    bool Judge(std::string_view line, std::uint64_t lineNumber, ScreenResult& result) const {
         ++result.readingsRead;
         const auto parsed = ParseRegisterLine(line);
         if (const auto* reason = std::get_if<SkipReason>(&parsed)) {
@@ -59,22 +66,24 @@ public:
         const std::size_t longest = settings_.fold ? kLongestFoldedReading : kLongestUnfoldedReading;
         if (entry.reading.size() > longest) return Skip(SkipReasonFor(tooLong_), lineNumber, result);
 
-        ReadingOutcome outcome = JudgeReading(candidate_, TypeMark(entry.reading, settings_.fold), lookup);
-        if (auto* failure = std::get_if<engine::LookupFailure>(&outcome)) {
-            result.tableFailure = TableFailure{lineNumber, std::move(failure->message)};
+        const PreparedReading prepared = preparer_.Prepare(entry.reading);
+        const std::string_view reading = prepared.Mark();
+        const CandidateOutcome outcome = judge_.Judge(reading, prepared.text);
+        if (outcome.kind == CandidateOutcome::Kind::Failed) {
+            result.tableFailure = TableFailure{lineNumber, judge_.FailureMessage(outcome)};
             return false;
         }
-        if (const auto* rejection = std::get_if<engine::MarkRejection>(&outcome)) {
-            return Skip(SkipReasonFor(*rejection), lineNumber, result);
+        if (outcome.kind == CandidateOutcome::Kind::Rejected) {
+            return Skip(SkipReasonFor(outcome.rejection), lineNumber, result);
         }
         ++result.judged;
-        JudgedPair& judged = std::get<JudgedPair>(outcome);
-        const bool similar = engine::VerdictIsSimilar(judged.TPlusN());
+        const bool similar = engine::VerdictIsSimilar(outcome.TPlusN());
         if (similar) ++result.similar;
         if (similar || settings_.keepAll) {
-            result.readings.push_back(ScreenedReading{lineNumber, std::string(entry.id),
-                                                      std::string(entry.reading),
-                                                      std::move(judged), similar});
+            auto [mark1, mark2] = judge_.JudgedNames(outcome, reading);
+            result.readings.push_back(ScreenedReading{
+                lineNumber, std::string(entry.id), std::string(entry.reading),
+                JudgedPair{std::move(mark1), std::move(mark2), outcome.valueN, outcome.valueT}, similar});
         }
         return true;
     }
@@ -93,21 +102,16 @@ public:
 
     const ScreenSettings& settings_;
     Candidate candidate_;
+    CandidateJudge judge_;
+    ReadingPreparer preparer_;
     engine::MarkRejection tooLong_;
 };
 
 RegisterScreener::RegisterScreener(const ScreenSettings& settings,
                                    const engine::LoadedTables& tables)
     : settings_(settings),
-      judge_(std::make_unique<LineJudge>(settings_)),
-      pool_(std::make_unique<WorkerPool>(WorkerCount(settings.threads))) {
-    for (unsigned worker = 0; worker < pool_->Size(); ++worker) {
-        memos_.push_back(std::make_unique<engine::MemoisedLookup>(
-            [&tables](std::string_view first, std::string_view second, int length) {
-                return tables.Lookup(first, second, length);
-            }));
-    }
-}
+      judge_(std::make_unique<LineJudge>(settings_, tables)),
+      pool_(std::make_unique<WorkerPool>(WorkerCount(settings.threads))) {}
 
 RegisterScreener::~RegisterScreener() = default;
 
@@ -124,19 +128,16 @@ void RegisterScreener::Feed(std::string_view lines) {
 
     std::atomic<std::size_t> next{0};
     std::atomic<std::size_t> firstStop{kNoChunk};
-    pool_->RunOnAll([&](unsigned worker) {
+    pool_->RunOnAll([&](unsigned) {
         for (std::size_t c = next++; c < chunks.size(); c = next++) {
             // Nothing after a stop is needed.
             if (c > firstStop.load()) continue;
             Chunk& chunk = chunks[c];
-            std::string_view rest = chunk.bytes;
-            while (!rest.empty()) {
-                const std::size_t length = FirstLineLength(rest);
-                const std::string_view line = WithoutLineEnd(rest.substr(0, length));
-                rest.remove_prefix(length);
+            LineCutter cutter(chunk.bytes);
+            for (std::string_view line; cutter.Next(line);) {
                 ++chunk.lines;
                 if (line.empty()) continue;
-                if (!judge_->Judge(line, chunk.lines, *memos_[worker], chunk.result)) {
+                if (!judge_->Judge(line, chunk.lines, chunk.result)) {
                     std::size_t stop = firstStop.load();
                     while (c < stop && !firstStop.compare_exchange_weak(stop, c)) {
                     }

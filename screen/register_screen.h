@@ -14,7 +14,6 @@
 
 namespace engine {
 class LoadedTables;
-class MemoisedLookup;
 }  // namespace engine
 
 namespace screen {
@@ -99,7 +98,6 @@ private:
     ScreenSettings settings_;
     std::unique_ptr<LineJudge> judge_;
     std::unique_ptr<WorkerPool> pool_;
-    std::vector<std::unique_ptr<engine::MemoisedLookup>> memos_;
     std::uint64_t linesBefore_ = 0;
     std::atomic<std::uint64_t> linesDone_{0};
     ScreenResult result_;

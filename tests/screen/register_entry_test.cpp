@@ -104,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BreakCase{"TwoCrs", "a\r\rb", 2, 3}, BreakCase{"LfCr", "a\n\rb", 2, 3},
                     // A CR at the end may yet meet its LF: no line is certain.
                     BreakCase{"CrAtTheEnd", "ab\r", 3, 0},
-                    BreakCase{"CrAfterALine", "a\nb\r", 2, 2}, BreakCase{"CrLfAtTheEnd", "ab\r\n", 4, 4}),
+                    BreakCase{"CrAfterALine", "a\nb\r", 2, 2}, BreakCase{"CrLfAtTheEnd", "ab\r\n", 4, 4},
+                    // Breaks are searched for a window at a time.
+                    BreakCase{"CrPastTheFirstWindow", std::string(5000, 'a') + "\rb", 5001, 5001},
+                    BreakCase{"CrLfAcrossWindows", std::string(4095, 'a') + "\r\nb", 4097, 4097}),
     [](const testing::TestParamInfo<BreakCase>& row) { return std::string(row.param.name); });
 
 }  // namespace

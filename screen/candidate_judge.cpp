@@ -1,0 +1,286 @@
+// Judging readings against one candidate on dense rows of table values.
+#include "screen/candidate_judge.h"
+
+#include <algorithm>
+
+#include "engine/cp932_bytes.h"
+#include "engine/sound_units.h"
+#include "engine/t_coefficient.h"
+#include "platform/core/errors.h"
+
+namespace screen {
+namespace {
+
+// Row entries not yet looked up, and those whose lookup fails; every real
+// value fits in 8 bits.
+constexpr std::int16_t kNotLookedUp = INT16_MIN;
+constexpr std::int16_t kLookupFails = INT16_MIN + 1;
+constexpr UnitId kZeroUnit = static_cast<unsigned char>(kPaddingZero);
+// Stands for "no unit" past the end of a walk; never a unit id.
+constexpr int kNoUnit = -1;
+
+CandidateOutcome Rejected(engine::MarkRejection rejection) {
+    CandidateOutcome outcome;
+    outcome.rejection = rejection;
+    return outcome;
+}
+
+// True when the units agree but for exactly one exchange of two neighbours,
+// scanning from the end as the swap rule does. `second` holds the reading's
+// units, the missing-unit stand-in once they run out.
+bool SwapApplies(const UnitId* first, int count, const UnitId* second, int secondCount) {
+    const auto a = [&](int k) { return k < count ? int{first[k]} : kNoUnit; };
+    const auto b = [&](int k) {
+        return k < count ? int{k < secondCount ? second[k] : kZeroUnit} : kNoUnit;
+    };
+    bool swapped = false;
+    for (int i = 0; i < count;) {
+        if (a(i) == b(i)) {
+            ++i;
+        } else if (!swapped && a(i) == b(i + 1) && a(i + 1) == b(i)) {
+            swapped = true;
+            i += 2;
+        } else {
+            return false;
+        }
+    }
+    return swapped;
+}
+
+struct Gap {
+    std::uint8_t offset;  // byte offset of the zero in the reading
+    std::uint8_t after;   // units of the reading after it
+};
+
+// Where padding zeros may go in a reading, front first: before every unit
+// but the first that begins with a byte of its own, and at the end.
+int GapsOf(const UnitWalk& walk, std::string_view reading, std::array<Gap, engine::kMaxMarkBytes + 1>& gaps) {
+    int count = 0;
+    for (int e = walk.count - 2; e >= 0; --e) {
+        const auto start = walk.starts[static_cast<std::size_t>(e)];
+        if (!engine::IsCombiningByte(static_cast<unsigned char>(reading[start]))) {
+            gaps[static_cast<std::size_t>(count++)] = Gap{start, static_cast<std::uint8_t>(e + 1)};
+        }
+    }
+    gaps[static_cast<std::size_t>(count++)] = Gap{static_cast<std::uint8_t>(reading.size()), 0};
+    return count;
+}
+
+// The reading's units from the end with zeros inserted after the first
+// `after1` units and the first `after2` (after1 <= after2), or just one zero
+// when `zeros` is 1.
+int PaddedUnits(const UnitWalk& walk, int zeros, int after1, int after2, UnitId* out) {
+    int n = 0;
+    const auto copy = [&](int from, int to) {
+        for (int k = from; k < to; ++k) out[n++] = walk.ids[static_cast<std::size_t>(k)];
+    };
+    copy(0, after1);
+    out[n++] = kZeroUnit;
+    if (zeros == 2) {
+        copy(after1, after2);
+        out[n++] = kZeroUnit;
+        copy(after2, walk.count);
+    } else {
+        copy(after1, walk.count);
+    }
+    return n;
+}
+
+}  // namespace
+
+CandidateJudge::CandidateJudge(const Candidate& candidate, Lookup lookup)
+    : candidate_(candidate), lookup_(std::move(lookup)) {
+    const std::string& mark = candidate.Mark();
+    // A candidate with stand-ins is refused beside every reading.
+    check_ = engine::CheckMarks(mark, mark, candidate.Typed().text);
+    script_ = check_.script;
+    if (!check_.Accepted()) return;
+    length_ = engine::MarkLength(mark, script_);
+    swapAllowed_ = !engine::BeginsWithCapital(mark);
+    plain_ = MakeFirstWalk(mark);
+    if (candidate.Pads()) {
+        for (int zeros = 1; zeros <= kMostPaddingZeros; ++zeros) {
+            for (const std::string& padded : candidate.Padded(zeros)) {
+                padded_[zeros - 1].push_back(MakeFirstWalk(padded));
+            }
+        }
+    }
+    const std::size_t entries = rowUnits_.size() * kUnitIdCount;
+    values_ = std::make_unique<std::atomic<std::int16_t>[]>(entries);
+    for (std::size_t i = 0; i < entries; ++i) values_[i].store(kNotLookedUp, std::memory_order_relaxed);
+}
+
+CandidateJudge::FirstWalk CandidateJudge::MakeFirstWalk(std::string_view mark) {
+    FirstWalk first;
+    first.walk = WalkFromEnd(mark);
+    for (int k = 0; k < first.walk.count; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        first.rows[i] = RowOf(UnitText(first.walk.ids[i]));
+    }
+    first.valueN = engine::CheckMarks(mark, mark).valueN;
+    return first;
+}
+
+std::uint8_t CandidateJudge::RowOf(std::string_view unit) {
+    const auto found = std::find(rowUnits_.begin(), rowUnits_.end(), unit);
+    if (found != rowUnits_.end()) return static_cast<std::uint8_t>(found - rowUnits_.begin());
+    rowUnits_.emplace_back(unit);
+    return static_cast<std::uint8_t>(rowUnits_.size() - 1);
+}
+
+inline std::int16_t CandidateJudge::Value(std::uint8_t row, UnitId second) const {
+    const std::int16_t value = values_[std::size_t{row} * kUnitIdCount + second].load(std::memory_order_relaxed);
+    return value != kNotLookedUp ? value : LookUp(row, second);
+}
+
+std::int16_t CandidateJudge::LookUp(std::uint8_t row, UnitId second) const {
+    std::atomic<std::int16_t>& slot = values_[std::size_t{row} * kUnitIdCount + second];
+    std::int16_t value = kNotLookedUp;
+    const std::string& first = rowUnits_[row];
+    try {
+        value = lookup_(first, UnitText(second), static_cast<int>(first.size()));
+    } catch (const platform::Exception&) {
+        value = kLookupFails;
+    }
+    slot.store(value, std::memory_order_relaxed);
+    return value;
+}
+
+CandidateJudge::PairResult CandidateJudge::SumPairs(const FirstWalk& first, const UnitId* second,
+                                                    int secondCount, std::int32_t& valueT,
+                                                    CandidateOutcome& failure) const {
+    const int count = first.walk.count;
+    if (swapAllowed_ && SwapApplies(first.walk.ids.data(), count, second, secondCount)) {
+        valueT = engine::kSwapT;
+        return PairResult::Swapped;
+    }
+    std::int32_t sum = 0;
+    for (int k = 0; k < count; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const UnitId unit = k < secondCount ? second[k] : kZeroUnit;
+        const std::int16_t value = Value(first.rows[i], unit);
+        if (value == kLookupFails) {
+            failure.failedRow = first.rows[i];
+            failure.failedUnit = unit;
+            return PairResult::Failed;
+        }
+        sum += value;
+    }
+    valueT = sum;
+    return PairResult::Summed;
+}
+
+CandidateOutcome CandidateJudge::Judge(std::string_view reading, engine::MarkText text) const {
+    if (!check_.Accepted()) {
+        return Rejected(*engine::CheckMarks(candidate_.Mark(), reading, engine::MarkText::WithStandIns).rejection);
+    }
+    const std::size_t size = reading.size();
+    if (size == 0) return Rejected(engine::MarkRejection::Missing);
+    if (size > engine::kMaxMarkBytes) return Rejected(engine::MarkRejection::TooLong);
+    if (text == engine::MarkText::WithStandIns) return Rejected(engine::MarkRejection::MixedScript);
+    const auto lead = static_cast<unsigned char>(reading[0]);
+    const bool sameScript = script_ == engine::MarkScript::Alphabet ? engine::IsCapitalLetter(lead)
+                                                                    : engine::IsKanaLetter(lead);
+    if (!sameScript) return Rejected(engine::MarkRejection::MixedScript);
+
+    const std::int32_t length = engine::MarkLength(reading, script_);
+    const std::int32_t difference = length_ - length;
+    if (difference != 0 && (!candidate_.Pads() || std::abs(difference) > kMostPaddingZeros)) {
+        return Rejected(engine::MarkRejection::UnequalLength);
+    }
+    const UnitWalk walk = WalkFromEnd(reading);
+    if (difference > 0) return JudgeReadingPadded(reading, walk, difference);
+    if (difference < 0) return JudgeCandidatePadded(walk, -difference);
+
+    CandidateOutcome outcome;
+    outcome.valueN = plain_.valueN;
+    const PairResult result = SumPairs(plain_, walk.ids.data(), walk.count, outcome.valueT, outcome);
+    outcome.kind = result == PairResult::Failed ? CandidateOutcome::Kind::Failed
+                                                : CandidateOutcome::Kind::Judged;
+    return outcome;
+}
+
+CandidateOutcome CandidateJudge::JudgeReadingPadded(std::string_view text, const UnitWalk& reading,
+                                                    int zeros) const {
+    CandidateOutcome best = Rejected(engine::MarkRejection::UnequalLength);
+    if (text.size() + static_cast<std::size_t>(zeros) > engine::kMaxMarkBytes) return best;
+    std::array<Gap, engine::kMaxMarkBytes + 1> gaps{};
+    const int gapCount = GapsOf(reading, text, gaps);
+
+    std::array<UnitId, engine::kMaxMarkBytes> padded{};
+    CandidateOutcome tried;
+    const auto judge = [&](const Gap& gap1, const Gap& gap2) {
+        // gap1 stands before gap2 in the reading, so more units follow it.
+        const int count = PaddedUnits(reading, zeros, gap2.after, gap1.after, padded.data());
+        std::int32_t valueT = 0;
+        if (SumPairs(plain_, padded.data(), count, valueT, tried) == PairResult::Failed) {
+            tried.kind = CandidateOutcome::Kind::Failed;
+            best = tried;
+            return false;
+        }
+        if (best.kind == CandidateOutcome::Kind::Judged && valueT >= best.valueT) return true;
+        best.kind = CandidateOutcome::Kind::Judged;
+        best.valueN = plain_.valueN;
+        best.valueT = valueT;
+        best.readingZeros = static_cast<std::uint8_t>(zeros);
+        best.gaps = {gap1.offset, gap2.offset};
+        return true;
+    };
+    for (int g1 = 0; g1 < gapCount; ++g1) {
+        const Gap& gap1 = gaps[static_cast<std::size_t>(g1)];
+        if (zeros == 1) {
+            if (!judge(gap1, gap1)) return best;
+            continue;
+        }
+        for (int g2 = g1; g2 < gapCount; ++g2) {
+            if (!judge(gap1, gaps[static_cast<std::size_t>(g2)])) return best;
+        }
+    }
+    return best;
+}
+
+CandidateOutcome CandidateJudge::JudgeCandidatePadded(const UnitWalk& reading, int zeros) const {
+    CandidateOutcome best = Rejected(engine::MarkRejection::UnequalLength);
+    const std::vector<FirstWalk>& variants = padded_[zeros - 1];
+    CandidateOutcome tried;
+    for (std::size_t v = 0; v < variants.size(); ++v) {
+        std::int32_t valueT = 0;
+        if (SumPairs(variants[v], reading.ids.data(), reading.count, valueT, tried) == PairResult::Failed) {
+            tried.kind = CandidateOutcome::Kind::Failed;
+            return tried;
+        }
+        const std::int32_t tPlusN = valueT + variants[v].valueN;
+        if (best.kind == CandidateOutcome::Kind::Judged && tPlusN >= best.TPlusN()) continue;
+        best.kind = CandidateOutcome::Kind::Judged;
+        best.valueN = variants[v].valueN;
+        best.valueT = valueT;
+        best.candidateZeros = static_cast<std::uint8_t>(zeros);
+        best.candidateVariant = static_cast<std::uint8_t>(v);
+    }
+    return best;
+}
+
+std::pair<std::string, std::string> CandidateJudge::JudgedNames(const CandidateOutcome& outcome,
+                                                                std::string_view reading) const {
+    if (outcome.candidateZeros != 0) {
+        return {candidate_.Padded(outcome.candidateZeros)[outcome.candidateVariant], std::string(reading)};
+    }
+    std::string mark2(reading);
+    // The later gap first, so the earlier offset still holds.
+    for (int z = outcome.readingZeros - 1; z >= 0; --z) {
+        mark2.insert(outcome.gaps[static_cast<std::size_t>(z)], 1, kPaddingZero);
+    }
+    return {candidate_.Mark(), mark2};
+}
+
+std::string CandidateJudge::FailureMessage(const CandidateOutcome& outcome) const {
+    const std::string& first = rowUnits_[outcome.failedRow];
+    try {
+        lookup_(first, UnitText(outcome.failedUnit), static_cast<int>(first.size()));
+    } catch (const platform::Exception& failure) {
+        return failure.Message();
+    }
+    return {};
+}
+
+}  // namespace screen

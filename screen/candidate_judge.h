@@ -1,0 +1,97 @@
+// The judgement of readings against one fixed candidate, with the table
+// values of its units kept as dense rows.
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/mark_check.h"
+#include "screen/reading_judgement.h"
+#include "screen/unit_walk.h"
+
+namespace screen {
+
+// What a reading gave against the candidate; the names as judged are made
+// only on request (JudgedNames), since most are never shown.
+struct CandidateOutcome {
+    enum class Kind : std::uint8_t { Judged, Rejected, Failed };
+    Kind kind = Kind::Rejected;
+    engine::MarkRejection rejection = engine::MarkRejection::Missing;
+    std::int32_t valueN = 0;
+    std::int32_t valueT = 0;
+    // Judged: the zeros inserted into the reading (at these byte offsets) or
+    // the candidate's padded form used (index into Candidate::Padded).
+    std::uint8_t readingZeros = 0;
+    std::array<std::uint8_t, 2> gaps{};
+    std::uint8_t candidateZeros = 0;
+    std::uint8_t candidateVariant = 0;
+    // Failed: the pair whose lookup failed first.
+    std::uint8_t failedRow = 0;
+    UnitId failedUnit = 0;
+
+    std::int32_t TPlusN() const { return valueT + valueN; }
+};
+
+// Gives for every typed reading exactly what JudgeReading gives with a
+// lookup of the same tables: the same rejection, N, T, names as judged and
+// first table failure. Each table value is looked up once, on first need,
+// and kept in a row per unit of the candidate, so a reading (and each of its
+// padded forms) costs a few array reads. Safe to share between threads: the
+// rows are filled with relaxed atomic stores of values every thread would
+// compute alike.
+class CandidateJudge {
+public:
+    using Lookup = std::function<std::int8_t(std::string_view, std::string_view, int)>;
+
+    CandidateJudge(const Candidate& candidate, Lookup lookup);
+
+    // `text` says whether the reading holds stand-ins; only the first
+    // eleven bytes of a longer reading are needed.
+    CandidateOutcome Judge(std::string_view reading, engine::MarkText text = engine::MarkText::Whole) const;
+
+    // The two names as judged, for a judged outcome of `reading`.
+    std::pair<std::string, std::string> JudgedNames(const CandidateOutcome& outcome,
+                                                    std::string_view reading) const;
+    // The table's message for a failed outcome.
+    std::string FailureMessage(const CandidateOutcome& outcome) const;
+
+private:
+    // The walk of a name made from the candidate, with the row of each unit.
+    struct FirstWalk {
+        UnitWalk walk;
+        std::array<std::uint8_t, engine::kMaxMarkBytes> rows{};
+        std::int32_t valueN = 0;
+    };
+    enum class PairResult { Summed, Swapped, Failed };
+
+    FirstWalk MakeFirstWalk(std::string_view mark);
+    std::uint8_t RowOf(std::string_view unit);
+    std::int16_t Value(std::uint8_t row, UnitId second) const;
+    // The first look at an entry, out of the way of the reads that follow.
+    [[gnu::noinline]] std::int16_t LookUp(std::uint8_t row, UnitId second) const;
+    PairResult SumPairs(const FirstWalk& first, const UnitId* second, int secondCount,
+                        std::int32_t& valueT, CandidateOutcome& failure) const;
+    CandidateOutcome JudgeReadingPadded(std::string_view text, const UnitWalk& reading,
+                                        int zeros) const;
+    CandidateOutcome JudgeCandidatePadded(const UnitWalk& reading, int zeros) const;
+
+    const Candidate& candidate_;
+    Lookup lookup_;
+    engine::MarkCheck check_;  // of the candidate beside itself
+    engine::MarkScript script_ = engine::MarkScript::Alphabet;
+    std::int32_t length_ = 0;
+    bool swapAllowed_ = false;
+    FirstWalk plain_;
+    std::vector<FirstWalk> padded_[kMostPaddingZeros];
+    std::vector<std::string> rowUnits_;
+    std::unique_ptr<std::atomic<std::int16_t>[]> values_;
+};
+
+}  // namespace screen

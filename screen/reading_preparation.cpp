@@ -1,0 +1,226 @@
+// One pass from a UTF-8 reading to the normalised code page 932 name.
+#include "screen/reading_preparation.h"
+
+#include <algorithm>
+
+#include "engine/cp932_bytes.h"
+#include "platform/text/cp932_text.h"
+#include "platform/text/width_folding.h"
+#include "screen/typed_mark.h"
+
+namespace screen {
+namespace {
+
+constexpr std::uint32_t kKnown = 1u << 31;
+constexpr char32_t kFirstPlaneEnd = 0x10000;
+
+// What folding touches: kana, and full-width digits and Latin letters.
+constexpr char32_t kKanaFirst = 0x3041;
+constexpr char32_t kKanaLast = 0x30FF;
+constexpr char32_t kFullWidthFirst = 0xFF10;
+constexpr char32_t kFullWidthLast = 0xFF5A;
+constexpr std::size_t kFoldSpan = (kKanaLast - kKanaFirst + 1) + (kFullWidthLast - kFullWidthFirst + 1);
+// Combining voicing marks join the kana before them: folding takes the
+// whole text then.
+constexpr char32_t kCombiningVoicedMark = 0x3099;
+constexpr char32_t kCombiningSemiVoicedMark = 0x309A;
+// '?', one byte: what the conversion puts for what it cannot convert.
+constexpr std::uint32_t kStandInCode = kKnown | (1u << 24) | '?';
+
+bool IsCombining(char32_t c) { return c == kCombiningVoicedMark || c == kCombiningSemiVoicedMark; }
+
+// U+3099 and U+309A are E3 82 99 and E3 82 9A.
+bool StartsWithCombining(std::string_view utf8) {
+    return utf8.size() >= 3 && utf8[0] == '\xE3' && utf8[1] == '\x82' && (utf8[2] == '\x99' || utf8[2] == '\x9A');
+}
+
+bool IsFullWidthLetterOrDigit(char32_t c) {
+    return (c >= 0xFF10 && c <= 0xFF19) || (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A);
+}
+
+std::size_t FoldIndex(char32_t c) {
+    return c <= kKanaLast ? c - kKanaFirst : (kKanaLast - kKanaFirst + 1) + (c - kFullWidthFirst);
+}
+
+// The well-formed UTF-8 character at the start of `text` (no overlong
+// forms, surrogates or code points past U+10FFFF): its length, or 0.
+std::size_t DecodeUtf8(const unsigned char* text, std::size_t available, char32_t& codePoint) {
+    const unsigned char lead = text[0];
+    std::size_t length = 0;
+    char32_t minimum = 0;
+    if (lead >= 0xC2 && lead <= 0xDF) length = 2, minimum = 0x80, codePoint = lead & 0x1Fu;
+    else if (lead >= 0xE0 && lead <= 0xEF) length = 3, minimum = 0x800, codePoint = lead & 0x0Fu;
+    else if (lead >= 0xF0 && lead <= 0xF4) length = 4, minimum = 0x10000, codePoint = lead & 0x07u;
+    else return 0;
+    if (available < length) return 0;
+    for (std::size_t i = 1; i < length; ++i) {
+        if ((text[i] & 0xC0) != 0x80) return 0;
+        codePoint = (codePoint << 6) | (text[i] & 0x3Fu);
+    }
+    const bool surrogate = codePoint >= 0xD800 && codePoint <= 0xDFFF;
+    if (codePoint < minimum || codePoint > 0x10FFFF || surrogate) return 0;
+    return length;
+}
+
+// Adds one code page 932 byte, normalised as engine::NormaliseMark does;
+// past the eleventh only the length matters.
+void Emit(unsigned char byte, PreparedReading& out) {
+    if (out.size > engine::kMaxMarkBytes) return;
+    if (byte >= 'a' && byte <= 'z') byte = static_cast<unsigned char>(byte - ('a' - 'A'));
+    else if (byte == engine::kSmallTsu) byte = engine::kTsu;
+    else if (byte == engine::kSmallU) byte = engine::kU;
+    out.bytes[out.size++] = static_cast<char>(byte);
+}
+
+void EmitCode(std::uint32_t code, PreparedReading& out) {
+    const std::uint32_t count = (code >> 24) & 0x7u;
+    for (std::uint32_t i = count; i-- > 0;) Emit(static_cast<unsigned char>(code >> (8 * i)), out);
+}
+
+}  // namespace
+
+// A folded character's code page 932 bytes, packed as CodeOf packs them.
+struct ReadingPreparer::Folded {
+    // Whole: folding this one character gives more than it can hold here;
+    // the reading is folded whole then.
+    enum class Kind : std::uint8_t { Untouched, Bytes, Whole };
+    Kind kind = Kind::Untouched;
+    bool standIn = false;                   // some code is a '?' standing in
+    std::uint32_t codes[4] = {0, 0, 0, 0};  // 0 past the last
+};
+
+ReadingPreparer::ReadingPreparer(bool fold)
+    : fold_(fold), codes_(std::make_unique<std::atomic<std::uint32_t>[]>(kFirstPlaneEnd)) {
+    if (!fold_) return;
+    folded_ = std::make_unique<Folded[]>(kFoldSpan);
+    for (char32_t c = kKanaFirst; c <= kFullWidthLast; c = c == kKanaLast ? kFullWidthFirst : c + 1) {
+        if (c > kKanaLast && !IsFullWidthLetterOrDigit(c)) continue;
+        std::string utf8;
+        utf8 += static_cast<char>(0xE0 | (c >> 12));
+        utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        folded_[FoldIndex(c)] = FoldOf(platform::FoldToHalfWidth(utf8));
+    }
+}
+
+ReadingPreparer::Folded ReadingPreparer::FoldOf(std::string_view halfWidth) const {
+    Folded entry;
+    entry.kind = Folded::Kind::Bytes;
+    const auto* text = reinterpret_cast<const unsigned char*>(halfWidth.data());
+    std::size_t used = 0;
+    for (std::size_t i = 0; i < halfWidth.size();) {
+        char32_t codePoint = text[i];
+        const std::size_t length = text[i] < 0x80 ? 1 : DecodeUtf8(text + i, halfWidth.size() - i, codePoint);
+        if (length == 0 || used == std::size(entry.codes)) {
+            entry.kind = Folded::Kind::Whole;
+            return entry;
+        }
+        std::uint32_t code = CodeOf(codePoint, halfWidth.substr(i, length));
+        if (code == kKnown) {
+            entry.standIn = true;
+            code = kStandInCode;
+        }
+        entry.codes[used++] = code;
+        i += length;
+    }
+    return entry;
+}
+
+ReadingPreparer::~ReadingPreparer() = default;
+
+std::uint32_t ReadingPreparer::CodeOf(char32_t codePoint, std::string_view character) const {
+    const auto Compute = [&] {
+        const platform::Cp932Conversion converted = platform::CheckedUtf8ToCp932(character);
+        if (!converted.Whole() || converted.bytes.size() > 3) return kKnown;
+        const std::string& bytes = converted.bytes;
+        std::uint32_t code = kKnown | static_cast<std::uint32_t>(bytes.size()) << 24;
+        for (std::size_t i = 0; i < bytes.size(); ++i) {
+            code |= std::uint32_t{static_cast<unsigned char>(bytes[i])} << (8 * (bytes.size() - 1 - i));
+        }
+        return code;
+    };
+    if (codePoint >= kFirstPlaneEnd) return Compute();
+    std::atomic<std::uint32_t>& slot = codes_[codePoint];
+    std::uint32_t code = slot.load(std::memory_order_relaxed);
+    if (code == 0) {
+        code = Compute();
+        slot.store(code, std::memory_order_relaxed);
+    }
+    return code;
+}
+
+bool ReadingPreparer::Append(char32_t codePoint, std::string_view character, PreparedReading& out) const {
+    if (fold_ && ((codePoint >= kKanaFirst && codePoint <= kKanaLast) ||
+                  (codePoint >= kFullWidthFirst && codePoint <= kFullWidthLast))) {
+        const Folded& entry = folded_[FoldIndex(codePoint)];
+        if (entry.kind == Folded::Kind::Whole) return false;
+        if (entry.kind == Folded::Kind::Bytes) {
+            for (const std::uint32_t code : entry.codes) EmitCode(code, out);
+            if (entry.standIn) out.text = engine::MarkText::WithStandIns;
+            return true;
+        }
+    }
+    const std::uint32_t code = CodeOf(codePoint, character);
+    if (code == kKnown) {
+        out.text = engine::MarkText::WithStandIns;
+        EmitCode(kStandInCode, out);
+    } else {
+        EmitCode(code, out);
+    }
+    return true;
+}
+
+PreparedReading ReadingPreparer::Prepare(std::string_view utf8) const {
+    PreparedReading out;
+    const auto* text = reinterpret_cast<const unsigned char*>(utf8.data());
+    const std::size_t size = utf8.size();
+    std::size_t i = 0;
+    while (i < size && out.size <= engine::kMaxMarkBytes) {
+        const unsigned char lead = text[i];
+        if (lead < 0x80) {
+            Emit(lead, out);
+            ++i;
+            continue;
+        }
+        // Half-width katakana U+FF61..U+FF9F are code page 932's bytes
+        // 0xA1..0xDF: EF BD A1..BF and EF BE 80..9F.
+        if (lead == 0xEF && i + 2 < size) {
+            const unsigned char second = text[i + 1];
+            const unsigned char third = text[i + 2];
+            if ((second == 0xBD && third >= 0xA1 && third <= 0xBF) || (second == 0xBE && third >= 0x80 && third <= 0x9F)) {
+                Emit(static_cast<unsigned char>(second == 0xBD ? third : third + 0x40), out);
+                i += 3;
+                continue;
+            }
+        }
+        char32_t codePoint = 0;
+        const std::size_t length = DecodeUtf8(text + i, size - i, codePoint);
+        // Folding mends broken bytes its own way, and joins combining marks
+        // to the kana before them: the whole reading goes through it then.
+        if (length == 0 && fold_) return PrepareWhole(utf8);
+        if (length == 0) {
+            // One stand-in for each byte that begins no character.
+            out.text = engine::MarkText::WithStandIns;
+            Emit('?', out);
+            ++i;
+            continue;
+        }
+        if (fold_ && IsCombining(codePoint)) return PrepareWhole(utf8);
+        if (!Append(codePoint, utf8.substr(i, length), out)) return PrepareWhole(utf8);
+        i += length;
+    }
+    // A combining mark right after the cut may join the character before it.
+    if (fold_ && i < size && StartsWithCombining(utf8.substr(i))) return PrepareWhole(utf8);
+    return out;
+}
+
+PreparedReading ReadingPreparer::PrepareWhole(std::string_view utf8) const {
+    const TypedMark typed = TypeMark(utf8, fold_);
+    PreparedReading out;
+    out.size = static_cast<std::uint8_t>(std::min(typed.mark.size(), out.bytes.size()));
+    std::copy_n(typed.mark.data(), out.size, out.bytes.data());
+    out.text = typed.text;
+    return out;
+}
+
+}  // namespace screen

@@ -1,0 +1,26 @@
+// Cutting a name into unit ids from its end.
+#include "screen/unit_walk.h"
+
+#include "engine/sound_units.h"
+
+namespace screen {
+
+UnitWalk WalkFromEnd(std::string_view mark) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(mark.data());
+    UnitWalk walk;
+    int end = static_cast<int>(mark.size());  // one past the unit's last byte
+    while (end >= 1) {
+        int length = 1;
+        if (end > 1 && engine::IsCombiningByte(bytes[end - 1])) {
+            length = end >= 3 && engine::IsVoicingMark(bytes[end - 2]) ? 3 : 2;
+        }
+        const int start = end - length;
+        const auto k = static_cast<std::size_t>(walk.count++);
+        walk.ids[k] = UnitIdOf(bytes + start, length);
+        walk.starts[k] = static_cast<std::uint8_t>(start);
+        end = start;
+    }
+    return walk;
+}
+
+}  // namespace screen

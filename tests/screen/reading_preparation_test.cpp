@@ -1,0 +1,85 @@
+// The one-pass reading preparation against TypeMark: the folding, the
+// checked code page conversion and the normalisation one after the other.
+#include "screen/reading_preparation.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "screen/typed_mark.h"
+#include "tools/register_generator.h"
+
+namespace {
+
+// What the screen judges of a reading, described: TypeMark's name cut after
+// eleven bytes, and whether it holds stand-ins when that can still matter
+// (a longer name is refused on its length first).
+std::string Described(std::string_view mark, engine::MarkText text) {
+    const bool fits = mark.size() <= engine::kMaxMarkBytes;
+    return std::string(mark.substr(0, engine::kMaxMarkBytes + 1)) +
+           (fits && text == engine::MarkText::WithStandIns ? " with stand-ins" : "");
+}
+
+std::string Expected(const std::string& utf8, bool fold) {
+    const screen::TypedMark typed = screen::TypeMark(utf8, fold);
+    return Described(typed.mark, typed.text);
+}
+
+std::string Described(const screen::PreparedReading& prepared) { return Described(prepared.Mark(), prepared.text); }
+
+std::vector<std::string> Readings() {
+    std::vector<std::string> readings;
+    for (const auto form : {tools::ReadingForm::HalfWidth, tools::ReadingForm::FullWidth, tools::ReadingForm::Mixed}) {
+        std::istringstream lines(tools::GenerateRegister({3000, 3, form}));
+        for (std::string line; std::getline(lines, line);) readings.push_back(line.substr(line.find('\t') + 1));
+    }
+    // Every character folding can touch, alone and after a kana, with the
+    // combining voicing marks after it too.
+    for (char32_t c = 0x3041; c <= 0xFF5A; c = c == 0x30FF ? 0xFF00 : c + 1) {
+        std::string utf8;
+        utf8 += static_cast<char>(0xE0 | (c >> 12));
+        utf8 += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        utf8 += static_cast<char>(0x80 | (c & 0x3F));
+        for (const std::string& around : {utf8, "ｱ" + utf8, utf8 + "\xE3\x82\x99", "か" + utf8 + "\xE3\x82\x9A"}) {
+            readings.push_back(around);
+        }
+    }
+    const std::vector<std::string> pieces = {"ｱ", "ｯ", "ｩ", "ｷﾞｬ", "ア", "ぁ", "が", "ヴ", "ヰ", "ヶ", "Ａ", "ｚ", "１", "a", "z", "0",
+                                             "漢", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xED\xA0\x80", "\xC0\xAF", "\xFF",
+                                             "\xEF\xBD", "\xEF\xBE\xA0", "\xE3\x82\x99", "\xC2\xA5", "?", std::string(1, '\0'),
+                                             "\x7F", "\xEF\xBF\xBD"};
+    // A combining mark right after the eleventh byte, and stand-ins there.
+    for (const std::string tail : {"\xE3\x82\x99", "\xFF", "\xF0\x9F\x98\x80", "ａ"}) {
+        readings.push_back("ｱｲｳｴｵｶｷｸｹｺか" + tail);
+        readings.push_back("ｱｲｳｴｵｶｷｸｹか" + tail);
+        readings.push_back("ABCDEFGHIJK" + tail);
+        readings.push_back("ABCDEFGHIJ" + tail);
+    }
+    std::mt19937 random(9);
+    for (int i = 0; i < 20000; ++i) {
+        std::string reading;
+        for (std::size_t n = random() % 24; n > 0; --n) reading += pieces[random() % pieces.size()];
+        readings.push_back(reading);
+    }
+    return readings;
+}
+
+TEST(ReadingPreparationTest, GivesTheTypedNamesFirstBytesAndItsStandIns) {
+    const std::vector<std::string> readings = Readings();
+    for (const bool fold : {false, true}) {
+        SCOPED_TRACE(fold ? "folded" : "as typed");
+        const screen::ReadingPreparer preparer(fold);
+        int mismatches = 0;
+        for (const std::string& reading : readings) {
+            const std::string expected = Expected(reading, fold);
+            const std::string got = Described(preparer.Prepare(reading));
+            EXPECT_EQ(got, expected) << "reading: " << reading;
+            if (got != expected && ++mismatches == 5) break;
+        }
+    }
+}
+
+}  // namespace
