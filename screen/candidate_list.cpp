@@ -10,10 +10,10 @@ namespace {
 CandidateEntry Entry(std::uint64_t line, std::string_view text, TextEncoding encoding) {
     CandidateEntry entry{line, {}, std::nullopt};
     if (text.size() > kLongestRegisterLine) {
-        entry.problem = RecordProblem::LineTooLong;
+        entry.problem = SkipReason::LineTooLong;
     } else if (encoding == TextEncoding::Cp932) {
         std::optional<std::string> converted = platform::Cp932TextToUtf8(text);
-        if (!converted) entry.problem = RecordProblem::NotCp932Text;
+        if (!converted) entry.problem = SkipReason::NotCp932Text;
         else entry.text = std::move(*converted);
     } else {
         entry.text = text;
@@ -22,7 +22,7 @@ CandidateEntry Entry(std::uint64_t line, std::string_view text, TextEncoding enc
     // byte no command line can hold.
     if (!entry.problem && entry.text.find('\0') != std::string::npos) {
         entry.text.clear();
-        entry.problem = RecordProblem::NotText;
+        entry.problem = SkipReason::NotText;
     }
     return entry;
 }

@@ -16,7 +16,7 @@ namespace screen {
 struct CandidateEntry {
     std::uint64_t line = 0;  // from 1, counting every line
     std::string text;        // as typed (UTF-8 unless the checks refuse it); empty with a problem
-    std::optional<RecordProblem> problem;
+    std::optional<SkipReason> problem;
 };
 
 // The candidates of a file's bytes in file order: each line that is not

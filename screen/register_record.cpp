@@ -20,12 +20,12 @@ RecordReader::RecordReader(FieldSyntax syntax, TextEncoding encoding, RecordColu
       columns_(columns),
       lastColumn_(std::max({columns.reading, columns.id.value_or(0), columns.groups.value_or(0)})) {}
 
-std::variant<RegisterRecord, RecordProblem> RecordReader::Read(std::string_view line,
+std::variant<RegisterRecord, SkipReason> RecordReader::Read(std::string_view line,
                                                                RecordScratch& scratch) const {
-    if (line.size() > kLongestRegisterLine) return RecordProblem::LineTooLong;
+    if (line.size() > kLongestRegisterLine) return SkipReason::LineTooLong;
     if (encoding_ == TextEncoding::Cp932) {
         std::optional<std::string> converted = platform::Cp932TextToUtf8(line);
-        if (!converted) return RecordProblem::NotCp932Text;
+        if (!converted) return SkipReason::NotCp932Text;
         scratch.converted = std::move(*converted);
         line = scratch.converted;
     }
@@ -48,16 +48,16 @@ std::variant<RegisterRecord, RecordProblem> RecordReader::Read(std::string_view 
         while (cursor.Next()) {
         }
     }
-    if (cursor.Broken()) return RecordProblem::BrokenQuotes;
+    if (cursor.Broken()) return SkipReason::BrokenQuotes;
     if (columns_.readingAlone && fields == 1) record = RegisterRecord{{}, first, {}};
-    else if (fields <= lastColumn_) return RecordProblem::MissingColumn;
+    else if (fields <= lastColumn_) return SkipReason::MissingColumn;
 
     // As for a plain register line: the id is printed as it stands, so it
     // must be text; a reading that is no UTF-8 is the checks' to refuse.
     if (!IsUtf8TextWithoutNul(record.id) || record.reading.find('\0') != std::string_view::npos) {
-        return RecordProblem::NotText;
+        return SkipReason::NotText;
     }
-    if (record.reading.empty()) return RecordProblem::NoReading;
+    if (record.reading.empty()) return SkipReason::NoReading;
     return record;
 }
 

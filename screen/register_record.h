@@ -7,18 +7,9 @@
 #include <variant>
 
 #include "screen/register_layout.h"
+#include "screen/skip_reason.h"
 
 namespace screen {
-
-// Why a line yields no reading to judge, before any name check.
-enum class RecordProblem {
-    LineTooLong,    // longer than kLongestRegisterLine bytes
-    NotText,        // the id is not UTF-8, or the id or the reading holds a NUL byte
-    NotCp932Text,   // a code page 932 register's line holds a byte that begins no character
-    BrokenQuotes,   // no CSV record: a quote open at the line's end, or misplaced
-    MissingColumn,  // the line has fewer fields than a chosen column needs
-    NoReading,      // the reading field is empty
-};
 
 // Fields are UTF-8 views into the line or into the reader's scratch buffers.
 struct RegisterRecord {
@@ -38,8 +29,10 @@ class RecordReader {
 public:
     RecordReader(FieldSyntax syntax, TextEncoding encoding, RecordColumns columns);
 
-    // Reads a line without its line end.
-    std::variant<RegisterRecord, RecordProblem> Read(std::string_view line, RecordScratch& scratch) const;
+    // Reads a line without its line end, or says why it holds no reading to
+    // judge: not code page 932 text, broken quotes, too long, a missing
+    // column, an id that is no text or a NUL, an empty reading.
+    std::variant<RegisterRecord, SkipReason> Read(std::string_view line, RecordScratch& scratch) const;
 
 private:
     FieldSyntax syntax_;

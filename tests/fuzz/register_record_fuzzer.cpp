@@ -97,16 +97,16 @@ void CheckFields(std::string_view line, FieldSyntax syntax) {
 }
 
 // The problem a plain reading finds first, or nothing for a record.
-std::optional<screen::RecordProblem> PlainProblem(std::string_view line, FieldSyntax syntax,
+std::optional<screen::SkipReason> PlainProblem(std::string_view line, FieldSyntax syntax,
                                                   const screen::RecordColumns& columns,
                                                   std::vector<std::string>& fields) {
-    using screen::RecordProblem;
-    if (line.size() > screen::kLongestRegisterLine) return RecordProblem::LineTooLong;
+    using screen::SkipReason;
+    if (line.size() > screen::kLongestRegisterLine) return SkipReason::LineTooLong;
     auto plain = PlainFields(line, syntax);
-    if (!plain) return RecordProblem::BrokenQuotes;
+    if (!plain) return SkipReason::BrokenQuotes;
     fields = std::move(*plain);
     const std::size_t last = std::max({columns.reading, columns.id.value_or(0), columns.groups.value_or(0)});
-    if (!(columns.readingAlone && fields.size() == 1) && fields.size() <= last) return RecordProblem::MissingColumn;
+    if (!(columns.readingAlone && fields.size() == 1) && fields.size() <= last) return SkipReason::MissingColumn;
     return std::nullopt;
 }
 
@@ -120,8 +120,8 @@ void CheckRecord(std::string_view line, FieldSyntax syntax, screen::TextEncoding
     if (encoding == screen::TextEncoding::Cp932 && line.size() <= screen::kLongestRegisterLine) {
         const auto text = platform::Cp932TextToUtf8(line);
         if (!text) {
-            Require(std::get_if<screen::RecordProblem>(&read) &&
-                        std::get<screen::RecordProblem>(read) == screen::RecordProblem::NotCp932Text,
+            Require(std::get_if<screen::SkipReason>(&read) &&
+                        std::get<screen::SkipReason>(read) == screen::SkipReason::NotCp932Text,
                     "a line that is no code page 932 text gives no record");
             return;
         }
@@ -131,19 +131,19 @@ void CheckRecord(std::string_view line, FieldSyntax syntax, screen::TextEncoding
     const auto problem = PlainProblem(converted, syntax, columns, fields);
     const auto* record = std::get_if<screen::RegisterRecord>(&read);
     if (problem) {
-        Require(!record && std::get<screen::RecordProblem>(read) == *problem, "the first problem is reported");
+        Require(!record && std::get<screen::SkipReason>(read) == *problem, "the first problem is reported");
         return;
     }
     const bool alone = columns.readingAlone && fields.size() == 1;
     const std::string id = alone || !columns.id ? std::string() : fields[*columns.id];
     const std::string reading = alone ? fields[0] : fields[columns.reading];
     if (!screen::IsUtf8TextWithoutNul(id) || reading.find('\0') != std::string::npos) {
-        Require(!record && std::get<screen::RecordProblem>(read) == screen::RecordProblem::NotText,
+        Require(!record && std::get<screen::SkipReason>(read) == screen::SkipReason::NotText,
                 "an id that is no UTF-8 text, or a NUL, is reported");
         return;
     }
     if (reading.empty()) {
-        Require(!record && std::get<screen::RecordProblem>(read) == screen::RecordProblem::NoReading,
+        Require(!record && std::get<screen::SkipReason>(read) == screen::SkipReason::NoReading,
                 "an empty reading is reported");
         return;
     }

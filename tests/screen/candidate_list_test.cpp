@@ -11,14 +11,14 @@
 namespace {
 
 using screen::CandidateEntry;
-using screen::RecordProblem;
+using screen::SkipReason;
 using screen::TextEncoding;
 using testing_support::K;
 
 struct Expected {
     std::uint64_t line;
     std::string text;
-    std::optional<RecordProblem> problem;
+    std::optional<SkipReason> problem;
 };
 
 void ExpectCandidates(const std::vector<CandidateEntry>& got, const std::vector<Expected>& want) {
@@ -41,13 +41,13 @@ TEST(ReadCandidates, KeepsEveryLineInItsPlaceAndRefusesOnlyANul) {
     const std::string file = "ｱｲｳ\n\xFF\xFE\nｶｷｸ\n" + std::string("ｱ\0", 4) + "\n";
     ExpectCandidates(screen::ReadCandidates(file, TextEncoding::Utf8),
                      {{1, "ｱｲｳ", {}}, {2, "\xFF\xFE", {}}, {3, "ｶｷｸ", {}},
-                      {4, "", RecordProblem::NotText}});
+                      {4, "", SkipReason::NotText}});
 }
 
 TEST(ReadCandidates, ConvertsCodePage932AndRefusesBytesThatBeginNoCharacter) {
     const std::string file = K("ｼﾗｳﾒ\r\nシロウメ\r\n") + "\x80\x41\r\n" + K("白梅");
     ExpectCandidates(screen::ReadCandidates(file, TextEncoding::Cp932),
-                     {{1, "ｼﾗｳﾒ", {}}, {2, "シロウメ", {}}, {3, "", RecordProblem::NotCp932Text}, {4, "白梅", {}}});
+                     {{1, "ｼﾗｳﾒ", {}}, {2, "シロウメ", {}}, {3, "", SkipReason::NotCp932Text}, {4, "白梅", {}}});
 }
 
 TEST(ReadCandidates, GivesNothingForAnEmptyFile) {

@@ -14,7 +14,7 @@ namespace {
 
 using screen::FieldSyntax;
 using screen::RecordColumns;
-using screen::RecordProblem;
+using screen::SkipReason;
 using screen::RecordReader;
 using screen::RegisterRecord;
 using screen::TextEncoding;
@@ -29,7 +29,7 @@ struct RecordCase {
     TextEncoding encoding;
     RecordColumns columns;
     std::string line;
-    std::variant<RegisterRecord, RecordProblem> expected;
+    std::variant<RegisterRecord, SkipReason> expected;
 };
 
 void PrintTo(const RecordCase& c, std::ostream* out) { *out << c.name; }
@@ -41,12 +41,12 @@ TEST_P(RecordReaderTest, ReadsTheChosenFieldsOrSaysWhyNot) {
     const RecordReader reader(c.syntax, c.encoding, c.columns);
     screen::RecordScratch scratch;
     const auto read = reader.Read(c.line, scratch);
-    if (const auto* problem = std::get_if<RecordProblem>(&c.expected)) {
-        ASSERT_TRUE(std::holds_alternative<RecordProblem>(read));
-        EXPECT_EQ(std::get<RecordProblem>(read), *problem);
+    if (const auto* problem = std::get_if<SkipReason>(&c.expected)) {
+        ASSERT_TRUE(std::holds_alternative<SkipReason>(read));
+        EXPECT_EQ(std::get<SkipReason>(read), *problem);
         return;
     }
-    ASSERT_TRUE(std::holds_alternative<RegisterRecord>(read)) << static_cast<int>(std::get<RecordProblem>(read));
+    ASSERT_TRUE(std::holds_alternative<RegisterRecord>(read)) << static_cast<int>(std::get<SkipReason>(read));
     const RegisterRecord& got = std::get<RegisterRecord>(read);
     const RegisterRecord& want = std::get<RegisterRecord>(c.expected);
     EXPECT_EQ(got.id, want.id);
@@ -73,21 +73,21 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"Cp932", kCsv, kCp932, ExportColumns(), K("R1,ｼﾛｳﾒ,\"25A01;09G01\""),
                    RegisterRecord{"R1", "ｼﾛｳﾒ", "25A01;09G01"}},
         RecordCase{"Cp932FullWidth", kTsv, kCp932, kPlain, K("R1\tシラウメ"), RegisterRecord{"R1", "シラウメ", ""}},
-        RecordCase{"NotCp932Text", kTsv, kCp932, kPlain, "R1\t\xB1\x80", RecordProblem::NotCp932Text},
-        RecordCase{"Cp932LeadByteAtTheEnd", kTsv, kCp932, kPlain, "R1\t\xB1\x82", RecordProblem::NotCp932Text},
-        RecordCase{"Cp932Nul", kTsv, kCp932, kPlain, std::string("R1\t\xB1\0", 5), RecordProblem::NotText},
-        RecordCase{"IdNotUtf8", kTsv, kUtf8, kPlain, "\xB1\tｱ", RecordProblem::NotText},
+        RecordCase{"NotCp932Text", kTsv, kCp932, kPlain, "R1\t\xB1\x80", SkipReason::NotCp932Text},
+        RecordCase{"Cp932LeadByteAtTheEnd", kTsv, kCp932, kPlain, "R1\t\xB1\x82", SkipReason::NotCp932Text},
+        RecordCase{"Cp932Nul", kTsv, kCp932, kPlain, std::string("R1\t\xB1\0", 5), SkipReason::NotText},
+        RecordCase{"IdNotUtf8", kTsv, kUtf8, kPlain, "\xB1\tｱ", SkipReason::NotText},
         // The checks refuse a reading that is no UTF-8, as the single judgement does.
         RecordCase{"ReadingNotUtf8", kTsv, kUtf8, kPlain, "R1\t\xB1\xB2", RegisterRecord{"R1", "\xB1\xB2", ""}},
-        RecordCase{"QuoteLeftOpen", kCsv, kUtf8, ExportColumns(), "R1,\"ｼﾗ", RecordProblem::BrokenQuotes},
-        RecordCase{"BrokenAfterTheChosenColumns", kCsv, kUtf8, kPlain, "R1,ｼﾗｳﾒ,\"note", RecordProblem::BrokenQuotes},
-        RecordCase{"LineBreakContinued", kCsv, kUtf8, ExportColumns(), "ｳﾒ\",25A01", RecordProblem::BrokenQuotes},
-        RecordCase{"MissingGroups", kCsv, kUtf8, ExportColumns(), "R1,ｼﾗｳﾒ", RecordProblem::MissingColumn},
-        RecordCase{"OneFieldWhenColumnsAreChosen", kCsv, kUtf8, ExportColumns(), "ｼﾗｳﾒ", RecordProblem::MissingColumn},
-        RecordCase{"EmptyReading", kCsv, kUtf8, ExportColumns(), "R1,,25A01", RecordProblem::NoReading},
-        RecordCase{"EmptyQuotedReading", kCsv, kUtf8, ExportColumns(), "R1,\"\",25A01", RecordProblem::NoReading},
+        RecordCase{"QuoteLeftOpen", kCsv, kUtf8, ExportColumns(), "R1,\"ｼﾗ", SkipReason::BrokenQuotes},
+        RecordCase{"BrokenAfterTheChosenColumns", kCsv, kUtf8, kPlain, "R1,ｼﾗｳﾒ,\"note", SkipReason::BrokenQuotes},
+        RecordCase{"LineBreakContinued", kCsv, kUtf8, ExportColumns(), "ｳﾒ\",25A01", SkipReason::BrokenQuotes},
+        RecordCase{"MissingGroups", kCsv, kUtf8, ExportColumns(), "R1,ｼﾗｳﾒ", SkipReason::MissingColumn},
+        RecordCase{"OneFieldWhenColumnsAreChosen", kCsv, kUtf8, ExportColumns(), "ｼﾗｳﾒ", SkipReason::MissingColumn},
+        RecordCase{"EmptyReading", kCsv, kUtf8, ExportColumns(), "R1,,25A01", SkipReason::NoReading},
+        RecordCase{"EmptyQuotedReading", kCsv, kUtf8, ExportColumns(), "R1,\"\",25A01", SkipReason::NoReading},
         RecordCase{"TooLong", kTsv, kUtf8, kPlain, std::string(screen::kLongestRegisterLine + 1, 'A'),
-                   RecordProblem::LineTooLong}),
+                   SkipReason::LineTooLong}),
     [](const testing::TestParamInfo<RecordCase>& row) { return row.param.name; });
 
 // Without options the reader reads what the one-reading-a-line reader reads,
