@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/text/cp932_text.h"
+#include "screen/mark_ranking.h"
 
 namespace screen {
 namespace {
@@ -42,56 +43,59 @@ std::string JsonString(std::string_view text) {
     return quoted + '"';
 }
 
-void WriteTsvLine(const ScreenedReading& r, std::ostream& out) {
+void WriteTsvLine(const ListedMark& listed, const std::string* candidate, std::ostream& out) {
+    const ScreenedReading& r = *listed.reading;
+    if (candidate) out << *candidate << '\t';
     out << r.line << '\t' << r.id << '\t' << r.reading << '\t' << JudgedAs(r.judged) << '\t'
         << r.judged.valueN << '\t' << r.judged.valueT << '\t' << r.judged.TPlusN() << '\t'
-        << VerdictWord(r) << '\n';
+        << VerdictWord(r) << '\t' << listed.readings << '\n';
 }
 
-void WriteJsonLine(const ScreenedReading& r, std::ostream& out) {
-    out << "{\"line\":" << r.line << ",\"id\":" << JsonString(r.id)
+void WriteJsonLine(const ListedMark& listed, const std::string* candidate, std::ostream& out) {
+    const ScreenedReading& r = *listed.reading;
+    out << '{';
+    if (candidate) out << "\"candidate\":" << JsonString(*candidate) << ',';
+    out << "\"line\":" << r.line << ",\"id\":" << JsonString(r.id)
         << ",\"reading\":" << JsonString(r.reading) << ",\"judged_as\":["
         << JsonString(platform::Cp932ToUtf8(r.judged.mark1)) << ','
         << JsonString(platform::Cp932ToUtf8(r.judged.mark2)) << "],\"N\":" << r.judged.valueN
         << ",\"T\":" << r.judged.valueT << ",\"T+N\":" << r.judged.TPlusN()
-        << ",\"verdict\":" << JsonString(VerdictWord(r)) << "}\n";
+        << ",\"verdict\":" << JsonString(VerdictWord(r)) << ",\"readings\":" << listed.readings << "}\n";
 }
 
 }  // namespace
 
-std::vector<const ScreenedReading*> RankedReadings(const ScreenResult& result,
-                                                   std::optional<std::size_t> top) {
-    std::vector<const ScreenedReading*> ranked;
+std::vector<ListedMark> ListedMarks(const ScreenResult& result, const MarkTally& marks,
+                                    std::optional<std::size_t> top) {
+    std::vector<RankedReading> ranked;
     ranked.reserve(result.readings.size());
-    for (const ScreenedReading& reading : result.readings) ranked.push_back(&reading);
-    // The readings are in register order, so a stable sort keeps ties so.
-    const auto lower = [](const ScreenedReading* a, const ScreenedReading* b) {
-        return a->judged.TPlusN() < b->judged.TPlusN();
-    };
-    if (top && *top < ranked.size()) {
-        std::partial_sort(ranked.begin(), ranked.begin() + static_cast<std::ptrdiff_t>(*top),
-                          ranked.end(), [&](const ScreenedReading* a, const ScreenedReading* b) {
-                              return lower(a, b) || (!lower(b, a) && a->line < b->line);
-                          });
-        ranked.resize(*top);
-    } else {
-        std::stable_sort(ranked.begin(), ranked.end(), lower);
+    for (const ScreenedReading& r : result.readings) ranked.push_back({r.id, r.line, r.judged.TPlusN()});
+    std::vector<ListedMark> listed;
+    for (const std::size_t place : RankMarks(ranked, top)) {
+        const ScreenedReading& reading = result.readings[place];
+        listed.push_back({&reading, marks.ReadingsOf(reading.id)});
     }
-    return ranked;
+    return listed;
 }
 
-void WriteReadings(const std::vector<const ScreenedReading*>& ranked, ReportFormat format,
+void WriteReadingsHeader(ReportFormat format, bool candidateColumn, std::ostream& out) {
+    if (format != ReportFormat::Tsv) return;
+    if (candidateColumn) out << "candidate\t";
+    out << "line\tid\treading\tjudged_as\tN\tT\tT+N\tverdict\treadings\n";
+}
+
+void WriteReadings(const std::vector<ListedMark>& listed, ReportFormat format, const std::string* candidate,
                    std::ostream& out) {
-    if (format == ReportFormat::Tsv) out << "line\tid\treading\tjudged_as\tN\tT\tT+N\tverdict\n";
-    for (const ScreenedReading* reading : ranked) {
+    for (const ListedMark& mark : listed) {
         // Once a write has failed nothing more can reach the output.
         if (!out) return;
-        if (format == ReportFormat::Tsv) WriteTsvLine(*reading, out);
-        else WriteJsonLine(*reading, out);
+        if (format == ReportFormat::Tsv) WriteTsvLine(mark, candidate, out);
+        else WriteJsonLine(mark, candidate, out);
     }
 }
 
-void WriteSummary(const ScreenResult& result, bool lineByLine, std::ostream& err) {
+void WriteSummary(const ScreenResult& result, const MarkTally& marks, bool groups, bool lineByLine,
+                  std::ostream& err) {
     if (lineByLine) {
         for (const SkippedLine& skipped : result.skippedLines) {
             err << "line " << skipped.line << ": " << SkipReasonText(skipped.reason) << '\n';
@@ -104,6 +108,11 @@ void WriteSummary(const ScreenResult& result, bool lineByLine, std::ostream& err
     for (std::size_t r = 0; r < kSkipReasonCount; ++r) {
         if (result.skipped[r] == 0) continue;
         err << "  " << result.skipped[r] << ' ' << SkipReasonText(static_cast<SkipReason>(r)) << '\n';
+    }
+    err << marks.Marks() << " marks read, " << result.similarMarks.Marks() << " similar\n";
+    if (groups) {
+        err << result.otherGoods << " readings of other goods not judged, " << result.malformedGroupCodes
+            << " malformed group codes\n";
     }
 }
 

@@ -27,8 +27,9 @@
 //     pass the checks with that N, and with padding they are the typed names
 //     with at most two zeros inserted into one of them;
 //   - the readings kept are the similar ones, or all judged with --all, in
-//     register order; ranked they come lowest T+N first, ties in register
-//     order, and --top keeps the first ones;
+//     register order; listed, each mark (lines of one id) comes once under
+//     its best reading, lowest T+N first, ties in register order, --top
+//     keeps the first ones, and each counts every line of its id;
 //   - a strict screen stops at the first line that cannot be judged, counting
 //     only the lines before it and that one; a failed lookup stops any screen.
 // Results do not depend on the number of workers, since each run is held
@@ -140,7 +141,7 @@ Case ReadCase(fuzzing::FuzzInput& input) {
     Case c;
     const std::size_t settings = input.TakeLength(1);
     const std::size_t top = input.TakeLength(1);
-    c.settings.candidate = std::string(input.Take(input.TakeLength(1)));
+    c.settings.candidates = {std::string(input.Take(input.TakeLength(1)))};
     c.settings.fold = (settings & kFold) != 0;
     c.settings.pad = (settings & kPad) != 0;
     c.settings.keepAll = (settings & kKeepAll) != 0;
@@ -228,7 +229,7 @@ class SingleJudgements {
 public:
     explicit SingleJudgements(const ScreenSettings& settings)
         : settings_(settings),
-          candidate_(screen::TypeMark(settings.candidate, settings.fold), settings.pad) {}
+          candidate_(screen::TypeMark(settings.candidates.front(), settings.fold), settings.pad) {}
 
     const std::string& CandidateMark() const { return candidate_.Mark(); }
 
@@ -383,15 +384,37 @@ void CheckJudgedNames(const ScreenResult& result, const ScreenSettings& settings
     }
 }
 
-void CheckRanking(const ScreenResult& result, std::optional<std::size_t> top) {
-    std::vector<const ScreenedReading*> expected;
-    for (const ScreenedReading& reading : result.readings) expected.push_back(&reading);
-    std::sort(expected.begin(), expected.end(), [](const ScreenedReading* a, const ScreenedReading* b) {
+// The marks listed: each id once (every empty id a mark of its own) under
+// its best reading, lowest T+N first, ties in register order; --top keeps the
+// first ones; and each with as many readings as the register has lines of
+// its id, read plainly.
+void CheckRanking(const ScreenResult& result, const screen::MarkTally& marks,
+                  const std::vector<fuzzing::ReferenceRegisterLine>& lines, std::optional<std::size_t> top) {
+    std::vector<const ScreenedReading*> byRank;
+    for (const ScreenedReading& reading : result.readings) byRank.push_back(&reading);
+    std::sort(byRank.begin(), byRank.end(), [](const ScreenedReading* a, const ScreenedReading* b) {
         return std::make_pair(a->judged.TPlusN(), a->line) < std::make_pair(b->judged.TPlusN(), b->line);
     });
-    if (top && *top < expected.size()) expected.resize(*top);
-    Require(screen::RankedReadings(result, top) == expected,
-            "readings rank by T+N, ties in register order, and --top keeps the first");
+    std::vector<const ScreenedReading*> expected;
+    std::map<std::string, bool> seen;
+    for (const ScreenedReading* reading : byRank) {
+        if (top && expected.size() == *top) break;
+        if (!reading->id.empty() && !seen.emplace(reading->id, true).second) continue;
+        expected.push_back(reading);
+    }
+    const std::vector<screen::ListedMark> listed = screen::ListedMarks(result, marks, top);
+    Require(listed.size() == expected.size(), "every mark is listed once, and --top keeps the first");
+    std::map<std::string_view, std::uint32_t> readingsOf;
+    for (const fuzzing::ReferenceRegisterLine& line : lines) {
+        if (line.text.empty() || line.text.size() > fuzzing::kReferenceLongestLine) continue;
+        const fuzzing::ReferenceFields fields = fuzzing::ReferenceFieldsOf(line.text);
+        if (fuzzing::ReferenceFieldsAreText(fields) && !fields.reading.empty()) ++readingsOf[fields.id];
+    }
+    for (std::size_t m = 0; m < listed.size(); ++m) {
+        Require(listed[m].reading == expected[m], "marks rank by their best reading's T+N, ties in register order");
+        const std::string& id = listed[m].reading->id;
+        Require(listed[m].readings == (id.empty() ? 1 : readingsOf[id]), "a mark counts every reading of its id");
+    }
 }
 
 }  // namespace
@@ -403,14 +426,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const fuzzing::ExactBytes registerBytes(c.registerBytes);
 
     const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
-    const ScreenResult result = screen::ScreenRegister(registerBytes.View(), c.settings, tables);
+    const screen::RegisterResults results = screen::ScreenRegister(registerBytes.View(), c.settings, tables);
+    const ScreenResult& result = results.candidates.front();
 
     SingleJudgements judgements(c.settings);
-    const ScreenResult expected = ExpectedResult(
-        fuzzing::ReferenceRegisterLines(registerBytes.View()), c.settings, judgements);
+    const std::vector<fuzzing::ReferenceRegisterLine> lines = fuzzing::ReferenceRegisterLines(registerBytes.View());
+    const ScreenResult expected = ExpectedResult(lines, c.settings, judgements);
     CheckCounts(result, c.settings);
     CheckAgainst(result, expected);
     CheckJudgedNames(result, c.settings, judgements.CandidateMark());
-    CheckRanking(result, c.top);
+    // Marks are counted over the lines the screen reached.
+    if (!result.Stopped()) CheckRanking(result, results.marks, lines, c.top);
     return 0;
 }
