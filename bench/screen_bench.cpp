@@ -85,10 +85,11 @@ void Screen(benchmark::State& state) {
     std::uint64_t similar = 0;
     for (auto _ : state) {
         const screen::RegisterResults results = screen::ScreenRegister(registerBytes, settings, tables);
+        const screen::ScreenResult& result = results.candidates.front();
         screen::WriteReadingsHeader(screen::ReportFormat::Tsv, false, out);
-        screen::WriteReadings(screen::ListedMarks(results.candidates.front(), results.marks, std::nullopt),
+        screen::WriteReadings(result.readings, screen::ListedMarks(result, results.marks, std::nullopt),
                               screen::ReportFormat::Tsv, nullptr, out);
-        similar = results.candidates.front().similar;
+        similar = result.similar;
     }
     state.counters["readings/s"] = benchmark::Counter(
         static_cast<double>(kReadings) * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);

@@ -103,7 +103,7 @@ bool FeedRegister(RegisterInput& input, screen::RegisterScreener& screener, std:
         }
         if (block.read == RegisterInput::Read::End) break;
         char* start = block.bytes.get() + kCarryRoom - rest.size();
-        std::memmove(start, rest.data(), rest.size());
+        if (!rest.empty()) std::memmove(start, rest.data(), rest.size());
         std::string_view data(start, rest.size() + block.filled);
         ReadWhile(input, blocks[1 - current], [&] {
             if (dropping) {

@@ -6,6 +6,7 @@
 
 #include "engine/judgement.h"
 #include "engine/loaded_tables.h"
+#include "engine/verdict.h"
 #include "platform/text/cp932_text.h"
 #include "screen/csv_report.h"
 #include "screen/html_report.h"
@@ -31,26 +32,27 @@ void ForEachCandidate(const ScreenReport& report, Visit&& visit, Refused&& refus
 
 // The unit pairs of a listed reading from the same lookups --explain makes
 // for the two names as judged.
-std::vector<screen::ReportUnitPair> UnitsOf(const screen::JudgedPair& judged, const engine::LoadedTables& tables) {
+std::vector<screen::ReportUnitPair> UnitsOf(const screen::KeptRecord& record, const engine::LoadedTables& tables) {
     screen::RecordingLookup lookup([&tables](std::string_view first, std::string_view second, int length) {
         return tables.Lookup(first, second, length);
     });
-    engine::Judge(judged.mark1, judged.mark2, lookup);
-    return screen::ReportUnitPairs(judged.mark1, judged.mark2, lookup.Walk());
+    engine::Judge(record.Mark1(), record.Mark2(), lookup);
+    return screen::ReportUnitPairs(record.Mark1(), record.Mark2(), lookup.Walk());
 }
 
-screen::ReportRow RowOf(const screen::ListedMark& listed, const CandidateLine& candidate) {
-    const screen::ScreenedReading& r = *listed.reading;
+screen::ReportRow RowOf(const screen::ScreenResult& result, const screen::ListedMark& listed,
+                        const CandidateLine& candidate) {
+    const screen::KeptRecord& r = result.readings.Record(listed.index);
     return screen::ReportRow{candidate.name,
                              r.line,
-                             r.id,
-                             r.reading,
+                             r.Id(),
+                             r.Reading(),
                              listed.readings,
-                             platform::Cp932ToUtf8(r.judged.mark1),
-                             platform::Cp932ToUtf8(r.judged.mark2),
-                             r.judged.valueN,
-                             r.judged.valueT,
-                             r.similar,
+                             platform::Cp932ToUtf8(r.Mark1()),
+                             platform::Cp932ToUtf8(r.Mark2()),
+                             r.valueN,
+                             r.valueT,
+                             engine::VerdictIsSimilar(r.TPlusN()),
                              {}};
 }
 
@@ -64,8 +66,8 @@ void WriteLines(const ScreenReport& report, std::ostream& out) {
     ForEachCandidate(
         report,
         [&](const CandidateLine& candidate, const screen::ScreenResult& result) {
-            screen::WriteReadings(Listed(report, result), format, SeveralCandidates(report) ? &candidate.name : nullptr,
-                                  out);
+            screen::WriteReadings(result.readings, Listed(report, result), format,
+                                  SeveralCandidates(report) ? &candidate.name : nullptr, out);
         },
         [](const CandidateLine&) {});
 }
@@ -75,7 +77,9 @@ void WriteCsv(const ScreenReport& report, std::ostream& out) {
     ForEachCandidate(
         report,
         [&](const CandidateLine& candidate, const screen::ScreenResult& result) {
-            for (const screen::ListedMark& listed : Listed(report, result)) writer.Write(RowOf(listed, candidate));
+            for (const screen::ListedMark& listed : Listed(report, result)) {
+                writer.Write(RowOf(result, listed, candidate));
+            }
         },
         [](const CandidateLine&) {});
 }
@@ -120,8 +124,8 @@ void WriteHtml(const ScreenReport& report, std::ostream& out) {
         [&](const CandidateLine& candidate, const screen::ScreenResult& result) {
             writer.BeginCandidate(candidate.name, CandidateCounts(result, groups));
             for (const screen::ListedMark& listed : Listed(report, result)) {
-                screen::ReportRow row = RowOf(listed, candidate);
-                row.units = UnitsOf(listed.reading->judged, report.tables);
+                screen::ReportRow row = RowOf(result, listed, candidate);
+                row.units = UnitsOf(result.readings.Record(listed.index), report.tables);
                 writer.Write(row);
             }
         },

@@ -131,10 +131,8 @@ private:
             result.similarMarks.Add(record.id);
         }
         if (similar || settings_.keepAll) {
-            auto [mark1, mark2] = screen.judge.JudgedNames(outcome, reading);
-            result.readings.push_back(ScreenedReading{
-                lineNumber, std::string(record.id), std::string(record.reading),
-                JudgedPair{std::move(mark1), std::move(mark2), outcome.valueN, outcome.valueT}, similar});
+            const auto [mark1, mark2] = screen.judge.JudgedNames(outcome, reading);
+            result.readings.Add(lineNumber, record.id, record.reading, mark1, mark2, outcome.valueN, outcome.valueT);
         }
         return true;
     }
@@ -235,9 +233,8 @@ void RegisterScreener::Merge(std::vector<Chunk>& chunks) {
             whole.malformedGroupCodes += part.malformedGroupCodes;
             whole.similarMarks.Merge(std::move(part.similarMarks));
             for (std::size_t r = 0; r < kSkipReasonCount; ++r) whole.skipped[r] += part.skipped[r];
-            for (ScreenedReading& reading : part.readings) reading.line += offset;
             for (SkippedLine& skipped : part.skippedLines) skipped.line += offset;
-            std::move(part.readings.begin(), part.readings.end(), std::back_inserter(whole.readings));
+            whole.readings.Append(part.readings, offset);
             std::move(part.skippedLines.begin(), part.skippedLines.end(), std::back_inserter(whole.skippedLines));
             if (part.tableFailure) {
                 whole.tableFailure = part.tableFailure;
@@ -259,18 +256,16 @@ void RegisterScreener::Merge(std::vector<Chunk>& chunks) {
 void RegisterScreener::KeepBest(ScreenResult& result) const {
     if (!settings_.keepBest) return;
     const std::size_t best = *settings_.keepBest;
-    std::vector<ScreenedReading>& readings = result.readings;
-    if (readings.size() / 2 <= best) return;
-    std::vector<RankedReading> ranked;
-    ranked.reserve(readings.size());
-    for (const ScreenedReading& reading : readings) ranked.push_back({reading.id, reading.line, reading.judged.TPlusN()});
-    std::vector<std::size_t> kept = RankMarks(ranked, best);
+    if (result.readings.size() / 2 <= best) return;
+    std::vector<std::uint32_t> kept = RankMarks(result.readings, best);
     // The rest of the screen and the ranking read them in register order.
     std::sort(kept.begin(), kept.end());
-    std::vector<ScreenedReading> trimmed;
-    trimmed.reserve(kept.size());
-    for (const std::size_t place : kept) trimmed.push_back(std::move(readings[place]));
-    readings = std::move(trimmed);
+    KeptReadings trimmed;
+    for (const std::uint32_t place : kept) {
+        const KeptRecord& r = result.readings.Record(place);
+        trimmed.Add(r.line, r.Id(), r.Reading(), r.Mark1(), r.Mark2(), r.valueN, r.valueT);
+    }
+    result.readings = std::move(trimmed);
 }
 
 void RegisterScreener::FeedOverlongLine() {

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/kept_readings.h"
 #include "screen/mark_tally.h"
 #include "screen/reading_judgement.h"
 #include "screen/register_layout.h"
@@ -46,14 +47,6 @@ struct ScreenSettings {
     std::optional<GroupFilter> groups;
 };
 
-struct ScreenedReading {
-    std::uint64_t line = 0;  // from 1, counting every line of the register
-    std::string id;          // UTF-8, as in the register
-    std::string reading;
-    JudgedPair judged;
-    bool similar = false;
-};
-
 struct SkippedLine {
     std::uint64_t line = 0;
     SkipReason reason = SkipReason::NotText;
@@ -71,7 +64,7 @@ struct ScreenResult {
     std::uint64_t judged = 0;
     std::uint64_t similar = 0;
     SkipCounts skipped{};
-    std::vector<ScreenedReading> readings;  // similar ones (all with keepAll), register order
+    KeptReadings readings;  // similar ones (all with keepAll), register order
     std::vector<SkippedLine> skippedLines;  // when recorded, and the one that stopped a strict screen
     std::uint64_t otherGoods = 0;           // lines of marks of other goods, not judged
     std::uint64_t malformedGroupCodes = 0;  // in the groups column, beside valid ones or alone

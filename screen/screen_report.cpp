@@ -1,7 +1,10 @@
-// The screen's report: readings ranked by T+N, as TSV or JSON lines.
+// The screen's report: marks ranked by their best readings, as TSV or JSON lines.
 #include "screen/screen_report.h"
 
 #include <algorithm>
+#include <charconv>
+#include <limits>
+#include <new>
 #include <cstdio>
 #include <ostream>
 #include <string>
@@ -15,65 +18,116 @@ namespace {
 constexpr const char* kSimilarWord = "類似";
 constexpr const char* kDissimilarWord = "非類似";
 
-const char* VerdictWord(const ScreenedReading& reading) {
-    return reading.similar ? kSimilarWord : kDissimilarWord;
+// The UTF-8 of a name as judged: ASCII and half-width katakana by
+// arithmetic, anything else through the conversion.
+bool IsHalfWidthKana(unsigned char byte) { return byte >= 0xA1 && byte <= 0xDF; }
+
+void AppendUtf8Of(std::string_view cp932, std::string& out) {
+    const bool simple = std::all_of(cp932.begin(), cp932.end(), [](char c) {
+        return static_cast<unsigned char>(c) < 0x80 || IsHalfWidthKana(static_cast<unsigned char>(c));
+    });
+    if (!simple) {
+        out += platform::Cp932ToUtf8(cp932);
+        return;
+    }
+    for (const char c : cp932) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x80) {
+            out += c;
+            continue;
+        }
+        // U+FF61..U+FF9F: EF BD A1..BF, EF BE 80..9F.
+        out += '\xEF';
+        out += static_cast<char>(byte < 0xC0 ? 0xBD : 0xBE);
+        out += static_cast<char>(byte < 0xC0 ? byte : byte - 0x40);
+    }
 }
 
-// The two names as judged, as one field: "ｱ0ｲ / ｱｶｲ".
-std::string JudgedAs(const JudgedPair& judged) {
-    return platform::Cp932ToUtf8(judged.mark1) + " / " + platform::Cp932ToUtf8(judged.mark2);
+std::string Utf8Of(std::string_view cp932) {
+    std::string utf8;
+    AppendUtf8Of(cp932, utf8);
+    return utf8;
+}
+
+void AppendNumber(std::int64_t value, std::string& out) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
 }
 
 // A JSON string of UTF-8 text.
-std::string JsonString(std::string_view text) {
-    std::string quoted = "\"";
+void AppendJsonString(std::string_view text, std::string& out) {
+    out += '"';
     for (const char c : text) {
         const auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
+            out += '\\';
+            out += c;
         } else if (byte < 0x20) {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            quoted += escaped;
+            out += escaped;
         } else {
-            quoted += c;
+            out += c;
         }
     }
-    return quoted + '"';
+    out += '"';
 }
 
-void WriteTsvLine(const ListedMark& listed, const std::string* candidate, std::ostream& out) {
-    const ScreenedReading& r = *listed.reading;
-    if (candidate) out << *candidate << '\t';
-    out << r.line << '\t' << r.id << '\t' << r.reading << '\t' << JudgedAs(r.judged) << '\t'
-        << r.judged.valueN << '\t' << r.judged.valueT << '\t' << r.judged.TPlusN() << '\t'
-        << VerdictWord(r) << '\t' << listed.readings << '\n';
+const char* VerdictWord(const KeptRecord& r) {
+    return engine::VerdictIsSimilar(r.TPlusN()) ? kSimilarWord : kDissimilarWord;
 }
 
-void WriteJsonLine(const ListedMark& listed, const std::string* candidate, std::ostream& out) {
-    const ScreenedReading& r = *listed.reading;
-    out << '{';
-    if (candidate) out << "\"candidate\":" << JsonString(*candidate) << ',';
-    out << "\"line\":" << r.line << ",\"id\":" << JsonString(r.id)
-        << ",\"reading\":" << JsonString(r.reading) << ",\"judged_as\":["
-        << JsonString(platform::Cp932ToUtf8(r.judged.mark1)) << ','
-        << JsonString(platform::Cp932ToUtf8(r.judged.mark2)) << "],\"N\":" << r.judged.valueN
-        << ",\"T\":" << r.judged.valueT << ",\"T+N\":" << r.judged.TPlusN()
-        << ",\"verdict\":" << JsonString(VerdictWord(r)) << ",\"readings\":" << listed.readings << "}\n";
+void AppendPart(std::string_view text, std::string& out) { out += text; }
+void AppendPart(char c, std::string& out) { out += c; }
+void AppendPart(std::int64_t value, std::string& out) { AppendNumber(value, out); }
+
+// Each part in turn: texts as they stand, numbers in decimal.
+template <typename... Parts>
+void AppendParts(std::string& out, const Parts&... parts) {
+    (AppendPart(parts, out), ...);
+}
+
+std::string Json(std::string_view text) {
+    std::string quoted;
+    AppendJsonString(text, quoted);
+    return quoted;
+}
+
+void AppendTsvLine(const KeptRecord& r, std::uint32_t readings, const std::string* candidate, std::string& out) {
+    if (candidate) AppendParts(out, std::string_view(*candidate), '\t');
+    AppendParts(out, std::int64_t(r.line), '\t', r.Id(), '\t', r.Reading(), '\t');
+    AppendUtf8Of(r.Mark1(), out);
+    out += " / ";
+    AppendUtf8Of(r.Mark2(), out);
+    AppendParts(out, '\t', std::int64_t{r.valueN}, '\t', std::int64_t{r.valueT}, '\t', std::int64_t{r.TPlusN()}, '\t',
+                std::string_view(VerdictWord(r)), '\t', std::int64_t{readings}, '\n');
+}
+
+void AppendJsonLine(const KeptRecord& r, std::uint32_t readings, const std::string* candidate, std::string& out) {
+    out += '{';
+    if (candidate) {
+        out += "\"candidate\":";
+        AppendJsonString(*candidate, out);
+        out += ',';
+    }
+    AppendParts(out, std::string_view("\"line\":"), std::int64_t(r.line), std::string_view(",\"id\":"));
+    AppendJsonString(r.Id(), out);
+    out += ",\"reading\":";
+    AppendJsonString(r.Reading(), out);
+    AppendParts(out, std::string_view(",\"judged_as\":["), std::string_view(Json(Utf8Of(r.Mark1()))), ',',
+                std::string_view(Json(Utf8Of(r.Mark2()))), std::string_view("],\"N\":"), std::int64_t{r.valueN},
+                std::string_view(",\"T\":"), std::int64_t{r.valueT}, std::string_view(",\"T+N\":"),
+                std::int64_t{r.TPlusN()}, std::string_view(",\"verdict\":"), std::string_view(Json(VerdictWord(r))),
+                std::string_view(",\"readings\":"), std::int64_t{readings}, std::string_view("}\n"));
 }
 
 }  // namespace
 
-std::vector<ListedMark> ListedMarks(const ScreenResult& result, const MarkTally& marks,
-                                    std::optional<std::size_t> top) {
-    std::vector<RankedReading> ranked;
-    ranked.reserve(result.readings.size());
-    for (const ScreenedReading& r : result.readings) ranked.push_back({r.id, r.line, r.judged.TPlusN()});
+std::vector<ListedMark> ListedMarks(const ScreenResult& result, const MarkTally& marks, std::optional<std::size_t> top) {
     std::vector<ListedMark> listed;
-    for (const std::size_t place : RankMarks(ranked, top)) {
-        const ScreenedReading& reading = result.readings[place];
-        listed.push_back({&reading, marks.ReadingsOf(reading.id)});
+    for (const std::uint32_t index : RankMarks(result.readings, top)) {
+        listed.push_back({index, marks.ReadingsOf(result.readings.Record(index).Id())});
     }
     return listed;
 }
@@ -84,14 +138,23 @@ void WriteReadingsHeader(ReportFormat format, bool candidateColumn, std::ostream
     out << "line\tid\treading\tjudged_as\tN\tT\tT+N\tverdict\treadings\n";
 }
 
-void WriteReadings(const std::vector<ListedMark>& listed, ReportFormat format, const std::string* candidate,
-                   std::ostream& out) {
+void WriteReadings(const KeptReadings& readings, const std::vector<ListedMark>& listed, ReportFormat format,
+                   const std::string* candidate, std::ostream& out) {
+    // Lines are made in one buffer and written a buffer at a time.
+    constexpr std::size_t kFlushBytes = 64 * 1024;
+    std::string buffer;
+    buffer.reserve(2 * kFlushBytes);
     for (const ListedMark& mark : listed) {
+        const KeptRecord& record = readings.Record(mark.index);
+        if (format == ReportFormat::Tsv) AppendTsvLine(record, mark.readings, candidate, buffer);
+        else AppendJsonLine(record, mark.readings, candidate, buffer);
+        if (buffer.size() < kFlushBytes) continue;
+        out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+        buffer.clear();
         // Once a write has failed nothing more can reach the output.
         if (!out) return;
-        if (format == ReportFormat::Tsv) WriteTsvLine(mark, candidate, out);
-        else WriteJsonLine(mark, candidate, out);
     }
+    out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
 }
 
 void WriteSummary(const ScreenResult& result, const MarkTally& marks, bool groups, bool lineByLine,

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/cli/captured_results.h"
 #include "tests/support/flat_kana_table.h"
-#include "tests/support/captured_results.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -22,11 +22,10 @@ struct Outcome {
 };
 
 Outcome Judge(const cli::JudgeRequest& request) {
+    std::string out;
     std::ostringstream err;
-    int exitCode = -1;
-    const std::string out = testing_support::CapturedResults([&](cli::ResultOutput& results) {
-        exitCode = cli::RunJudgement(request, results, err);
-    });
+    const int exitCode =
+        testing_support::RunCapturingResults([&](cli::ResultOutput& results) { return cli::RunJudgement(request, results, err); }, out);
     return {exitCode, out, err.str()};
 }
 

@@ -6,8 +6,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/cli/captured_results.h"
 #include "tests/support/sample_tables.h"
-#include "tests/support/captured_results.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -32,11 +32,10 @@ protected:
     }
 
     Outcome Screen() const {
+        std::string out;
         std::ostringstream err;
-        int exitCode = -1;
-        const std::string out = testing_support::CapturedResults([&](cli::ResultOutput& results) {
-            exitCode = cli::RunScreen(request_, results, err);
-        });
+        const int exitCode =
+            testing_support::RunCapturingResults([&](cli::ResultOutput& results) { return cli::RunScreen(request_, results, err); }, out);
         return {exitCode, out, err.str()};
     }
 

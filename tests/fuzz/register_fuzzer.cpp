@@ -390,16 +390,19 @@ void CheckJudgedNames(const ScreenResult& result, const ScreenSettings& settings
 // its id, read plainly.
 void CheckRanking(const ScreenResult& result, const screen::MarkTally& marks,
                   const std::vector<fuzzing::ReferenceRegisterLine>& lines, std::optional<std::size_t> top) {
-    std::vector<const ScreenedReading*> byRank;
-    for (const ScreenedReading& reading : result.readings) byRank.push_back(&reading);
-    std::sort(byRank.begin(), byRank.end(), [](const ScreenedReading* a, const ScreenedReading* b) {
-        return std::make_pair(a->judged.TPlusN(), a->line) < std::make_pair(b->judged.TPlusN(), b->line);
+    std::vector<std::uint32_t> byRank;
+    for (std::uint32_t i = 0; i < result.readings.size(); ++i) byRank.push_back(i);
+    std::sort(byRank.begin(), byRank.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const screen::KeptRecord& first = result.readings.Record(a);
+        const screen::KeptRecord& second = result.readings.Record(b);
+        return std::make_pair(first.TPlusN(), first.line) < std::make_pair(second.TPlusN(), second.line);
     });
-    std::vector<const ScreenedReading*> expected;
+    std::vector<std::uint32_t> expected;
     std::map<std::string, bool> seen;
-    for (const ScreenedReading* reading : byRank) {
+    for (const std::uint32_t reading : byRank) {
         if (top && expected.size() == *top) break;
-        if (!reading->id.empty() && !seen.emplace(reading->id, true).second) continue;
+        const std::string id(result.readings.Record(reading).Id());
+        if (!id.empty() && !seen.emplace(id, true).second) continue;
         expected.push_back(reading);
     }
     const std::vector<screen::ListedMark> listed = screen::ListedMarks(result, marks, top);
@@ -411,8 +414,8 @@ void CheckRanking(const ScreenResult& result, const screen::MarkTally& marks,
         if (fuzzing::ReferenceFieldsAreText(fields) && !fields.reading.empty()) ++readingsOf[fields.id];
     }
     for (std::size_t m = 0; m < listed.size(); ++m) {
-        Require(listed[m].reading == expected[m], "marks rank by their best reading's T+N, ties in register order");
-        const std::string& id = listed[m].reading->id;
+        Require(listed[m].index == expected[m], "marks rank by their best reading's T+N, ties in register order");
+        const std::string id(result.readings.Record(listed[m].index).Id());
         Require(listed[m].readings == (id.empty() ? 1 : readingsOf[id]), "a mark counts every reading of its id");
     }
 }

@@ -131,7 +131,8 @@ TEST_F(ExportScreenTest, OnlyMarksSharingAWantedGroupAreJudgedAndMalformedCodesA
         "R3\tｱｲｳ\t25A1 35K03\n"     // one malformed code beside a wanted one
         "R4\tｱｲｳ\tXX;YY\n"          // nothing valid: other goods
         "R5\tｱｲｳ\n";                // no groups column
-    const screen::ScreenResult result = Screen(bytes, settings).candidates[0];
+    const screen::RegisterResults results = Screen(bytes, settings);
+    const screen::ScreenResult& result = results.candidates[0];
     std::vector<std::string> judged;
     for (const auto& r : result.readings) judged.push_back(r.id);
     EXPECT_EQ(judged, (std::vector<std::string>{"R1", "R3"}));

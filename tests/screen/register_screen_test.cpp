@@ -69,7 +69,7 @@ protected:
     }
     ScreenResult Screen(const std::string& registerBytes, const ScreenSettings& settings) {
         const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
-        return ScreenRegister(registerBytes, settings, tables).candidates.front();
+        return std::move(ScreenRegister(registerBytes, settings, tables).candidates.front());
     }
 
     testing_support::ScratchDirectory dir_;
@@ -300,7 +300,7 @@ TEST_F(RegisterScreenTest, KeepingTheBestHoldsOnlyThoseOfTheWholeRanking) {
     const auto listedLines = [](const screen::RegisterResults& results, std::size_t best) {
         std::vector<std::pair<std::uint64_t, std::uint32_t>> lines;
         for (const screen::ListedMark& listed : screen::ListedMarks(results.candidates[0], results.marks, best)) {
-            lines.emplace_back(listed.reading->line, listed.readings);
+            lines.emplace_back(results.candidates[0].readings.Record(listed.index).line, listed.readings);
         }
         return lines;
     };

@@ -1,4 +1,4 @@
-// The screen report: ranking, top and the TSV and JSON lines.
+// The screen report: marks ranked, top, the TSV and JSON lines and the summary.
 #include "screen/screen_report.h"
 
 #include <gtest/gtest.h>
@@ -23,9 +23,9 @@ ScreenedReading Reading(std::uint64_t line, std::int32_t valueT, std::string id 
     return reading;
 }
 
-std::vector<std::uint64_t> LinesOf(const std::vector<screen::ListedMark>& listed) {
+std::vector<std::uint64_t> LinesOf(const ScreenResult& result, const std::vector<screen::ListedMark>& listed) {
     std::vector<std::uint64_t> lines;
-    for (const auto& mark : listed) lines.push_back(mark.reading->line);
+    for (const auto& mark : listed) lines.push_back(result.readings.Record(mark.index).line);
     return lines;
 }
 
@@ -41,35 +41,41 @@ TEST(ScreenReportTest, ListsEachMarkOnceUnderItsBestReadingRankedByTPlusNWithTie
     marks.Add("M1");  // a reading of M1 that was not kept
     marks.Seal();
     const auto listed = screen::ListedMarks(result, marks, std::nullopt);
-    EXPECT_EQ(LinesOf(listed), (std::vector<std::uint64_t>{2, 5, 4, 7, 6}));
+    EXPECT_EQ(LinesOf(result, listed), (std::vector<std::uint64_t>{2, 5, 4, 7, 6}));
     std::vector<std::uint32_t> readings;
     for (const auto& mark : listed) readings.push_back(mark.readings);
     EXPECT_EQ(readings, (std::vector<std::uint32_t>{1, 1, 3, 2, 1}));
-    EXPECT_EQ(LinesOf(screen::ListedMarks(result, marks, 3)), (std::vector<std::uint64_t>{2, 5, 4}));
+    EXPECT_EQ(LinesOf(result, screen::ListedMarks(result, marks, 3)), (std::vector<std::uint64_t>{2, 5, 4}));
     EXPECT_EQ(screen::ListedMarks(result, marks, 100).size(), 5u);
 }
 
 TEST(ScreenReportTest, WritesTsvWithAHeaderAndJsonLinesWithEscapes) {
     ScreenResult result;
     result.readings.push_back(Reading(3, 5, "R\"1\\\x01"));
+    // A double-byte character in a name as judged: "\x82\xa0" is あ.
+    ScreenedReading doubleByte = Reading(9, 40, "R2");
+    doubleByte.judged.mark2 = K("ｱ") + "\x82\xa0";
+    result.readings.push_back(doubleByte);
     screen::MarkTally marks;
-    marks.Add(result.readings[0].id);
-    marks.Add(result.readings[0].id);
+    for (const char* id : {"R\"1\\\x01", "R\"1\\\x01", "R2"}) marks.Add(id);
     marks.Seal();
     const auto listed = screen::ListedMarks(result, marks, std::nullopt);
     std::ostringstream tsv;
     screen::WriteReadingsHeader(screen::ReportFormat::Tsv, false, tsv);
-    screen::WriteReadings(listed, screen::ReportFormat::Tsv, nullptr, tsv);
+    screen::WriteReadings(result.readings, listed, screen::ReportFormat::Tsv, nullptr, tsv);
     EXPECT_EQ(tsv.str(),
               "line\tid\treading\tjudged_as\tN\tT\tT+N\tverdict\treadings\n"
-              "3\tR\"1\\\x01\tｱｲ\tｱｲ / ｱｲ\t30\t5\t35\t類似\t2\n");
+              "3\tR\"1\\\x01\tｱｲ\tｱｲ / ｱｲ\t30\t5\t35\t類似\t2\n"
+              "9\tR2\tｱｲ\tｱｲ / ｱあ\t30\t40\t70\t非類似\t1\n");
     std::ostringstream json;
     screen::WriteReadingsHeader(screen::ReportFormat::JsonLines, true, json);
     EXPECT_EQ(json.str(), "");
-    screen::WriteReadings(listed, screen::ReportFormat::JsonLines, nullptr, json);
+    screen::WriteReadings(result.readings, listed, screen::ReportFormat::JsonLines, nullptr, json);
     EXPECT_EQ(json.str(),
               "{\"line\":3,\"id\":\"R\\\"1\\\\\\u0001\",\"reading\":\"ｱｲ\",\"judged_as\":[\"ｱｲ\",\"ｱｲ\"],"
-              "\"N\":30,\"T\":5,\"T+N\":35,\"verdict\":\"類似\",\"readings\":2}\n");
+              "\"N\":30,\"T\":5,\"T+N\":35,\"verdict\":\"類似\",\"readings\":2}\n"
+              "{\"line\":9,\"id\":\"R2\",\"reading\":\"ｱｲ\",\"judged_as\":[\"ｱｲ\",\"ｱあ\"],"
+              "\"N\":30,\"T\":40,\"T+N\":70,\"verdict\":\"非類似\",\"readings\":1}\n");
 }
 
 TEST(ScreenReportTest, NamesTheCandidateInItsColumnWhenThereAreSeveral) {
@@ -81,13 +87,14 @@ TEST(ScreenReportTest, NamesTheCandidateInItsColumnWhenThereAreSeveral) {
     const std::string candidate = "ｱｲ";
     std::ostringstream tsv;
     screen::WriteReadingsHeader(screen::ReportFormat::Tsv, true, tsv);
-    screen::WriteReadings(screen::ListedMarks(result, marks, std::nullopt), screen::ReportFormat::Tsv, &candidate, tsv);
+    screen::WriteReadings(result.readings, screen::ListedMarks(result, marks, std::nullopt), screen::ReportFormat::Tsv,
+                          &candidate, tsv);
     EXPECT_EQ(tsv.str(),
               "candidate\tline\tid\treading\tjudged_as\tN\tT\tT+N\tverdict\treadings\n"
               "ｱｲ\t3\tR1\tｱｲ\tｱｲ / ｱｲ\t30\t5\t35\t類似\t1\n");
     std::ostringstream json;
-    screen::WriteReadings(screen::ListedMarks(result, marks, std::nullopt), screen::ReportFormat::JsonLines,
-                          &candidate, json);
+    screen::WriteReadings(result.readings, screen::ListedMarks(result, marks, std::nullopt),
+                          screen::ReportFormat::JsonLines, &candidate, json);
     EXPECT_EQ(json.str().rfind("{\"candidate\":\"ｱｲ\",\"line\":3,", 0), 0u) << json.str();
 }
 
