@@ -28,7 +28,7 @@ table.facts th { font-weight: normal; }
 tr.similar td.verdict { font-weight: bold; color: #b00; }
 mark { background: #ffd54f; font-weight: bold; text-decoration: underline;
        -webkit-print-color-adjust: exact; print-color-adjust: exact; }
-.name { white-space: nowrap; }
+.name { white-space: nowrap; font-size: 11pt; }
 .refusal { color: #b00; }
 )";
 
