@@ -5,7 +5,8 @@
 #include <limits>
 #include <new>
 #include <string_view>
-#include <unordered_set>
+#include <functional>
+#include <utility>
 
 namespace screen {
 namespace {
@@ -33,14 +34,38 @@ std::vector<std::uint32_t> RankedReadings(const KeptReadings& readings) {
 }  // namespace
 
 std::vector<std::uint32_t> RankMarks(const KeptReadings& readings, std::optional<std::size_t> top) {
+    const std::vector<std::uint32_t> ranked = RankedReadings(readings);
+    std::vector<std::uint32_t> rankOf(ranked.size());
+    for (std::uint32_t r = 0; r < ranked.size(); ++r) rankOf[ranked[r]] = r;
+    // The readings with an id by the id's hash, then by rank: each mark's
+    // readings stand together, its best first. Read in register order, for
+    // the memory's sake; sorted, not hashed into a set, for speed.
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> byMark;
+    byMark.reserve(ranked.size());
+    for (std::uint32_t i = 0; i < ranked.size(); ++i) {
+        const std::string_view id = readings.Record(i).Id();
+        if (!id.empty()) byMark.emplace_back(std::hash<std::string_view>{}(id), rankOf[i]);
+    }
+    std::sort(byMark.begin(), byMark.end());
+    std::vector<bool> best(ranked.size(), true);  // by rank
+    const auto idAt = [&](std::size_t k) { return readings.Record(ranked[byMark[k].second]).Id(); };
+    for (std::size_t start = 0, end = 0; start < byMark.size(); start = end) {
+        for (end = start + 1; end < byMark.size() && byMark[end].first == byMark[start].first; ++end) {
+        }
+        // Two ids may share a hash: a reading is its mark's best unless one
+        // of the same id ranks before it.
+        for (std::size_t k = start + 1; k < end; ++k) {
+            for (std::size_t j = start; j < k; ++j) {
+                if (best[byMark[j].second] && idAt(j) == idAt(k)) {
+                    best[byMark[k].second] = false;
+                    break;
+                }
+            }
+        }
+    }
     std::vector<std::uint32_t> listed;
-    // In rank order a mark's first reading is its best.
-    std::unordered_set<std::string_view> seen;
-    for (const std::uint32_t place : RankedReadings(readings)) {
-        if (top && listed.size() == *top) break;
-        const std::string_view id = readings.Record(place).Id();
-        if (!id.empty() && !seen.insert(id).second) continue;
-        listed.push_back(place);
+    for (std::uint32_t r = 0; r < ranked.size() && !(top && listed.size() == *top); ++r) {
+        if (best[r]) listed.push_back(ranked[r]);
     }
     return listed;
 }

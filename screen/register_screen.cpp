@@ -281,7 +281,7 @@ void RegisterScreener::FeedOverlongLine() {
 }
 
 RegisterResults RegisterScreener::Finish() {
-    results_.marks.Seal();
+    results_.marks.Seal(pool_.get());
     for (ScreenResult& result : results_.candidates) result.similarMarks.Seal();
     return std::move(results_);
 }

@@ -125,10 +125,14 @@ void AppendJsonLine(const KeptRecord& r, std::uint32_t readings, const std::stri
 }  // namespace
 
 std::vector<ListedMark> ListedMarks(const ScreenResult& result, const MarkTally& marks, std::optional<std::size_t> top) {
+    const std::vector<std::uint32_t> ranked = RankMarks(result.readings, top);
+    std::vector<std::string_view> ids;
+    ids.reserve(ranked.size());
+    for (const std::uint32_t index : ranked) ids.push_back(result.readings.Record(index).Id());
+    const std::vector<std::uint32_t> readings = marks.ReadingsOfEach(ids);
     std::vector<ListedMark> listed;
-    for (const std::uint32_t index : RankMarks(result.readings, top)) {
-        listed.push_back({index, marks.ReadingsOf(result.readings.Record(index).Id())});
-    }
+    listed.reserve(ranked.size());
+    for (std::size_t m = 0; m < ranked.size(); ++m) listed.push_back({ranked[m], readings[m]});
     return listed;
 }
 
