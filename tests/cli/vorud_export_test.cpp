@@ -14,22 +14,16 @@
 #include "tests/support/run_program.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/split_text.h"
 
 namespace {
 
 using testing_support::ProgramResult;
 using testing_support::SampleTables;
 using testing_support::ScratchDirectory;
+using testing_support::Split;
 
 ProgramResult Vorud(const std::vector<std::string>& arguments) { return testing_support::RunProgram(VORUD_PATH, arguments); }
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::string part;
-    std::istringstream stream(text);
-    while (std::getline(stream, part, separator)) parts.push_back(part);
-    return parts;
-}
 
 // A register export as a Windows tool writes it: a byte order mark, CR LF,
 // a header row, quoted fields. T001 has three readings spread over the file;

@@ -13,6 +13,7 @@
 #include "tests/support/run_program.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/split_text.h"
 #include "tools/register_generator.h"
 
 namespace {
@@ -22,17 +23,10 @@ using testing_support::ProgramResult;
 using testing_support::RunProgram;
 using testing_support::SampleTables;
 using testing_support::ScratchDirectory;
+using testing_support::Split;
 
 ProgramResult Vorud(const std::vector<std::string>& arguments, const std::string* input = nullptr) {
     return RunProgram(VORUD_PATH, arguments, input);
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::string part;
-    std::istringstream stream(text);
-    while (std::getline(stream, part, separator)) parts.push_back(part);
-    return parts;
 }
 
 // The figures a single judgement prints, as the screen prints them: N, T,
