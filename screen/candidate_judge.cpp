@@ -118,6 +118,8 @@ CandidateJudge::FirstWalk CandidateJudge::MakeFirstWalk(std::string_view mark) {
         first.rows[i] = RowOf(UnitText(first.walk.ids[i]));
     }
     first.valueN = engine::CheckMarks(mark, mark).valueN;
+    const auto* ids = first.walk.ids.data();
+    first.holdsZero = std::find(ids, ids + first.walk.count, kZeroUnit) != ids + first.walk.count;
     return first;
 }
 
@@ -148,9 +150,9 @@ std::int16_t CandidateJudge::LookUp(std::uint8_t row, UnitId second) const {
 
 CandidateJudge::PairResult CandidateJudge::SumPairs(const FirstWalk& first, const UnitId* second,
                                                     int secondCount, std::int32_t& valueT,
-                                                    CandidateOutcome& failure) const {
+                                                    CandidateOutcome& failure, bool swapPossible) const {
     const int count = first.walk.count;
-    if (swapAllowed_ && SwapApplies(first.walk.ids.data(), count, second, secondCount)) {
+    if (swapAllowed_ && swapPossible && SwapApplies(first.walk.ids.data(), count, second, secondCount)) {
         valueT = engine::kSwapT;
         return PairResult::Swapped;
     }
@@ -200,10 +202,78 @@ CandidateOutcome CandidateJudge::Judge(std::string_view reading, engine::MarkTex
     return outcome;
 }
 
+bool CandidateJudge::SumDiagonals(const UnitWalk& reading, int zeros, Diagonals& diagonals) const {
+    const int count = plain_.walk.count;
+    for (int k = 0; k < count; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        const std::uint8_t row = plain_.rows[i];
+        const std::int16_t zero = Value(row, kZeroUnit);
+        if (zero == kLookupFails) return false;
+        diagonals.zero[i] = zero;
+        for (int shift = 0; shift <= zeros; ++shift) {
+            const int from = k - shift;
+            const std::int16_t value =
+                from >= 0 && from < reading.count ? Value(row, reading.ids[static_cast<std::size_t>(from)]) : zero;
+            if (value == kLookupFails) return false;
+            auto& sums = diagonals.sums[static_cast<std::size_t>(shift)];
+            sums[i + 1] = sums[i] + value;
+        }
+    }
+    return true;
+}
+
 CandidateOutcome CandidateJudge::JudgeReadingPadded(std::string_view text, const UnitWalk& reading,
                                                     int zeros) const {
     CandidateOutcome best = Rejected(engine::MarkRejection::UnequalLength);
     if (text.size() + static_cast<std::size_t>(zeros) > engine::kMaxMarkBytes) return best;
+    Diagonals diagonals;
+    // A lookup that fails somewhere: the forms are summed one by one, to
+    // find the failure the judgement meets first.
+    if (!SumDiagonals(reading, zeros, diagonals)) return JudgeReadingPaddedInTurn(text, reading, zeros);
+    std::array<Gap, engine::kMaxMarkBytes + 1> gaps{};
+    const int gapCount = GapsOf(reading, text, gaps);
+
+    const int count = plain_.walk.count;
+    const auto range = [&](int shift, int from, int to) {
+        const auto& sums = diagonals.sums[static_cast<std::size_t>(shift)];
+        from = std::min(from, count);
+        to = std::min(to, count);
+        return from < to ? sums[static_cast<std::size_t>(to)] - sums[static_cast<std::size_t>(from)] : 0;
+    };
+    const auto zeroAt = [&](int k) { return k < count ? std::int32_t{diagonals.zero[static_cast<std::size_t>(k)]} : 0; };
+    std::array<UnitId, engine::kMaxMarkBytes> padded{};
+    const auto judge = [&](const Gap& gap1, const Gap& gap2) {
+        // gap1 stands before gap2 in the reading, so more units follow it:
+        // the form's zeros stand after `first` and `second` of its units.
+        const int first = gap2.after;
+        const int second = gap1.after;
+        std::int32_t valueT = range(0, 0, first) + zeroAt(first);
+        valueT += zeros == 1 ? range(1, first + 1, count)
+                             : range(1, first + 1, second + 1) + zeroAt(second + 1) + range(2, second + 2, count);
+        // A zero among the units the candidate's own meet takes a zero of
+        // the candidate for the swap rule to apply.
+        if (swapAllowed_ && (plain_.holdsZero || first >= count)) {
+            const int paddedCount = PaddedUnits(reading, zeros, first, second, padded.data());
+            if (SwapApplies(plain_.walk.ids.data(), count, padded.data(), paddedCount)) valueT = engine::kSwapT;
+        }
+        if (best.kind == CandidateOutcome::Kind::Judged && valueT >= best.valueT) return;
+        best.kind = CandidateOutcome::Kind::Judged;
+        best.valueN = plain_.valueN;
+        best.valueT = valueT;
+        best.readingZeros = static_cast<std::uint8_t>(zeros);
+        best.gaps = {gap1.offset, gap2.offset};
+    };
+    for (int g1 = 0; g1 < gapCount; ++g1) {
+        const Gap& gap1 = gaps[static_cast<std::size_t>(g1)];
+        const int last = zeros == 1 ? g1 + 1 : gapCount;
+        for (int g2 = g1; g2 < last; ++g2) judge(gap1, gaps[static_cast<std::size_t>(g2)]);
+    }
+    return best;
+}
+
+CandidateOutcome CandidateJudge::JudgeReadingPaddedInTurn(std::string_view text, const UnitWalk& reading,
+                                                          int zeros) const {
+    CandidateOutcome best = Rejected(engine::MarkRejection::UnequalLength);
     std::array<Gap, engine::kMaxMarkBytes + 1> gaps{};
     const int gapCount = GapsOf(reading, text, gaps);
 
@@ -242,10 +312,16 @@ CandidateOutcome CandidateJudge::JudgeReadingPadded(std::string_view text, const
 CandidateOutcome CandidateJudge::JudgeCandidatePadded(const UnitWalk& reading, int zeros) const {
     CandidateOutcome best = Rejected(engine::MarkRejection::UnequalLength);
     const std::vector<FirstWalk>& variants = padded_[zeros - 1];
+    // An exchange of neighbours keeps the units that meet, so the zero of a
+    // padded candidate must meet a zero of the reading, or its end.
+    const auto* ids = reading.ids.data();
+    const bool readingHoldsZero = std::find(ids, ids + reading.count, kZeroUnit) != ids + reading.count;
     CandidateOutcome tried;
     for (std::size_t v = 0; v < variants.size(); ++v) {
         std::int32_t valueT = 0;
-        if (SumPairs(variants[v], reading.ids.data(), reading.count, valueT, tried) == PairResult::Failed) {
+        const bool swapPossible =
+            !variants[v].holdsZero || readingHoldsZero || reading.count < variants[v].walk.count;
+        if (SumPairs(variants[v], ids, reading.count, valueT, tried, swapPossible) == PairResult::Failed) {
             tried.kind = CandidateOutcome::Kind::Failed;
             return tried;
         }

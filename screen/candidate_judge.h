@@ -68,6 +68,7 @@ private:
         UnitWalk walk;
         std::array<std::uint8_t, engine::kMaxMarkBytes> rows{};
         std::int32_t valueN = 0;
+        bool holdsZero = false;  // a padding zero among the units
     };
     enum class PairResult { Summed, Swapped, Failed };
 
@@ -77,9 +78,21 @@ private:
     // The first look at an entry, out of the way of the reads that follow.
     [[gnu::noinline]] std::int16_t LookUp(std::uint8_t row, UnitId second) const;
     PairResult SumPairs(const FirstWalk& first, const UnitId* second, int secondCount,
-                        std::int32_t& valueT, CandidateOutcome& failure) const;
+                        std::int32_t& valueT, CandidateOutcome& failure, bool swapPossible = true) const;
+    // Running sums of the values the candidate's units take beside a
+    // reading moved on by 0, 1 or 2 units (the zeros inserted before), and
+    // beside a zero; false when one of those lookups fails.
+    struct Diagonals {
+        std::array<std::array<std::int32_t, engine::kMaxMarkBytes + 1>, kMostPaddingZeros + 1> sums{};
+        std::array<std::int16_t, engine::kMaxMarkBytes> zero{};
+    };
+    bool SumDiagonals(const UnitWalk& reading, int zeros, Diagonals& diagonals) const;
+    // Each padded form of the reading summed from the diagonals.
     CandidateOutcome JudgeReadingPadded(std::string_view text, const UnitWalk& reading,
                                         int zeros) const;
+    // Each padded form summed in turn, stopping at the first failing lookup.
+    CandidateOutcome JudgeReadingPaddedInTurn(std::string_view text, const UnitWalk& reading,
+                                              int zeros) const;
     CandidateOutcome JudgeCandidatePadded(const UnitWalk& reading, int zeros) const;
 
     const Candidate& candidate_;

@@ -26,6 +26,8 @@ constexpr char32_t kCombiningVoicedMark = 0x3099;
 constexpr char32_t kCombiningSemiVoicedMark = 0x309A;
 // '?', one byte: what the conversion puts for what it cannot convert.
 constexpr std::uint32_t kStandInCode = kKnown | (1u << 24) | '?';
+// Characters a folded one may become and still be taken from the table.
+constexpr std::size_t kMostFoldedCodes = 4;
 
 bool IsCombining(char32_t c) { return c == kCombiningVoicedMark || c == kCombiningSemiVoicedMark; }
 
@@ -36,6 +38,10 @@ bool StartsWithCombining(std::string_view utf8) {
 
 bool IsFullWidthLetterOrDigit(char32_t c) {
     return (c >= 0xFF10 && c <= 0xFF19) || (c >= 0xFF21 && c <= 0xFF3A) || (c >= 0xFF41 && c <= 0xFF5A);
+}
+
+bool IsFolded(char32_t c) {
+    return (c >= kKanaFirst && c <= kKanaLast) || (c >= kFullWidthFirst && c <= kFullWidthLast);
 }
 
 std::size_t FoldIndex(char32_t c) {
@@ -62,15 +68,27 @@ std::size_t DecodeUtf8(const unsigned char* text, std::size_t available, char32_
     return length;
 }
 
-// Adds one code page 932 byte, normalised as engine::NormaliseMark does;
-// past the eleventh only the length matters.
+// Each code page 932 byte as engine::NormaliseMark makes it, byte by byte.
+constexpr std::array<unsigned char, 256> kNormalised = [] {
+    std::array<unsigned char, 256> table{};
+    for (std::size_t b = 0; b < table.size(); ++b) {
+        auto byte = static_cast<unsigned char>(b);
+        if (byte >= 'a' && byte <= 'z') byte = static_cast<unsigned char>(byte - ('a' - 'A'));
+        else if (byte == engine::kSmallTsu) byte = engine::kTsu;
+        else if (byte == engine::kSmallU) byte = engine::kU;
+        table[b] = byte;
+    }
+    return table;
+}();
+
+// Adds one code page 932 byte, normalised; past the eleventh only the
+// length matters.
 void Emit(unsigned char byte, PreparedReading& out) {
     if (out.size > engine::kMaxMarkBytes) return;
-    if (byte >= 'a' && byte <= 'z') byte = static_cast<unsigned char>(byte - ('a' - 'A'));
-    else if (byte == engine::kSmallTsu) byte = engine::kTsu;
-    else if (byte == engine::kSmallU) byte = engine::kU;
-    out.bytes[out.size++] = static_cast<char>(byte);
+    out.bytes[out.size++] = static_cast<char>(kNormalised[byte]);
 }
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
 void EmitCode(std::uint32_t code, PreparedReading& out) {
     const std::uint32_t count = (code >> 24) & 0x7u;
@@ -79,14 +97,15 @@ void EmitCode(std::uint32_t code, PreparedReading& out) {
 
 }  // namespace
 
-// A folded character's code page 932 bytes, packed as CodeOf packs them.
+// A folded character's code page 932 bytes, normalised.
 struct ReadingPreparer::Folded {
-    // Whole: folding this one character gives more than it can hold here;
-    // the reading is folded whole then.
+    // Whole: folding this one character gives more than it can hold here,
+    // or joins it to its neighbour; the reading is folded whole then.
     enum class Kind : std::uint8_t { Untouched, Bytes, Whole };
     Kind kind = Kind::Untouched;
-    bool standIn = false;                   // some code is a '?' standing in
-    std::uint32_t codes[4] = {0, 0, 0, 0};  // 0 past the last
+    bool standIn = false;  // some byte is a '?' standing in
+    std::uint8_t size = 0;
+    std::array<unsigned char, 12> bytes{};  // four codes of at most three bytes
 };
 
 ReadingPreparer::ReadingPreparer(bool fold)
@@ -101,6 +120,9 @@ ReadingPreparer::ReadingPreparer(bool fold)
         utf8 += static_cast<char>(0x80 | (c & 0x3F));
         folded_[FoldIndex(c)] = FoldOf(platform::FoldToHalfWidth(utf8));
     }
+    // Combining voicing marks join the kana before them.
+    folded_[FoldIndex(kCombiningVoicedMark)].kind = Folded::Kind::Whole;
+    folded_[FoldIndex(kCombiningSemiVoicedMark)].kind = Folded::Kind::Whole;
 }
 
 ReadingPreparer::Folded ReadingPreparer::FoldOf(std::string_view halfWidth) const {
@@ -111,7 +133,7 @@ ReadingPreparer::Folded ReadingPreparer::FoldOf(std::string_view halfWidth) cons
     for (std::size_t i = 0; i < halfWidth.size();) {
         char32_t codePoint = text[i];
         const std::size_t length = text[i] < 0x80 ? 1 : DecodeUtf8(text + i, halfWidth.size() - i, codePoint);
-        if (length == 0 || used == std::size(entry.codes)) {
+        if (length == 0 || used == kMostFoldedCodes) {
             entry.kind = Folded::Kind::Whole;
             return entry;
         }
@@ -120,7 +142,10 @@ ReadingPreparer::Folded ReadingPreparer::FoldOf(std::string_view halfWidth) cons
             entry.standIn = true;
             code = kStandInCode;
         }
-        entry.codes[used++] = code;
+        ++used;
+        for (std::uint32_t b = (code >> 24) & 0x7u; b-- > 0;) {
+            entry.bytes[entry.size++] = kNormalised[(code >> (8 * b)) & 0xFFu];
+        }
         i += length;
     }
     return entry;
@@ -150,13 +175,11 @@ std::uint32_t ReadingPreparer::CodeOf(char32_t codePoint, std::string_view chara
 }
 
 bool ReadingPreparer::Append(char32_t codePoint, std::string_view character, PreparedReading& out) const {
-    if (fold_ && ((codePoint >= kKanaFirst && codePoint <= kKanaLast) ||
-                  (codePoint >= kFullWidthFirst && codePoint <= kFullWidthLast))) {
+    if (fold_ && IsFolded(codePoint)) {
         const Folded& entry = folded_[FoldIndex(codePoint)];
         if (entry.kind == Folded::Kind::Whole) return false;
         if (entry.kind == Folded::Kind::Bytes) {
-            for (const std::uint32_t code : entry.codes) EmitCode(code, out);
-            if (entry.standIn) out.text = engine::MarkText::WithStandIns;
+            EmitFolded(entry, out);
             return true;
         }
     }
@@ -170,6 +193,14 @@ bool ReadingPreparer::Append(char32_t codePoint, std::string_view character, Pre
     return true;
 }
 
+void ReadingPreparer::EmitFolded(const Folded& entry, PreparedReading& out) {
+    const std::size_t room = engine::kMaxMarkBytes + 1 - out.size;
+    const std::size_t count = std::min<std::size_t>(entry.size, room);
+    std::copy_n(entry.bytes.data(), count, out.bytes.data() + out.size);
+    out.size = static_cast<std::uint8_t>(out.size + count);
+    if (entry.standIn) out.text = engine::MarkText::WithStandIns;
+}
+
 PreparedReading ReadingPreparer::Prepare(std::string_view utf8) const {
     PreparedReading out;
     const auto* text = reinterpret_cast<const unsigned char*>(utf8.data());
@@ -178,19 +209,31 @@ PreparedReading ReadingPreparer::Prepare(std::string_view utf8) const {
     while (i < size && out.size <= engine::kMaxMarkBytes) {
         const unsigned char lead = text[i];
         if (lead < 0x80) {
-            Emit(lead, out);
+            out.bytes[out.size++] = static_cast<char>(kNormalised[lead]);
             ++i;
             continue;
         }
-        // Half-width katakana U+FF61..U+FF9F are code page 932's bytes
-        // 0xA1..0xDF: EF BD A1..BF and EF BE 80..9F.
-        if (lead == 0xEF && i + 2 < size) {
-            const unsigned char second = text[i + 1];
-            const unsigned char third = text[i + 2];
-            if ((second == 0xBD && third >= 0xA1 && third <= 0xBF) || (second == 0xBE && third >= 0x80 && third <= 0x9F)) {
-                Emit(static_cast<unsigned char>(second == 0xBD ? third : third + 0x40), out);
+        // Half-width katakana and everything folding touches take three
+        // bytes led by EF or E3, which need no check for overlong forms or
+        // surrogates.
+        if ((lead == 0xEF || lead == 0xE3) && i + 2 < size && IsContinuation(text[i + 1]) &&
+            IsContinuation(text[i + 2])) {
+            const char32_t codePoint = (char32_t{lead} & 0x0Fu) << 12 | (char32_t{text[i + 1]} & 0x3Fu) << 6 |
+                                       (char32_t{text[i + 2]} & 0x3Fu);
+            // U+FF61..U+FF9F are code page 932's bytes 0xA1..0xDF.
+            if (codePoint >= 0xFF61 && codePoint <= 0xFF9F) {
+                out.bytes[out.size++] = static_cast<char>(kNormalised[codePoint - 0xFF61 + 0xA1]);
                 i += 3;
                 continue;
+            }
+            if (fold_ && IsFolded(codePoint)) {
+                const Folded& entry = folded_[FoldIndex(codePoint)];
+                if (entry.kind == Folded::Kind::Whole) return PrepareWhole(utf8);
+                if (entry.kind == Folded::Kind::Bytes) {
+                    EmitFolded(entry, out);
+                    i += 3;
+                    continue;
+                }
             }
         }
         char32_t codePoint = 0;

@@ -26,8 +26,9 @@ struct PreparedReading {
 
 // Gives for a UTF-8 reading the first eleven bytes of what TypeMark gives
 // and whether they hold stand-ins, without a heap block: ASCII and
-// half-width katakana by arithmetic, kana and full-width letters (folding)
-// from a table made once, every other character's code once per screen.
+// half-width katakana through a table of normalised bytes, kana and
+// full-width letters (folding) from a table of their normalised bytes made
+// once, every other character's code once per screen.
 // Nothing past the eleventh byte is read: a name that long is refused on its
 // length before anything else. Safe to share between threads.
 class ReadingPreparer {
@@ -43,6 +44,7 @@ private:
     Folded FoldOf(std::string_view halfWidth) const;
     // False when folding must take the whole reading.
     bool Append(char32_t codePoint, std::string_view character, PreparedReading& out) const;
+    static void EmitFolded(const Folded& entry, PreparedReading& out);
     std::uint32_t CodeOf(char32_t codePoint, std::string_view character) const;
     PreparedReading PrepareWhole(std::string_view utf8) const;
 

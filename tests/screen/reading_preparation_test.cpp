@@ -47,6 +47,33 @@ std::vector<std::string> Readings() {
             readings.push_back(around);
         }
     }
+    // Every byte value alone and among half-width kana, every three bytes
+    // led by E3 or EF (half-width kana, kana, full-width forms and broken
+    // or cut ones), and ASCII and half-width names of ten to twelve bytes.
+    for (int b = 0; b < 256; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        for (const std::string& around : {byte, "ｱ" + byte, byte + "ｱ", "ABCDEFGHI" + byte, "ｱｲｳｴｵｶｷｸｹｺ" + byte}) {
+            readings.push_back(around);
+        }
+    }
+    for (const char lead : {'\xE3', '\xEF'}) {
+        for (int second = 0x70; second <= 0xC0; ++second) {
+            for (int third = 0x70; third <= 0xC0; ++third) {
+                const std::string character = {lead, static_cast<char>(second), static_cast<char>(third)};
+                readings.push_back(character);
+                readings.push_back("ｱｲｳｴｵｶｷｸｹ" + character + "ｱ");
+                readings.push_back(character.substr(0, 2));
+            }
+        }
+    }
+    for (const std::string name : {"ABCDEFGHIJ", "ABCDEFGHIJK", "ABCDEFGHIJKL", "abcdefghijkl", "ｱｲｳｴｵｶｷｸｹｺ",
+                                   "ｱｲｳｴｵｶｷｸｹｺｻ", "ｱｲｳｴｵｶｷｸｹｺｻｼ", "ｯｩｯｩｯｩｯｩｯｩｯｩ"}) {
+        readings.push_back(name);
+    }
+    // Folded names of exactly eleven bytes, and cut inside a voiced kana.
+    for (const std::string name : {"ガガガガガａ", "ｱｲｳｴｵｶｷｸｹガ", "ｱｲｳｴｵｶｷｸｹｺガ", "がぎぐげごだ", "ＡＢＣＤＥＦＧＨＩＪＫ"}) {
+        readings.push_back(name);
+    }
     const std::vector<std::string> pieces = {"ｱ", "ｯ", "ｩ", "ｷﾞｬ", "ア", "ぁ", "が", "ヴ", "ヰ", "ヶ", "Ａ", "ｚ", "１", "a", "z", "0",
                                              "漢", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xED\xA0\x80", "\xC0\xAF", "\xFF",
                                              "\xEF\xBD", "\xEF\xBE\xA0", "\xE3\x82\x99", "\xC2\xA5", "?", std::string(1, '\0'),
