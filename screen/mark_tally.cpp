@@ -23,6 +23,24 @@ std::uint64_t Distinct(const std::vector<std::uint64_t>& sorted) {
     return distinct;
 }
 
+// Sorts one bucket: by the hashes' second byte first, with `scratch` as
+// room, then each run of one second byte on its own; a bucket's runs are a
+// few hundred hashes where a whole bucket is tens of thousands.
+void SortBucket(std::vector<std::uint64_t>& bucket, std::vector<std::uint64_t>& scratch) {
+    constexpr int kSecondShift = kBucketShift - 8;
+    std::array<std::size_t, 257> starts{};
+    for (const std::uint64_t hash : bucket) ++starts[((hash >> kSecondShift) & 0xFF) + 1];
+    for (std::size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
+    scratch.resize(bucket.size());
+    std::array<std::size_t, 257> at = starts;
+    for (const std::uint64_t hash : bucket) scratch[at[(hash >> kSecondShift) & 0xFF]++] = hash;
+    for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
+        std::sort(scratch.begin() + static_cast<std::ptrdiff_t>(starts[k]),
+                  scratch.begin() + static_cast<std::ptrdiff_t>(starts[k + 1]));
+    }
+    bucket.swap(scratch);
+}
+
 }  // namespace
 
 void MarkTally::Add(std::string_view id) {
@@ -45,8 +63,9 @@ void MarkTally::Seal(WorkerPool* pool) {
     std::array<std::uint64_t, kBuckets> distinct{};
     std::atomic<std::size_t> next{0};
     const auto sortBuckets = [&](unsigned) {
+        std::vector<std::uint64_t> scratch;
         for (std::size_t b = next++; b < kBuckets; b = next++) {
-            std::sort(buckets_[b].begin(), buckets_[b].end());
+            SortBucket(buckets_[b], scratch);
             distinct[b] = Distinct(buckets_[b]);
         }
     };
