@@ -105,8 +105,8 @@ int RunScreenCommandLine(int argc, char** argv) {
     AddSharedOptions(app, directory, request.settings.fold);
     app.add_flag("--pad", request.settings.pad,
                  "Insert 0 units into the shorter name when lengths differ by one or two");
-    app.add_flag("--all", request.settings.keepAll, "List every judged reading, not only similar ones");
-    app.add_option("--top", top, "List only the first K")
+    app.add_flag("--all", request.settings.keepAll, "List every mark with a judged reading, not only similar ones");
+    app.add_option("--top", top, "List only the first K marks")
         ->option_text("K")
         ->check(CountFromOneTo(std::numeric_limits<std::size_t>::max()));
     // A plain list, not CLI11's checked transformer: that one also takes the
@@ -126,11 +126,10 @@ int RunScreenCommandLine(int argc, char** argv) {
     app.add_option("-j,--jobs", jobs, "Worker threads (default: one per core)")
         ->option_text("N")
         ->check(CountFromOneTo(screen::kMostWorkers));
-    std::vector<std::string> names;
-    app.add_option("CANDIDATE REGISTER", names,
-                   "Name to screen (UTF-8; none with --candidates), then the register file ('-' or none: "
-                   "standard input)")
-        ->expected(0, 2);
+    std::string first;
+    std::string second;
+    app.add_option("CANDIDATE", first, "Name to screen (UTF-8); with --candidates, the register instead");
+    app.add_option("REGISTER", second, "Register file; '-' or none: standard input");
 
     try {
         app.parse(argc - 1, argv + 1);
@@ -139,6 +138,9 @@ int RunScreenCommandLine(int argc, char** argv) {
     } catch (const CLI::ParseError& e) {
         return UsageError(e.what());
     }
+    std::vector<std::string> names;
+    if (app.count("CANDIDATE") > 0) names.push_back(first);
+    if (app.count("REGISTER") > 0) names.push_back(second);
     if (const auto problem = TakeNames(names, candidates, request)) return UsageError(*problem);
     auto resolved = ResolveRegisterOptions(registerOptions, request.registerPath);
     if (auto* problem = std::get_if<std::string>(&resolved)) return UsageError(*problem);
