@@ -73,7 +73,7 @@ void WriteLines(const ScreenReport& report, std::ostream& out) {
 }
 
 void WriteCsv(const ScreenReport& report, std::ostream& out) {
-    screen::CsvReportWriter writer(out, {SeveralCandidates(report), true}, report.request.excel);
+    screen::CsvReportWriter writer(out, SeveralCandidates(report), report.request.excel);
     ForEachCandidate(
         report,
         [&](const CandidateLine& candidate, const screen::ScreenResult& result) {
@@ -118,7 +118,7 @@ void WriteHtml(const ScreenReport& report, std::ostream& out) {
     const std::uint64_t read = report.results.candidates.empty() ? 0 : report.results.candidates[0].readingsRead;
     facts.counts = {{"readings read", read}, {"marks read", report.results.marks.Marks()}};
     const bool groups = report.request.settings.groups.has_value();
-    screen::HtmlReportWriter writer(out, facts, {false, true});
+    screen::HtmlReportWriter writer(out, facts);
     ForEachCandidate(
         report,
         [&](const CandidateLine& candidate, const screen::ScreenResult& result) {

@@ -17,17 +17,16 @@ bool LooksLikeAFormula(std::string_view field) {
 
 }  // namespace
 
-CsvReportWriter::CsvReportWriter(std::ostream& out, ReportColumns columns, bool excel)
-    : out_(out), columns_(columns), excel_(excel) {
+CsvReportWriter::CsvReportWriter(std::ostream& out, bool candidateColumn, bool excel)
+    : out_(out), candidateColumn_(candidateColumn), excel_(excel) {
     if (excel_) out_ << kByteOrderMark;
-    if (columns_.candidate) Text("candidate");
-    for (const char* name : {"line", "id", "reading", "judged_as", "N", "T", "T+N", "verdict"}) Text(name);
-    if (columns_.readings) Text("readings");
+    if (candidateColumn_) Text("candidate");
+    for (const char* name : {"line", "id", "reading", "judged_as", "N", "T", "T+N", "verdict", "readings"}) Text(name);
     EndLine();
 }
 
 void CsvReportWriter::Write(const ReportRow& row) {
-    if (columns_.candidate) Text(row.candidate);
+    if (candidateColumn_) Text(row.candidate);
     Number(static_cast<long long>(row.line));
     Text(row.id);
     Text(row.reading);
@@ -36,7 +35,7 @@ void CsvReportWriter::Write(const ReportRow& row) {
     Number(row.valueT);
     Number(row.TPlusN());
     Text(VerdictText(row.similar));
-    if (columns_.readings) Number(row.readings);
+    Number(row.readings);
     EndLine();
 }
 

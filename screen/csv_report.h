@@ -7,14 +7,16 @@
 
 namespace screen {
 
-// Writes the header line on construction and a line for each row after.
+// Writes the header line on construction and a line for each row after:
+// [candidate] line id reading judged_as N T T+N verdict readings, the
+// candidate column when there are several.
 // With `excel`, the file begins with a UTF-8 byte order mark and lines end
 // in CR LF, so that a spreadsheet on a Japanese desktop reads the kana as
 // UTF-8; text fields that a spreadsheet would take for a formula (beginning
 // with = + - @, a tab or a CR) are then written after an apostrophe.
 class CsvReportWriter {
 public:
-    CsvReportWriter(std::ostream& out, ReportColumns columns, bool excel);
+    CsvReportWriter(std::ostream& out, bool candidateColumn, bool excel);
 
     void Write(const ReportRow& row);
 
@@ -24,7 +26,7 @@ private:
     void EndLine();
 
     std::ostream& out_;
-    ReportColumns columns_;
+    bool candidateColumn_;
     bool excel_;
     bool lineStarted_ = false;
 };

@@ -103,8 +103,7 @@ std::string HtmlEscaped(std::string_view text) {
     return out;
 }
 
-HtmlReportWriter::HtmlReportWriter(std::ostream& out, const ReportFacts& facts, ReportColumns columns)
-    : out_(out), columns_(columns) {
+HtmlReportWriter::HtmlReportWriter(std::ostream& out, const ReportFacts& facts) : out_(out) {
     std::string candidates;
     for (const std::string& candidate : facts.candidates) candidates += (candidates.empty() ? "" : ", ") + candidate;
     out_ << "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n<title>"
@@ -140,19 +139,16 @@ void HtmlReportWriter::BeginCandidate(std::string_view candidate, const ReportCo
 
 void HtmlReportWriter::Write(const ReportRow& row) {
     if (rows_++ == 0) {
-        out_ << "<table class=\"ranked\">\n<thead><tr><th>#</th>"
-             << (columns_.candidate ? "<th>candidate</th>" : "") << "<th>line</th><th>id</th><th>reading</th>"
-             << (columns_.readings ? "<th>readings</th>" : "")
-             << "<th>judged as</th><th>N</th><th>T</th><th>T+N</th><th>verdict</th><th>differing units</th>"
+        out_ << "<table class=\"ranked\">\n<thead><tr><th>#</th><th>line</th><th>id</th><th>reading</th>"
+                "<th>readings</th><th>judged as</th><th>N</th><th>T</th><th>T+N</th><th>verdict</th><th>differing units</th>"
                 "</tr></thead>\n<tbody>\n";
     }
     out_ << "<tr class=\"" << (row.similar ? "similar" : "dissimilar") << "\">";
     NumberCell(out_, static_cast<long long>(rows_));
-    if (columns_.candidate) Cell(out_, row.candidate);
     NumberCell(out_, static_cast<long long>(row.line));
     Cell(out_, row.id);
     Cell(out_, row.reading);
-    if (columns_.readings) NumberCell(out_, row.readings);
+    NumberCell(out_, row.readings);
     out_ << "<td class=\"judged\">";
     JudgedName(out_, row, true);
     out_ << "<br>";

@@ -31,7 +31,7 @@ struct ReportFacts {
 // text is escaped; bytes that are no UTF-8 (in a file name) show as U+FFFD.
 class HtmlReportWriter {
 public:
-    HtmlReportWriter(std::ostream& out, const ReportFacts& facts, ReportColumns columns);
+    HtmlReportWriter(std::ostream& out, const ReportFacts& facts);
 
     // Starts a candidate's section; a refused candidate's shows the refusal
     // instead of a table.
@@ -44,7 +44,6 @@ private:
     void EndCandidate();
 
     std::ostream& out_;
-    ReportColumns columns_;
     bool inSection_ = false;
     bool refused_ = false;
     std::uint64_t rows_ = 0;

@@ -26,7 +26,7 @@ struct ReportRow {
     std::uint64_t line = 0;
     std::string_view id;
     std::string_view reading;    // as in the register
-    std::uint32_t readings = 0;  // the readings of its mark; 0 when marks are not counted
+    std::uint32_t readings = 1;  // the readings of its mark
     std::string judgedFirst;     // the two names as judged, UTF-8
     std::string judgedSecond;
     std::int32_t valueN = 0;
@@ -35,12 +35,6 @@ struct ReportRow {
     std::vector<ReportUnitPair> units;  // for reports that show them
 
     std::int32_t TPlusN() const { return valueT + valueN; }
-};
-
-// Which of the optional columns a report has.
-struct ReportColumns {
-    bool candidate = false;  // several candidates
-    bool readings = false;   // marks with their number of readings (last, after the verdict)
 };
 
 // The unit pairs of two judged names (code page 932) from the walk of their

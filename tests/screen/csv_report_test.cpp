@@ -43,30 +43,30 @@ std::vector<Record> ReadCsv(const std::string& text, const std::string& lineEnd)
     return records;
 }
 
-std::string Written(screen::ReportColumns columns, bool excel) {
+std::string Written(bool candidateColumn, bool excel) {
     std::ostringstream out;
-    screen::CsvReportWriter writer(out, columns, excel);
+    screen::CsvReportWriter writer(out, candidateColumn, excel);
     for (const screen::ReportRow& row : testing_support::SampleReportRows()) writer.Write(row);
     return out.str();
 }
 
 TEST(CsvReport, WritesEveryFieldSoThatItReadsBack) {
-    const std::vector<Record> records = ReadCsv(Written({}, false), "\n");
+    const std::vector<Record> records = ReadCsv(Written(false, false), "\n");
     ASSERT_EQ(records.size(), 4u);
-    EXPECT_EQ(records[0], (Record{"line", "id", "reading", "judged_as", "N", "T", "T+N", "verdict"}));
-    EXPECT_EQ(records[1], (Record{"12", "R0000012", "サンジール", "ｻﾝｼｰﾙ / ｻﾝｼﾞｰﾙ", "0", "30", "30", "類似"}));
-    EXPECT_EQ(records[3], (Record{"7", "=1+2,\"<b>\"", "A&B<i>", "ABC / ABD", "-40", "95", "55", "非類似"}));
+    EXPECT_EQ(records[0], (Record{"line", "id", "reading", "judged_as", "N", "T", "T+N", "verdict", "readings"}));
+    EXPECT_EQ(records[1], (Record{"12", "R0000012", "サンジール", "ｻﾝｼｰﾙ / ｻﾝｼﾞｰﾙ", "0", "30", "30", "類似", "3"}));
+    EXPECT_EQ(records[3], (Record{"7", "=1+2,\"<b>\"", "A&B<i>", "ABC / ABD", "-40", "95", "55", "非類似", "2"}));
 }
 
-TEST(CsvReport, AddsTheCandidateAndReadingsColumnsWhenAsked) {
-    const std::vector<Record> records = ReadCsv(Written({true, true}, false), "\n");
+TEST(CsvReport, AddsTheCandidateColumnWhenAsked) {
+    const std::vector<Record> records = ReadCsv(Written(true, false), "\n");
     EXPECT_EQ(records[0], (Record{"candidate", "line", "id", "reading", "judged_as", "N", "T", "T+N", "verdict",
                                   "readings"}));
     EXPECT_EQ(records[2], (Record{"ｱｲｳｴｵ", "3", "R3", "ｲｱｳｴｵ", "ｱｲｳｴｵ / ｲｱｳｴｵ", "0", "38", "38", "類似", "1"}));
 }
 
 TEST(CsvReport, ForASpreadsheetBeginsWithAByteOrderMarkEndsLinesInCrLfAndDisarmsFormulas) {
-    const std::string text = Written({}, true);
+    const std::string text = Written(false, true);
     ASSERT_EQ(text.substr(0, 3), "\xEF\xBB\xBF");
     const std::vector<Record> records = ReadCsv(text.substr(3), "\r\n");
     ASSERT_EQ(records.size(), 4u);

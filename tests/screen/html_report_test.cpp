@@ -107,7 +107,7 @@ std::string Page(bool severalCandidates) {
     facts.options = {{"--pad", ""}, {"--group", "25A01,35K03"}};
     facts.counts = {{"readings read", 120}, {"marks", 80}};
     std::ostringstream out;
-    screen::HtmlReportWriter writer(out, facts, {severalCandidates, true});
+    screen::HtmlReportWriter writer(out, facts);
     const std::vector<screen::ReportRow> rows = testing_support::SampleReportRows();
     writer.BeginCandidate("ｻﾝｼｰﾙ", {{"judged", 100}, {"similar", 2}});
     for (const screen::ReportRow& row : rows) writer.Write(row);
