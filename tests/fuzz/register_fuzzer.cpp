@@ -31,7 +31,9 @@
 //     its best reading, lowest T+N first, ties in register order, --top
 //     keeps the first ones, and each counts every line of its id;
 //   - a strict screen stops at the first line that cannot be judged, counting
-//     only the lines before it and that one; a failed lookup stops any screen.
+//     only the lines before it and that one; a failed lookup stops any screen;
+//   - screened in one pass beside a second candidate, the candidate counts
+//     and keeps what it does alone.
 // Results do not depend on the number of workers, since each run is held
 // against the same single judgements. The register lives in a block of
 // exactly its size, so a read past it shows.
@@ -420,6 +422,25 @@ void CheckRanking(const ScreenResult& result, const screen::MarkTally& marks,
     }
 }
 
+// Screened beside a second candidate in the same pass, the candidate gets
+// what it got alone, whenever neither screen stopped early.
+void CheckBesideAnother(std::string_view registerBytes, const ScreenSettings& settings,
+                        const engine::LoadedTables& tables, const ScreenResult& alone) {
+    ScreenSettings together = settings;
+    together.candidates.push_back("ｱｲｳｴ");
+    const screen::RegisterResults both = screen::ScreenRegister(registerBytes, together, tables);
+    Require(both.candidates.size() == 2, "every candidate has its result");
+    const ScreenResult& first = both.candidates[0];
+    if (alone.Stopped() || first.Stopped() || both.candidates[1].Stopped()) return;
+    Require(first.readingsRead == alone.readingsRead && first.judged == alone.judged &&
+                first.similar == alone.similar && first.skipped == alone.skipped,
+            "a candidate beside another counts as it counts alone");
+    Require(first.readings.size() == alone.readings.size() &&
+                std::equal(first.readings.begin(), first.readings.end(), alone.readings.begin(), SameReading),
+            "a candidate beside another keeps the readings it keeps alone");
+    Require(both.candidates[1].readingsRead == alone.readingsRead, "every candidate reads every line");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -440,5 +461,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CheckJudgedNames(result, c.settings, judgements.CandidateMark());
     // Marks are counted over the lines the screen reached.
     if (!result.Stopped()) CheckRanking(result, results.marks, lines, c.top);
+    CheckBesideAnother(registerBytes.View(), c.settings, tables, result);
     return 0;
 }
