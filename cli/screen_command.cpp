@@ -231,18 +231,27 @@ bool ChooseColumns(const ScreenRequest& request, RegisterInput& input, std::stri
     return true;
 }
 
-// The exit code and message of a screen that stopped, or nothing.
-std::optional<int> StopOf(const screen::RegisterResults& results, std::ostream& err) {
-    for (const screen::ScreenResult& result : results.candidates) {
+// The exit code and message of a screen that stopped, or nothing; the
+// candidate is named when there are several.
+std::optional<int> StopOf(const screen::RegisterResults& results, const std::vector<std::string>& candidates,
+                          bool several, std::ostream& err) {
+    const auto where = [&](std::size_t c, std::uint64_t line) {
+        if (several) err << kCommand << "candidate '" << candidates[c] << "', line " << line << ": ";
+        else err << kCommand << "line " << line << ": ";
+    };
+    for (std::size_t c = 0; c < results.candidates.size(); ++c) {
+        const screen::ScreenResult& result = results.candidates[c];
         if (!result.tableFailure) continue;
-        err << kCommand << "line " << result.tableFailure->line << ": "
-            << platform::Cp932ToUtf8(result.tableFailure->message) << ".\n";
+        where(c, result.tableFailure->line);
+        err << platform::Cp932ToUtf8(result.tableFailure->message) << ".\n";
         return kExitTableFailure;
     }
-    for (const screen::ScreenResult& result : results.candidates) {
+    for (std::size_t c = 0; c < results.candidates.size(); ++c) {
+        const screen::ScreenResult& result = results.candidates[c];
         if (!result.stoppedAtSkip) continue;
         const screen::SkippedLine& first = result.skippedLines.back();
-        err << kCommand << "line " << first.line << ": " << screen::SkipReasonText(first.reason) << '\n';
+        where(c, first.line);
+        err << screen::SkipReasonText(first.reason) << '\n';
         return kExitBadRegisterLine;
     }
     return std::nullopt;
@@ -287,7 +296,9 @@ int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err
     screen::RegisterScreener screener(settings, tables);
     if (!FeedRegister(*input, screener, peeked, err)) return kExitNoInput;
     const screen::RegisterResults results = screener.Finish();
-    if (const std::optional<int> stop = StopOf(results, err)) return *stop;
+    if (const std::optional<int> stop = StopOf(results, settings.candidates, request.candidatesPath.has_value(), err)) {
+        return *stop;
+    }
     const ScreenReport report{request, candidates, results, tables, input->Size()};
     WriteScreenReport(report, out);
     // A summary after lost results would read as a complete screen.

@@ -191,6 +191,13 @@ TEST_F(VorudExportTest, ScreensEveryCandidateOfAFileInOrderAndReportsARefusedOne
     EXPECT_NE(screen.err.find("candidate ｼﾗｳﾒ:\n"), std::string::npos);
     EXPECT_NE(screen.err.find("candidate ｼﾛｳｵ:\n"), std::string::npos);
 
+    // A strict screen stops at the first line some candidate cannot judge, and names it.
+    const ProgramResult strict = Vorud({"screen", "--strict", "--header", "--candidates", "candidates.txt", "export.csv"});
+    EXPECT_EQ(strict.exitCode, 65);
+    EXPECT_NE(strict.err.find("vorud screen: candidate 'ｼﾗｳﾒ', line 7: quotes that make no CSV record (a line break inside a field?)\n"),
+              std::string::npos)
+        << strict.err;
+
     dir_.WriteFile("refused.txt", "ABCDEFGHIJKL\nｰｱｲ\n");
     EXPECT_EQ(Vorud({"screen", "--candidates", "refused.txt", "export.csv"}).exitCode, 1);
 }
