@@ -2,7 +2,7 @@
 #include "cli/register_header.h"
 
 #include "platform/text/cp932_text.h"
-#include "screen/register_entry.h"
+#include "screen/register_line.h"
 #include "screen/register_record.h"
 
 namespace cli {

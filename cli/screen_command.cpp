@@ -14,7 +14,7 @@
 #include "cli/register_header.h"
 #include "cli/screen_output.h"
 #include "screen/candidate_list.h"
-#include "screen/register_entry.h"
+#include "screen/register_line.h"
 #include "cli/register_input.h"
 #include "cli/result_output.h"
 #include "screen/typed_mark.h"

@@ -2,7 +2,7 @@
 #include "screen/candidate_list.h"
 
 #include "platform/text/cp932_text.h"
-#include "screen/register_entry.h"
+#include "screen/register_line.h"
 
 namespace screen {
 namespace {

@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "platform/text/cp932_text.h"
-#include "screen/register_entry.h"
+#include "screen/register_line.h"
 
 namespace screen {
 namespace {

@@ -11,7 +11,7 @@
 #include "screen/line_cutter.h"
 #include "screen/mark_ranking.h"
 #include "screen/reading_preparation.h"
-#include "screen/register_entry.h"
+#include "screen/register_line.h"
 #include "screen/register_record.h"
 #include "screen/typed_mark.h"
 #include "screen/worker_pool.h"

@@ -29,7 +29,7 @@
 #include "platform/text/cp932_text.h"
 #include "screen/candidate_list.h"
 #include "screen/delimited_fields.h"
-#include "screen/register_entry.h"
+#include "screen/register_line.h"
 #include "screen/register_record.h"
 #include "tests/fuzz/require.h"
 

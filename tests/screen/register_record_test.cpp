@@ -6,7 +6,9 @@
 
 #include <string>
 
-#include "screen/register_entry.h"
+#include "screen/register_line.h"
+#include "tests/fuzz/reference_register.h"
+#include "tests/support/row_name.h"
 #include "tests/support/cp932.h"
 #include "tools/register_generator.h"
 
@@ -90,9 +92,54 @@ INSTANTIATE_TEST_SUITE_P(
                    SkipReason::LineTooLong}),
     [](const testing::TestParamInfo<RecordCase>& row) { return row.param.name; });
 
-// Without options the reader reads what the one-reading-a-line reader reads,
-// line for line.
-TEST(RecordReader, ReadsPlainRegistersAsTheLineReaderDoes) {
+// Without options a line is a reading alone or ID<TAB>READING[<TAB>...].
+struct PlainCase {
+    std::string line;
+    std::variant<RegisterRecord, SkipReason> expected;
+};
+
+void PrintTo(const PlainCase& c, std::ostream* os) { testing_support::PrintText(c.line, os); }
+
+class PlainRecordTest : public testing::TestWithParam<PlainCase> {};
+
+TEST_P(PlainRecordTest, SplitsTheIdFromTheReadingOrSaysWhyNot) {
+    const RecordReader reader(kTsv, kUtf8, kPlain);
+    screen::RecordScratch scratch;
+    const auto read = reader.Read(GetParam().line, scratch);
+    if (const auto* reason = std::get_if<SkipReason>(&GetParam().expected)) {
+        ASSERT_TRUE(std::holds_alternative<SkipReason>(read));
+        EXPECT_EQ(std::get<SkipReason>(read), *reason);
+        return;
+    }
+    ASSERT_TRUE(std::holds_alternative<RegisterRecord>(read));
+    EXPECT_EQ(std::get<RegisterRecord>(read).id, std::get<RegisterRecord>(GetParam().expected).id);
+    EXPECT_EQ(std::get<RegisterRecord>(read).reading, std::get<RegisterRecord>(GetParam().expected).reading);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lines, PlainRecordTest,
+    testing::Values(PlainCase{"ｱｲｳ", RegisterRecord{"", "ｱｲｳ", ""}}, PlainCase{"R1\tｱｲｳ", RegisterRecord{"R1", "ｱｲｳ", ""}},
+                    PlainCase{"R1\tｱｲｳ\tnote\tmore", RegisterRecord{"R1", "ｱｲｳ", ""}},
+                    PlainCase{"\tガッキー", RegisterRecord{"", "ガッキー", ""}},
+                    // What follows the reading is not read.
+                    PlainCase{"R1\tｱｲ\t\xFF", RegisterRecord{"R1", "ｱｲ", ""}},
+                    // Blanks belong to the name, as typed.
+                    PlainCase{" ｱｲ ", RegisterRecord{"", " ｱｲ ", ""}},
+                    // The checks refuse a reading that is no UTF-8.
+                    PlainCase{"R1\tｱ\xFF", RegisterRecord{"R1", "ｱ\xFF", ""}},
+                    PlainCase{"\xE3\x82", RegisterRecord{"", "\xE3\x82", ""}},
+                    PlainCase{"R1\t", SkipReason::NoReading}, PlainCase{"R1\t\tnote", SkipReason::NoReading},
+                    PlainCase{"R\xFF\tｱ", SkipReason::NotText},  // an ID that is no UTF-8
+                    PlainCase{"\xE3\x82\tｱ", SkipReason::NotText},
+                    PlainCase{"R\xC0\x80\tｱ", SkipReason::NotText},      // overlong form in the ID
+                    PlainCase{"\xED\xA0\x80\tｱ", SkipReason::NotText},  // a surrogate
+                    PlainCase{std::string("ｱ\0ｲ", 7), SkipReason::NotText},  // NUL
+                    PlainCase{std::string((1 << 20) + 1, 'A'), SkipReason::LineTooLong}),
+    [](const auto& row) { return testing_support::RowName(row.param.line); });
+
+// Without options the reader reads what a plain reading of the format
+// reads, line for line.
+TEST(RecordReader, ReadsPlainRegistersAsAPlainReadingDoes) {
     std::string lines = tools::GenerateRegister({400, 2, tools::ReadingForm::Mixed});
     lines += "ｱｲ\n\tｱｲ\nR1\t\nR1\t\t\n\xFF\tｱ\nR1\t\xFF\nR1\tｱ\t\xFF\nR1\tｱ\0\n";
     const RecordReader reader(kTsv, kUtf8, kPlain);
@@ -101,12 +148,13 @@ TEST(RecordReader, ReadsPlainRegistersAsTheLineReaderDoes) {
     for (std::size_t end; (end = lines.find('\n', start)) != std::string::npos; start = end + 1) {
         const std::string line = lines.substr(start, end - start);
         SCOPED_TRACE(line);
-        const auto expected = screen::ParseRegisterLine(line);
+        const fuzzing::ReferenceFields fields = fuzzing::ReferenceFieldsOf(line);
         const auto read = reader.Read(line, scratch);
-        ASSERT_EQ(read.index(), expected.index());
-        if (const auto* entry = std::get_if<screen::RegisterEntry>(&expected)) {
-            EXPECT_EQ(std::get<RegisterRecord>(read).id, entry->id);
-            EXPECT_EQ(std::get<RegisterRecord>(read).reading, entry->reading);
+        const bool readable = fuzzing::ReferenceFieldsAreText(fields) && !fields.reading.empty();
+        ASSERT_EQ(std::holds_alternative<RegisterRecord>(read), readable);
+        if (readable) {
+            EXPECT_EQ(std::get<RegisterRecord>(read).id, fields.id);
+            EXPECT_EQ(std::get<RegisterRecord>(read).reading, fields.reading);
         }
     }
 }
