@@ -14,11 +14,7 @@ constexpr std::size_t kPeekBytes = 4096;
 
 bool PeekFirstLine(RegisterInput& input, std::string& peeked, std::string& error) {
     while (peeked.find_first_of("\r\n") == std::string::npos && peeked.size() <= kLongestHeader) {
-        const std::size_t start = peeked.size();
-        peeked.resize(start + kPeekBytes);
-        std::size_t filled = 0;
-        const RegisterInput::Read read = input.ReadInto(peeked.data() + start, kPeekBytes, filled, error);
-        peeked.resize(start + filled);
+        const RegisterInput::Read read = input.AppendTo(peeked, kPeekBytes, error);
         if (read == RegisterInput::Read::Failed) return false;
         if (read == RegisterInput::Read::End) break;
     }

@@ -70,4 +70,13 @@ RegisterInput::Read RegisterInput::ReadInto(char* out, std::size_t bytes, std::s
     return filled == 0 ? Read::End : Read::Data;
 }
 
+RegisterInput::Read RegisterInput::AppendTo(std::string& text, std::size_t bytes, std::string& error) {
+    const std::size_t start = text.size();
+    text.resize(start + bytes);
+    std::size_t filled = 0;
+    const Read read = ReadInto(text.data() + start, bytes, filled, error);
+    text.resize(start + filled);
+    return read;
+}
+
 }  // namespace cli

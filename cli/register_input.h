@@ -31,6 +31,9 @@ public:
     // (with `error`) when the system cannot read.
     Read ReadInto(char* out, std::size_t bytes, std::size_t& filled, std::string& error);
 
+    // Reads up to `bytes` bytes more onto the end of `text`, as ReadInto.
+    Read AppendTo(std::string& text, std::size_t bytes, std::string& error);
+
 private:
     RegisterInput(int fd, bool owned, std::optional<std::uint64_t> size, std::string name);
 

@@ -143,11 +143,7 @@ bool ReadWhole(const std::string& path, std::string& bytes, std::string& error) 
     if (!input) return false;
     constexpr std::size_t kPiece = 64 * 1024;
     for (;;) {
-        const std::size_t start = bytes.size();
-        bytes.resize(start + kPiece);
-        std::size_t filled = 0;
-        const RegisterInput::Read read = input->ReadInto(bytes.data() + start, kPiece, filled, error);
-        bytes.resize(start + filled);
+        const RegisterInput::Read read = input->AppendTo(bytes, kPiece, error);
         if (read == RegisterInput::Read::Failed) return false;
         if (read == RegisterInput::Read::End) return true;
     }

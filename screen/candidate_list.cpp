@@ -2,6 +2,7 @@
 #include "screen/candidate_list.h"
 
 #include "platform/text/cp932_text.h"
+#include "screen/line_cutter.h"
 #include "screen/register_line.h"
 
 namespace screen {
@@ -33,12 +34,8 @@ std::vector<CandidateEntry> ReadCandidates(std::string_view bytes, TextEncoding 
     if (encoding == TextEncoding::Utf8) bytes = WithoutByteOrderMark(bytes);
     std::vector<CandidateEntry> candidates;
     std::uint64_t line = 0;
-    while (!bytes.empty()) {
-        const std::size_t end = bytes.find_first_of("\r\n");
-        const std::string_view text = bytes.substr(0, end);
-        std::size_t next = end == std::string_view::npos ? bytes.size() : end + 1;
-        if (end != std::string_view::npos && bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n') ++next;
-        bytes.remove_prefix(next);
+    LineCutter cutter(bytes);
+    for (std::string_view text; cutter.Next(text);) {
         ++line;
         if (!text.empty()) candidates.push_back(Entry(line, text, encoding));
     }

@@ -6,9 +6,10 @@
 #include <cctype>
 #include <map>
 #include <set>
-#include <sstream>
 #include <string>
 #include <vector>
+
+#include "tests/support/split_text.h"
 
 namespace {
 
@@ -22,13 +23,7 @@ std::vector<std::string> Lines(const std::string& text, std::string_view ending)
     return lines;
 }
 
-std::vector<std::string> TabFields(const std::string& line) {
-    std::vector<std::string> fields;
-    std::string field;
-    std::istringstream stream(line);
-    while (std::getline(stream, field, '\t')) fields.push_back(field);
-    return fields;
-}
+std::vector<std::string> TabFields(const std::string& line) { return testing_support::Split(line, '\t'); }
 
 // RFC 4180 fields of one line, read plainly.
 std::vector<std::string> CsvFields(const std::string& line) {
