@@ -2,6 +2,7 @@
 #include "screen/mark_tally.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <functional>
 #include <numeric>
@@ -25,8 +26,14 @@ std::uint64_t Distinct(const std::vector<std::uint64_t>& sorted) {
 
 // Sorts one bucket: by the hashes' second byte first, with `scratch` as
 // room, then each run of one second byte on its own; a bucket's runs are a
-// few hundred hashes where a whole bucket is tens of thousands.
+// few hundred hashes where a whole bucket is tens of thousands. A bucket of
+// a small register is sorted at once: the 256 runs would cost more than it.
 void SortBucket(std::vector<std::uint64_t>& bucket, std::vector<std::uint64_t>& scratch) {
+    constexpr std::size_t kSortedAtOnce = 1024;
+    if (bucket.size() <= kSortedAtOnce) {
+        std::sort(bucket.begin(), bucket.end());
+        return;
+    }
     constexpr int kSecondShift = kBucketShift - 8;
     std::array<std::size_t, 257> starts{};
     for (const std::uint64_t hash : bucket) ++starts[((hash >> kSecondShift) & 0xFF) + 1];
@@ -48,9 +55,14 @@ void MarkTally::Add(std::string_view id) {
     else added_.push_back(IdHash(id));
 }
 
+void MarkTally::Bucket(const std::vector<std::uint64_t>& hashes) {
+    buckets_.resize(kBuckets);
+    for (const std::uint64_t hash : hashes) buckets_[hash >> kBucketShift].push_back(hash);
+}
+
 void MarkTally::Merge(MarkTally&& other) {
-    for (const std::uint64_t hash : other.added_) buckets_[hash >> kBucketShift].push_back(hash);
-    for (std::size_t b = 0; b < kBuckets; ++b) {
+    Bucket(other.added_);
+    for (std::size_t b = 0; b < other.buckets_.size(); ++b) {
         buckets_[b].insert(buckets_[b].end(), other.buckets_[b].begin(), other.buckets_[b].end());
     }
     anonymous_ += other.anonymous_;
@@ -58,7 +70,7 @@ void MarkTally::Merge(MarkTally&& other) {
 }
 
 void MarkTally::Seal(WorkerPool* pool) {
-    for (const std::uint64_t hash : added_) buckets_[hash >> kBucketShift].push_back(hash);
+    Bucket(added_);
     added_ = {};
     std::array<std::uint64_t, kBuckets> distinct{};
     std::atomic<std::size_t> next{0};

@@ -2,7 +2,6 @@
 // has, gathered piece by piece and merged.
 #pragma once
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -36,8 +35,12 @@ private:
     // sorted on its own.
     static constexpr std::size_t kBuckets = 256;
 
+    void Bucket(const std::vector<std::uint64_t>& hashes);
+
     std::vector<std::uint64_t> added_;  // a piece's hashes, as they came
-    std::array<std::vector<std::uint64_t>, kBuckets> buckets_;
+    // None until the first merge or the seal: a piece's tally, made for
+    // every piece and candidate, then costs nothing but `added_`.
+    std::vector<std::vector<std::uint64_t>> buckets_;
     std::uint64_t anonymous_ = 0;
     std::uint64_t distinct_ = 0;
 };

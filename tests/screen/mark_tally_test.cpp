@@ -31,13 +31,22 @@ TEST(MarkTally, CountsMarksAndTheReadingsOfEachAcrossPieces) {
     EXPECT_EQ(first.Marks(), 5u);
 }
 
-// Many marks fill every bucket of the tally; sorted on workers they count
-// as sorted alone.
-TEST(MarkTally, CountsAsManyMarksAlikeSortedOnWorkersOrAlone) {
+struct ManyMarks {
+    const char* name;
+    int lines;
+    int marks;  // each line's id is its number modulo this
+};
+
+class ManyMarksTest : public testing::TestWithParam<ManyMarks> {};
+
+// Many marks fill every bucket of the tally, each sorted at once or, past a
+// thousand hashes, in runs; sorted on workers they count as sorted alone.
+TEST_P(ManyMarksTest, CountAlikeSortedOnWorkersOrAlone) {
+    const ManyMarks& c = GetParam();
     screen::MarkTally alone;
     screen::MarkTally shared;
     std::vector<std::string> ids;
-    for (int i = 0; i < 20000; ++i) ids.push_back("R" + std::to_string(i % 7000));
+    for (int i = 0; i < c.lines; ++i) ids.push_back("R" + std::to_string(i % c.marks));
     for (const std::string& id : ids) {
         alone.Add(id);
         shared.Add(id);
@@ -45,11 +54,18 @@ TEST(MarkTally, CountsAsManyMarksAlikeSortedOnWorkersOrAlone) {
     screen::WorkerPool pool(4);
     alone.Seal();
     shared.Seal(&pool);
-    EXPECT_EQ(alone.Marks(), 7000u);
-    EXPECT_EQ(shared.Marks(), 7000u);
-    const std::vector<std::string_view> asked{ids[0], ids[6999], ids[19999]};
+    EXPECT_EQ(alone.Marks(), static_cast<std::uint64_t>(c.marks));
+    EXPECT_EQ(shared.Marks(), static_cast<std::uint64_t>(c.marks));
+    // Lines are a little under three times the marks: the first mark has
+    // three readings, the last two.
+    const std::vector<std::string_view> asked{ids.front(), ids[static_cast<std::size_t>(c.marks - 1)], ids.back()};
     EXPECT_EQ(shared.ReadingsOfEach(asked), (std::vector<std::uint32_t>{3, 2, 3}));
     EXPECT_EQ(alone.ReadingsOfEach(asked), shared.ReadingsOfEach(asked));
 }
+
+INSTANTIATE_TEST_SUITE_P(Tallies, ManyMarksTest,
+                         testing::Values(ManyMarks{"BucketsSortedAtOnce", 20000, 7000},
+                                         ManyMarks{"BucketsSortedInRuns", 400000, 140000}),
+                         [](const testing::TestParamInfo<ManyMarks>& row) { return std::string(row.param.name); });
 
 }  // namespace
