@@ -120,7 +120,7 @@ bool FeedRegister(RegisterInput& input, screen::RegisterScreener& screener, std:
             screener.Feed(data.substr(0, complete));
             data.remove_prefix(complete);
             // A line with its CR may take one byte more than the longest kept.
-            if (data.size() > screen::kLongestRegisterLine + 1) {
+            if (data.size() - screener.ByteOrderMarkBefore(data) > screen::kLongestRegisterLine + 1) {
                 data = PartialLineEnd(data);
                 dropping = true;
             }

@@ -177,6 +177,11 @@ std::string_view RegisterScreener::WithoutHeader(std::string_view lines) {
     return lines.substr(header);
 }
 
+std::size_t RegisterScreener::ByteOrderMarkBefore(std::string_view lines) const {
+    if (started_ || settings_.encoding != TextEncoding::Utf8) return 0;
+    return lines.size() - WithoutByteOrderMark(lines).size();
+}
+
 void RegisterScreener::Feed(std::string_view lines) {
     if (Stopped() || lines.empty()) return;
     lines = WithoutHeader(lines);

@@ -105,6 +105,10 @@ public:
     void Feed(std::string_view lines);
     // Counts one line that was too long to keep as skipped.
     void FeedOverlongLine();
+    // The bytes of a byte order mark that the screen drops from the front
+    // of `lines` when they are the first it is fed: no part of the first
+    // line, so no part of its length either.
+    std::size_t ByteOrderMarkBefore(std::string_view lines) const;
 
     bool Stopped() const { return stopped_; }
     // Lines handled so far; safe to read from another thread.
