@@ -27,10 +27,12 @@ test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 # Screening figures: the screen benchmark, then vorud against a generic
-# edit-distance screen of the same register.
+# edit-distance screen, then a clearance screen of an export with --group and
+# --candidates, and single judgements.
 bench: build
 	$(BUILD)/bench/screen_bench
 	bench/compare $(BUILD)
+	bench/clearance $(BUILD)
 	$(BUILD)/bench/judgement_bench
 
 # The engine, table and vorud tests once more under AddressSanitizer and

@@ -72,7 +72,7 @@ const std::string& Register(tools::ReadingForm form) {
 // Arguments: workers (0: all cores), fold, pad.
 void Screen(benchmark::State& state) {
     screen::ScreenSettings settings;
-    settings.candidate = kCandidate;
+    settings.candidates = {kCandidate};
     settings.threads = static_cast<unsigned>(state.range(0));
     settings.fold = state.range(1) != 0;
     settings.pad = state.range(2) != 0;
@@ -84,8 +84,11 @@ void Screen(benchmark::State& state) {
     std::ostream out(&discard);
     std::uint64_t similar = 0;
     for (auto _ : state) {
-        const screen::ScreenResult result = screen::ScreenRegister(registerBytes, settings, tables);
-        screen::WriteReadings(result.readings, screen::RankedReadings(result, std::nullopt), screen::ReportFormat::Tsv, out);
+        const screen::RegisterResults results = screen::ScreenRegister(registerBytes, settings, tables);
+        const screen::ScreenResult& result = results.candidates.front();
+        screen::WriteReadingsHeader(screen::ReportFormat::Tsv, false, out);
+        screen::WriteReadings(result.readings, screen::ListedMarks(result, results.marks, std::nullopt),
+                              screen::ReportFormat::Tsv, nullptr, out);
         similar = result.similar;
     }
     state.counters["readings/s"] = benchmark::Counter(

@@ -8,7 +8,9 @@ inline constexpr int kExitSimilarityJudged = 0;  // a verdict was given
 inline constexpr int kExitRejected = 1;          // the names cannot be judged
 inline constexpr int kExitTableFailure = 2;      // a table file is missing or broken
 inline constexpr int kExitUsage = 64;            // the command line is wrong
-inline constexpr int kExitBadRegisterLine = 65;  // screen --strict: a line cannot be judged
+// The register's data: a line cannot be judged (screen --strict), or the
+// header row lacks a chosen column.
+inline constexpr int kExitBadRegisterLine = 65;
 // -C names no usable directory, or the register cannot be read: an input
 // that cannot be opened.
 inline constexpr int kExitNoInput = 66;

@@ -2,7 +2,6 @@
 #include "cli/judge_command.h"
 
 #include <ostream>
-#include <vector>
 
 #include "cli/exit_codes.h"
 #include "cli/judgement_explanation.h"
@@ -10,6 +9,7 @@
 #include "engine/coefficient_lookup.h"
 #include "engine/judgement.h"
 #include "platform/text/cp932_text.h"
+#include "screen/pair_walk.h"
 #include "screen/typed_mark.h"
 
 namespace cli {
@@ -19,12 +19,7 @@ int RunJudgement(const JudgeRequest& request, ResultOutput& out, std::ostream& e
     const screen::TypedMark typed2 = screen::TypeMark(request.mark2, request.fold);
     const std::string& mark1 = typed1.mark;
     const std::string& mark2 = typed2.mark;
-    std::vector<LookedUpPair> walk;
-    const auto lookUp = [&walk](std::string_view first, std::string_view second, int unitLength) {
-        const std::int8_t value = engine::LookupCoefficient(first, second, unitLength);
-        walk.push_back({std::string(first), std::string(second), value});
-        return value;
-    };
+    screen::RecordingLookup lookUp(engine::LookupCoefficient);
     const engine::Judgement judgement =
         engine::Judge(mark1, mark2, lookUp, screen::TextOfBoth(typed1, typed2));
     if (!judgement.check.Accepted()) {
@@ -40,7 +35,7 @@ int RunJudgement(const JudgeRequest& request, ResultOutput& out, std::ostream& e
     out << "T " << judgement.valueT << '\n'
         << "T+N " << judgement.TPlusN() << '\n'
         << (judgement.Similar() ? "類似" : "非類似") << '\n';
-    if (request.explain) WriteExplanation(walk, out);
+    if (request.explain) WriteExplanation(lookUp.Walk(), out);
     if (!out.Finish()) return ReportWriteFailure(out, err);
     return kExitSimilarityJudged;
 }

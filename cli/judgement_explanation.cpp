@@ -37,7 +37,7 @@ std::string ShownUnit(std::string_view cp932) {
 
 }  // namespace
 
-void WriteExplanation(const std::vector<LookedUpPair>& walk, std::ostream& out) {
+void WriteExplanation(const std::vector<screen::LookedUpPair>& walk, std::ostream& out) {
     // Every accepted name has a unit, so a sum always looks one up: a walk
     // without lookups is one the swap rule decided.
     if (walk.empty()) {

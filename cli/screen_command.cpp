@@ -12,7 +12,10 @@
 
 #include "cli/exit_codes.h"
 #include "cli/progress_line.h"
-#include "screen/register_entry.h"
+#include "cli/register_header.h"
+#include "cli/screen_output.h"
+#include "screen/candidate_list.h"
+#include "screen/register_line.h"
 #include "cli/register_input.h"
 #include "cli/result_output.h"
 #include "screen/typed_mark.h"
@@ -82,14 +85,14 @@ void ReadWhile(RegisterInput& input, Block& next, std::size_t blockBytes,
 
 }  // namespace
 
-bool FeedRegister(RegisterInput& input, screen::RegisterScreener& screener, std::ostream& err,
-                  std::size_t blockBytes) {
+bool FeedRegister(RegisterInput& input, screen::RegisterScreener& screener, std::string_view leading,
+                  std::ostream& err, std::size_t blockBytes) {
     blockBytes = std::max<std::size_t>(blockBytes, 1);
     ProgressLine progress(input.Size());
     Block blocks[2]{Block(blockBytes), Block(blockBytes)};
     std::size_t current = 0;
     blocks[0].read = input.ReadInto(blocks[0].bytes.get() + kCarryRoom, blockBytes, blocks[0].filled, blocks[0].error);
-    std::string_view rest;  // the unfinished line, in the other block
+    std::string_view rest = leading;  // the unfinished line, in the other block
     bool dropping = false;  // inside a line too long to keep
     for (;; current = 1 - current) {
         Block& block = blocks[current];
@@ -132,50 +135,178 @@ bool FeedRegister(RegisterInput& input, screen::RegisterScreener& screener, std:
     return true;
 }
 
+namespace {
+
+// The whole of a small file, or standard input.
+bool ReadWhole(const std::string& path, std::string& bytes, std::string& error) {
+    std::optional<RegisterInput> input = RegisterInput::Open(path, error);
+    if (!input) return false;
+    constexpr std::size_t kPiece = 64 * 1024;
+    for (;;) {
+        const std::size_t start = bytes.size();
+        bytes.resize(start + kPiece);
+        std::size_t filled = 0;
+        const RegisterInput::Read read = input->ReadInto(bytes.data() + start, kPiece, filled, error);
+        bytes.resize(start + filled);
+        if (read == RegisterInput::Read::Failed) return false;
+        if (read == RegisterInput::Read::End) return true;
+    }
+}
+
+// The candidates, each with its refusal when no reading could be judged
+// against it: a line of the file that is no name, or a name the checks
+// refuse beside itself.
+std::vector<CandidateLine> CheckedCandidates(const std::vector<screen::CandidateEntry>& entries, bool fold) {
+    std::vector<CandidateLine> candidates;
+    for (const screen::CandidateEntry& entry : entries) {
+        CandidateLine& line = candidates.emplace_back(CandidateLine{entry.text, std::nullopt});
+        if (entry.problem) {
+            line.refusal = screen::SkipReasonText(*entry.problem);
+            continue;
+        }
+        const screen::TypedMark typed = screen::TypeMark(entry.text, fold);
+        const engine::MarkCheck check = engine::CheckMarks(typed.mark, typed.mark, typed.text);
+        if (!check.Accepted()) line.refusal = platform::Cp932ToUtf8(engine::RejectionText(*check.rejection));
+    }
+    return candidates;
+}
+
+// The candidates of the request: the one named, or the file's. Gives false
+// with the message and exit code when there is none to screen.
+bool TakeCandidates(const ScreenRequest& request, std::vector<CandidateLine>& candidates, std::ostream& err,
+                    int& exitCode) {
+    std::vector<screen::CandidateEntry> entries;
+    if (request.candidatesPath) {
+        std::string bytes;
+        std::string error;
+        if (!ReadWhole(*request.candidatesPath, bytes, error)) {
+            err << kCommand << error << '\n';
+            exitCode = kExitNoInput;
+            return false;
+        }
+        entries = screen::ReadCandidates(bytes, request.layout.encoding);
+    } else {
+        entries.push_back({1, request.candidate, std::nullopt});
+    }
+    candidates = CheckedCandidates(entries, request.settings.fold);
+    bool any = false;
+    for (const CandidateLine& candidate : candidates) {
+        // The one candidate of the command line is refused as the single
+        // judgement refuses it, with the message alone.
+        if (candidate.refusal && !request.candidatesPath) err << *candidate.refusal << '\n';
+        else if (candidate.refusal) err << kCommand << "candidate '" << candidate.name << "' refused: " << *candidate.refusal << '\n';
+        any = any || !candidate.refusal;
+    }
+    if (!any && request.candidatesPath && candidates.empty()) {
+        err << kCommand << "no candidate in '" << *request.candidatesPath << "'\n";
+    }
+    exitCode = kExitRejected;
+    return any;
+}
+
+// Reads the header row, where the layout has one, and chooses the columns.
+// Gives false with the message and exit code when that fails.
+bool ChooseColumns(const ScreenRequest& request, RegisterInput& input, std::string& peeked,
+                   screen::RecordColumns& columns, std::ostream& err, int& exitCode) {
+    std::string header;
+    if (request.layout.header) {
+        std::string error;
+        if (!PeekFirstLine(input, peeked, error)) {
+            err << kCommand << error << '\n';
+            exitCode = kExitNoInput;
+            return false;
+        }
+        std::optional<std::string> text = HeaderText(peeked, request.layout.encoding);
+        if (!text) {
+            err << kCommand << "the header row is longer than 64 KiB or is no code page 932 text\n";
+            exitCode = kExitBadRegisterLine;
+            return false;
+        }
+        header = std::move(*text);
+    }
+    auto resolved = screen::ResolveColumns(request.layout, header);
+    if (auto* problem = std::get_if<std::string>(&resolved)) {
+        err << kCommand << *problem << '\n';
+        exitCode = kExitBadRegisterLine;
+        return false;
+    }
+    columns = std::get<screen::RecordColumns>(resolved);
+    return true;
+}
+
+// The exit code and message of a screen that stopped, or nothing; the
+// candidate is named when there are several.
+std::optional<int> StopOf(const screen::RegisterResults& results, const std::vector<std::string>& candidates,
+                          bool several, std::ostream& err) {
+    const auto where = [&](std::size_t c, std::uint64_t line) {
+        if (several) err << kCommand << "candidate '" << candidates[c] << "', line " << line << ": ";
+        else err << kCommand << "line " << line << ": ";
+    };
+    for (std::size_t c = 0; c < results.candidates.size(); ++c) {
+        const screen::ScreenResult& result = results.candidates[c];
+        if (!result.tableFailure) continue;
+        where(c, result.tableFailure->line);
+        err << platform::Cp932ToUtf8(result.tableFailure->message) << ".\n";
+        return kExitTableFailure;
+    }
+    for (std::size_t c = 0; c < results.candidates.size(); ++c) {
+        const screen::ScreenResult& result = results.candidates[c];
+        if (!result.stoppedAtSkip) continue;
+        const screen::SkippedLine& first = result.skippedLines.back();
+        where(c, first.line);
+        err << screen::SkipReasonText(first.reason) << '\n';
+        return kExitBadRegisterLine;
+    }
+    return std::nullopt;
+}
+
+}  // namespace
+
 int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err) {
-    // The register is named from where vorud was started; only the tables
-    // are read from the -C directory.
+    // The register and the candidates are named from where vorud was
+    // started; only the tables are read from the -C directory.
     std::string error;
     std::optional<RegisterInput> input = RegisterInput::Open(request.registerPath, error);
     if (!input) {
         err << kCommand << error << '\n';
         return kExitNoInput;
     }
+    int exitCode = kExitSimilarityJudged;
+    std::vector<CandidateLine> candidates;
+    if (!TakeCandidates(request, candidates, err, exitCode)) return exitCode;
     if (request.directory && !EnterDirectory(*request.directory)) return kExitNoInput;
 
-    // A candidate that no reading could be judged against is refused at once.
-    const screen::TypedMark typed = screen::TypeMark(request.settings.candidate, request.settings.fold);
-    const std::string& candidate = typed.mark;
-    const engine::MarkCheck check = engine::CheckMarks(candidate, candidate, typed.text);
-    if (!check.Accepted()) {
-        err << platform::Cp932ToUtf8(engine::RejectionText(*check.rejection)) << '\n';
-        return kExitRejected;
+    screen::ScreenSettings settings = request.settings;
+    settings.syntax = request.layout.syntax;
+    settings.encoding = request.layout.encoding;
+    settings.header = request.layout.header;
+    std::string peeked;
+    if (!ChooseColumns(request, *input, peeked, settings.columns, err, exitCode)) return exitCode;
+    for (const CandidateLine& candidate : candidates) {
+        if (!candidate.refusal) settings.candidates.push_back(candidate.name);
     }
+
     const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
     try {
-        RequireCandidateTables(tables, candidate, request.settings.pad);
+        for (const std::string& candidate : settings.candidates) {
+            RequireCandidateTables(tables, screen::TypeMark(candidate, settings.fold).mark, settings.pad);
+        }
     } catch (const platform::Exception& failure) {
         err << platform::Cp932ToUtf8(failure.Message()) << ".\n";
         return kExitTableFailure;
     }
 
-    screen::RegisterScreener screener(request.settings, tables);
-    if (!FeedRegister(*input, screener, err)) return kExitNoInput;
-    const screen::ScreenResult result = screener.Finish();
-    if (result.tableFailure) {
-        err << kCommand << "line " << result.tableFailure->line << ": "
-            << platform::Cp932ToUtf8(result.tableFailure->message) << ".\n";
-        return kExitTableFailure;
+    screen::RegisterScreener screener(settings, tables);
+    if (!FeedRegister(*input, screener, peeked, err)) return kExitNoInput;
+    const screen::RegisterResults results = screener.Finish();
+    if (const std::optional<int> stop = StopOf(results, settings.candidates, request.candidatesPath.has_value(), err)) {
+        return *stop;
     }
-    if (result.stoppedAtSkip) {
-        const screen::SkippedLine& first = result.skippedLines.back();
-        err << kCommand << "line " << first.line << ": " << screen::SkipReasonText(first.reason) << '\n';
-        return kExitBadRegisterLine;
-    }
-    screen::WriteReadings(result.readings, screen::RankedReadings(result, request.top), request.format, out);
+    const ScreenReport report{request, candidates, results, tables, input->Size()};
+    WriteScreenReport(report, out);
     // A summary after lost results would read as a complete screen.
     if (!out.Finish()) return ReportWriteFailure(out, err);
-    screen::WriteSummary(result, request.verbose, err);
+    WriteScreenSummary(report, err);
     return kExitSimilarityJudged;
 }
 

@@ -5,7 +5,11 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
 
+#include "screen/register_layout.h"
 #include "screen/register_screen.h"
 #include "screen/screen_report.h"
 
@@ -19,25 +23,36 @@ class ResultOutput;
 inline constexpr std::size_t kRegisterBlockBytes = 8 * 1024 * 1024;
 
 struct ScreenRequest {
+    // The candidate and the layout's columns are filled in by RunScreen.
     screen::ScreenSettings settings;
+    std::string candidate;                      // UTF-8, as typed, unless from a file
+    std::optional<std::string> candidatesPath;  // one candidate a line; "-": standard input
     std::string registerPath;  // "" or "-": standard input
+    screen::RegisterLayout layout;
     std::optional<std::string> directory;  // the tables' directory; none: the working one
     screen::ReportFormat format = screen::ReportFormat::Tsv;
+    bool excel = false;  // CSV for a spreadsheet: a byte order mark and CR LF
     std::optional<std::size_t> top;
     bool verbose = false;
+    // The options as given, name and value, for the HTML report.
+    std::vector<std::pair<std::string, std::string>> options;
 };
 
-// Screens a register against the candidate: the readings found similar (or
-// all, or the first few) on `out`, the summary and every failure on `err`;
-// when the results cannot be written, no summary. Gives the exit code.
+// Screens a register against the candidate, or against every candidate of
+// the candidates file in one pass: the marks found similar (or all, or the
+// first few) on `out`, the summary and every failure on `err`; when the
+// results cannot be written, no summary. A refused candidate of a file is
+// reported once and the others screened. Gives the exit code.
 int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err);
 
 // Feeds the register to the screener block by block, in whole lines: a CR
 // that ends a block waits for the next, which may start with its LF. A line
-// too long to keep is dropped as it comes and counted as such. Gives false,
-// with the reason on `err`, when the register cannot be read. Only the
-// fuzzers make `blockBytes` small, to reach the cuts between blocks.
-bool FeedRegister(RegisterInput& input, screen::RegisterScreener& screener, std::ostream& err,
-                  std::size_t blockBytes = kRegisterBlockBytes);
+// too long to keep is dropped as it comes and counted as such. `leading`,
+// the bytes already read (no more than the room in front of a block), comes
+// first. Gives false, with the reason on `err`, when the register cannot be
+// read. Only the fuzzers make `blockBytes` small, to reach the cuts between
+// blocks.
+bool FeedRegister(RegisterInput& input, screen::RegisterScreener& screener, std::string_view leading,
+                  std::ostream& err, std::size_t blockBytes = kRegisterBlockBytes);
 
 }  // namespace cli

@@ -6,11 +6,15 @@
 
 #include <iostream>
 #include <limits>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "cli/count_option.h"
 #include "cli/exit_codes.h"
+#include "cli/register_options.h"
 #include "cli/result_output.h"
 #include "cli/screen_command.h"
 #include "cli/shared_options.h"
@@ -20,19 +24,69 @@ namespace cli {
 namespace {
 
 constexpr const char* kScreenWord = "screen";
-constexpr const char* kUsage = "Usage: vorud screen [-C DIR] [options] CANDIDATE [REGISTER]\n";
+constexpr const char* kUsage =
+    "Usage: vorud screen [-C DIR] [options] CANDIDATE [REGISTER]\n"
+    "       vorud screen [-C DIR] [options] --candidates FILE [REGISTER]\n";
 
 constexpr const char* kDescription =
-    "Screens CANDIDATE against every reading of a register, judged exactly as\n"
-    "'vorud CANDIDATE READING' judges them, and lists the similar ones (類似) by\n"
-    "T+N, lowest first, as TSV: line id reading judged_as N T T+N verdict.\n"
-    "REGISTER is UTF-8 text, one mark a line: a reading alone, or\n"
-    "ID<TAB>READING[<TAB>anything]; standard input when absent or '-'.\n"
+    "Screens CANDIDATE (or every name of --candidates FILE, in one pass) against\n"
+    "every reading of a register, judged exactly as 'vorud CANDIDATE READING'\n"
+    "judges them, and lists the marks found similar (類似) by T+N, lowest first,\n"
+    "each once under its best reading, as TSV:\n"
+    "[candidate] line id reading judged_as N T T+N verdict readings.\n"
+    "REGISTER is one mark a line: a reading alone, or ID<TAB>READING[<TAB>...];\n"
+    "or a CSV or TSV export with --header and columns chosen by name or position;\n"
+    "standard input when absent or '-'. Lines with the same id are one mark.\n"
     "A summary of what was read, judged and skipped goes to standard error.\n"
     "Exit status: 0 screened, 1 candidate rejected, 2 table file missing or\n"
-    "broken, 64 wrong usage, 65 a line cannot be judged (--strict),\n"
-    "66 the register or the -C directory cannot be read, 71 memory or threads\n"
-    "ran out, 74 the results cannot be written.";
+    "broken, 64 wrong usage, 65 a line cannot be judged (--strict) or the header\n"
+    "row lacks a column, 66 the register, the candidates or the -C directory\n"
+    "cannot be read, 71 memory or threads ran out, 74 the results cannot be written.";
+
+int UsageError(const std::string& problem) {
+    std::cerr << "vorud screen: " << problem << '\n' << kUsage << "Run 'vorud screen --help' for more.\n";
+    return kExitUsage;
+}
+
+// The candidate and the register from the names after the options: a
+// candidate and an optional register, or with --candidates the register
+// alone. Gives what is wrong, if anything.
+std::optional<std::string> TakeNames(const std::vector<std::string>& names,
+                                     const std::optional<std::string>& candidates, ScreenRequest& request) {
+    const std::size_t registerAt = candidates ? 0 : 1;
+    if (!candidates && names.empty()) return "CANDIDATE is required (or --candidates FILE)";
+    if (names.size() > registerAt + 1) return "too many names: with --candidates, only the REGISTER follows";
+    if (!candidates) request.candidate = names[0];
+    if (names.size() > registerAt) request.registerPath = names[registerAt];
+    request.candidatesPath = candidates;
+    const auto standardInput = [](const std::string& path) { return path.empty() || path == "-"; };
+    if (candidates && standardInput(*candidates) && standardInput(request.registerPath)) {
+        return "the candidates and the register cannot both come from standard input";
+    }
+    return std::nullopt;
+}
+
+screen::ReportFormat FormatNamed(const std::string& format) {
+    if (format == "json") return screen::ReportFormat::JsonLines;
+    if (format == "csv") return screen::ReportFormat::Csv;
+    if (format == "html") return screen::ReportFormat::Html;
+    return screen::ReportFormat::Tsv;
+}
+
+// The options given on the command line with their values, as the HTML
+// report states them.
+std::vector<std::pair<std::string, std::string>> GivenOptions(const CLI::App& app) {
+    std::vector<std::pair<std::string, std::string>> given;
+    for (const CLI::Option* option : app.get_options()) {
+        if (option->get_positional() || option->count() == 0) continue;
+        std::string value;
+        if (option->get_expected_min() > 0) {
+            for (const std::string& result : option->results()) value += (value.empty() ? "" : ",") + result;
+        }
+        given.emplace_back(option->get_name(), value);
+    }
+    return given;
+}
 
 }  // namespace
 
@@ -51,37 +105,53 @@ int RunScreenCommandLine(int argc, char** argv) {
     AddSharedOptions(app, directory, request.settings.fold);
     app.add_flag("--pad", request.settings.pad,
                  "Insert 0 units into the shorter name when lengths differ by one or two");
-    app.add_flag("--all", request.settings.keepAll, "List every judged reading, not only similar ones");
-    app.add_option("--top", top, "List only the first K")
+    app.add_flag("--all", request.settings.keepAll, "List every mark with a judged reading, not only similar ones");
+    app.add_option("--top", top, "List only the first K marks")
         ->option_text("K")
         ->check(CountFromOneTo(std::numeric_limits<std::size_t>::max()));
     // A plain list, not CLI11's checked transformer: that one also takes the
     // enum's numbers (0, 1) and names them in its message.
     app.add_option("--format", format, "Output format")
-        ->option_text("tsv|json")
-        ->check(CLI::IsMember({"tsv", "json"}));
+        ->option_text("tsv|json|csv|html")
+        ->check(CLI::IsMember({"tsv", "json", "csv", "html"}));
+    app.add_flag("--excel", request.excel, "With --format csv: a byte order mark and CR LF, for spreadsheets");
+    std::optional<std::string> candidates;
+    app.add_option("--candidates", candidates, "Screen every name of FILE, one a line, in one pass")
+        ->option_text("FILE");
+    RegisterOptionText registerOptions;
+    AddRegisterOptions(app, registerOptions);
     app.add_flag("--verbose", request.verbose, "Give the line number of every skipped line");
     app.add_flag("--strict", request.settings.stopAtFirstSkip,
                  "Fail at the first line that cannot be judged");
     app.add_option("-j,--jobs", jobs, "Worker threads (default: one per core)")
         ->option_text("N")
         ->check(CountFromOneTo(screen::kMostWorkers));
-    app.add_option("CANDIDATE", request.settings.candidate, "Name to screen (UTF-8)")->required();
-    app.add_option("REGISTER", request.registerPath, "Register file (UTF-8); '-' for standard input");
+    std::string first;
+    std::string second;
+    app.add_option("CANDIDATE", first, "Name to screen (UTF-8); with --candidates, the register instead");
+    app.add_option("REGISTER", second, "Register file; '-' or none: standard input");
 
     try {
         app.parse(argc - 1, argv + 1);
     } catch (const CLI::CallForHelp& e) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::cerr << "vorud screen: " << e.what() << '\n'
-                  << kUsage << "Run 'vorud screen --help' for more.\n";
-        return kExitUsage;
+        return UsageError(e.what());
     }
+    std::vector<std::string> names;
+    if (app.count("CANDIDATE") > 0) names.push_back(first);
+    if (app.count("REGISTER") > 0) names.push_back(second);
+    if (const auto problem = TakeNames(names, candidates, request)) return UsageError(*problem);
+    auto resolved = ResolveRegisterOptions(registerOptions, request.registerPath);
+    if (auto* problem = std::get_if<std::string>(&resolved)) return UsageError(*problem);
+    request.layout = std::get<RegisterOptions>(resolved).layout;
+    request.settings.groups = std::move(std::get<RegisterOptions>(resolved).groups);
+    if (request.excel && format != "csv") return UsageError("--excel goes with --format csv");
     // -C '' names no directory at all, so it fails as a missing one does.
     if (app.count("-C") > 0) request.directory = directory;
     if (top > 0) request.top = request.settings.keepBest = top;
-    request.format = format == "json" ? screen::ReportFormat::JsonLines : screen::ReportFormat::Tsv;
+    request.format = FormatNamed(format);
+    request.options = GivenOptions(app);
     request.settings.threads = jobs;
     request.settings.recordSkips = request.verbose;
     ResultOutput out(STDOUT_FILENO);

@@ -20,11 +20,6 @@ std::size_t TextSize(const KeptRecord& record) {
     return std::size_t{record.idSize} + record.readingSize + record.mark1Size + record.mark2Size;
 }
 
-// Lower ranks first: the lower T+N, then the earlier line.
-bool RanksBefore(const KeptRecord& a, const KeptRecord& b) {
-    return a.TPlusN() < b.TPlusN() || (a.TPlusN() == b.TPlusN() && a.line < b.line);
-}
-
 template <typename Narrow>
 Narrow Checked(std::size_t size) {
     // Lines are at most 1 MiB and names ten bytes: only a fault gets here.
@@ -34,8 +29,6 @@ Narrow Checked(std::size_t size) {
 
 }  // namespace
 
-void KeptReadings::Bound(std::size_t best) { best_ = best; }
-
 char* KeptReadings::Room(std::size_t bytes) {
     if (blocks_.empty() || blockUsed_ + bytes > blockSize_) {
         blockSize_ = std::max(blocks_.empty() ? kFirstBlockBytes : std::min(2 * blockSize_, kBlockBytes), bytes);
@@ -44,7 +37,6 @@ char* KeptReadings::Room(std::size_t bytes) {
     }
     char* room = blocks_.back().get() + blockUsed_;
     blockUsed_ += bytes;
-    textBytes_ += bytes;
     return room;
 }
 
@@ -58,49 +50,13 @@ void KeptReadings::Add(std::uint64_t line, std::string_view id, std::string_view
     record.mark2Size = Checked<std::uint8_t>(mark2.size());
     record.valueN = static_cast<std::int16_t>(valueN);
     record.valueT = valueT;
-    if (best_) {
-        if (*best_ == 0) return;
-        // Not better than the worst of a full store: nothing to keep.
-        if (records_.size() == *best_ && !RanksBefore(record, records_.front())) return;
-    }
     char* text = Room(TextSize(record));
     record.text = text;
     for (const std::string_view part : {id, reading, mark1, mark2}) {
         if (!part.empty()) std::memcpy(text, part.data(), part.size());
         text += part.size();
     }
-    liveBytes_ += TextSize(record);
-    if (!best_) {
-        records_.push_back(record);
-        return;
-    }
-    AddBounded(record);
-}
-
-// The bounded store is a heap with the worst kept reading in front.
-void KeptReadings::AddBounded(const KeptRecord& record) {
-    if (records_.size() == *best_) {
-        std::pop_heap(records_.begin(), records_.end(), RanksBefore);
-        liveBytes_ -= TextSize(records_.back());
-        records_.back() = record;
-    } else {
-        records_.push_back(record);
-    }
-    std::push_heap(records_.begin(), records_.end(), RanksBefore);
-    // Dropped readings' text is given back once it is most of the arena.
-    if (textBytes_ > 2 * liveBytes_ + 4 * kBlockBytes) Compact();
-}
-
-void KeptReadings::Compact() {
-    const std::vector<std::unique_ptr<char[]>> old = std::move(blocks_);
-    blocks_.clear();
-    blockUsed_ = blockSize_ = textBytes_ = 0;
-    for (KeptRecord& record : records_) {
-        const std::size_t size = TextSize(record);
-        char* text = Room(size);
-        if (size != 0) std::memcpy(text, record.text, size);
-        record.text = text;
-    }
+    records_.push_back(record);
 }
 
 void KeptReadings::push_back(const ScreenedReading& r) {
@@ -112,11 +68,6 @@ void KeptReadings::Append(const KeptReadings& other, std::uint64_t lineOffset) {
         Add(record.line + lineOffset, record.Id(), record.Reading(), record.Mark1(), record.Mark2(), record.valueN,
             record.valueT);
     }
-}
-
-void KeptReadings::SortByLine() {
-    std::sort(records_.begin(), records_.end(),
-              [](const KeptRecord& a, const KeptRecord& b) { return a.line < b.line; });
 }
 
 ScreenedReading KeptReadings::operator[](std::size_t i) const {

@@ -43,18 +43,13 @@ struct KeptRecord {
     std::string_view Mark2() const { return {text + idSize + readingSize + mark1Size, mark2Size}; }
 };
 
-// The kept readings in the order they came, or, when bounded to the best K,
-// at most K of them: the lowest T+N, ties to the first in register order.
-// Records never move in memory once added but when the bounded store drops
-// or compacts.
+// The kept readings in the order they came. Their text never moves in
+// memory once added.
 class KeptReadings {
 public:
     KeptReadings() = default;
     KeptReadings(KeptReadings&&) noexcept = default;
     KeptReadings& operator=(KeptReadings&&) noexcept = default;
-
-    // Keeps no more than `best` from now on.
-    void Bound(std::size_t best);
 
     void Add(std::uint64_t line, std::string_view id, std::string_view reading, std::string_view mark1,
              std::string_view mark2, std::int32_t valueN, std::int32_t valueT);
@@ -62,8 +57,6 @@ public:
     // Adds every reading of `other`, in its order, with `lineOffset` added to
     // its line numbers.
     void Append(const KeptReadings& other, std::uint64_t lineOffset);
-    // Puts a bounded store back into register order.
-    void SortByLine();
 
     std::size_t size() const { return records_.size(); }
     bool empty() const { return records_.empty(); }
@@ -92,16 +85,11 @@ public:
 
 private:
     char* Room(std::size_t bytes);
-    void AddBounded(const KeptRecord& record);
-    void Compact();
 
     std::deque<KeptRecord> records_;
     std::vector<std::unique_ptr<char[]>> blocks_;
     std::size_t blockSize_ = 0;
     std::size_t blockUsed_ = 0;
-    std::size_t textBytes_ = 0;  // in the blocks, dropped readings' too
-    std::size_t liveBytes_ = 0;  // of the records kept
-    std::optional<std::size_t> best_;
 };
 
 }  // namespace screen

@@ -11,7 +11,10 @@
 #include <vector>
 
 #include "screen/kept_readings.h"
+#include "screen/mark_tally.h"
 #include "screen/reading_judgement.h"
+#include "screen/register_layout.h"
+#include "screen/similar_group.h"
 #include "screen/skip_reason.h"
 
 namespace engine {
@@ -27,16 +30,26 @@ class WorkerPool;
 inline constexpr std::size_t kChunkBytes = 64 * 1024;
 
 struct ScreenSettings {
-    std::string candidate;         // UTF-8, as typed
+    std::vector<std::string> candidates;  // UTF-8, as typed; each screened as if alone
     bool fold = false;             // fold kana and full-width letters first
     bool pad = false;              // mend lengths that differ by one or two units
     bool keepAll = false;          // keep the dissimilar readings too
     bool recordSkips = false;      // keep the line and reason of every skipped line
     bool stopAtFirstSkip = false;  // a line that cannot be judged ends the screen
     unsigned threads = 0;          // 0: one per core
-    // Keep only this many readings, those of the lowest T+N (ties: the
-    // first in register order), so that memory stays bounded by it.
+    // Keep for each candidate only the readings that can still be among the
+    // best this many marks (RankMarks), so that memory stays bounded by it.
     std::optional<std::size_t> keepBest;
+    // How the register's lines are read: a reading alone or ID<TAB>READING
+    // by default. With `header` the first line names the columns and is not
+    // screened.
+    FieldSyntax syntax = FieldSyntax::Tsv;
+    TextEncoding encoding = TextEncoding::Utf8;
+    bool header = false;
+    RecordColumns columns;
+    // Judge only the lines whose groups column shares one of these codes;
+    // the others are counted as other goods.
+    std::optional<GroupFilter> groups;
 };
 
 struct SkippedLine {
@@ -52,23 +65,33 @@ struct TableFailure {
 };
 
 struct ScreenResult {
-    std::uint64_t readingsRead = 0;  // lines that are not empty
+    std::uint64_t readingsRead = 0;  // lines that are not empty, but the header
     std::uint64_t judged = 0;
     std::uint64_t similar = 0;
     SkipCounts skipped{};
     KeptReadings readings;  // similar ones (all with keepAll), register order
     std::vector<SkippedLine> skippedLines;  // when recorded, and the one that stopped a strict screen
+    std::uint64_t otherGoods = 0;           // lines of marks of other goods, not judged
+    std::uint64_t malformedGroupCodes = 0;  // in the groups column, beside valid ones or alone
+    MarkTally similarMarks;                 // the marks of the similar readings
     std::optional<TableFailure> tableFailure;
     bool stoppedAtSkip = false;
 
     bool Stopped() const { return stoppedAtSkip || tableFailure.has_value(); }
 };
 
-// Screens a register piece by piece against one candidate, spreading each
-// piece over all workers. Results come out in register order whatever the
-// number of workers. A table failure, or under stopAtFirstSkip a line that
-// cannot be judged, stops the screen at the first such line; the counts are
-// then those of the lines before it.
+// What a screen gives: for every candidate its result, in the order of the
+// candidates, and the register's marks (every line read, by its id).
+struct RegisterResults {
+    std::vector<ScreenResult> candidates;
+    MarkTally marks;  // sealed
+};
+
+// Screens a register piece by piece against its candidates, reading every
+// line once and spreading each piece over all workers. Results come out in
+// register order whatever the number of workers. A table failure, or under
+// stopAtFirstSkip a line that some candidate cannot judge, stops the screen
+// at the first such line; the counts are then those of the lines before it.
 class RegisterScreener {
 public:
     // `chunkBytes` is the size of the pieces handed to the workers; only the
@@ -83,17 +106,19 @@ public:
     // Counts one line that was too long to keep as skipped.
     void FeedOverlongLine();
 
-    bool Stopped() const { return result_.Stopped(); }
+    bool Stopped() const { return stopped_; }
     // Lines handled so far; safe to read from another thread.
     std::uint64_t LinesDone() const { return linesDone_.load(std::memory_order_relaxed); }
 
-    ScreenResult Finish();
+    RegisterResults Finish();
 
 private:
     struct Chunk;
     class LineJudge;
 
+    std::string_view WithoutHeader(std::string_view lines);
     void Merge(std::vector<Chunk>& chunks);
+    void KeepBest(ScreenResult& result) const;
 
     ScreenSettings settings_;
     std::size_t chunkBytes_;
@@ -101,12 +126,15 @@ private:
     std::unique_ptr<WorkerPool> pool_;
     std::uint64_t linesBefore_ = 0;
     std::atomic<std::uint64_t> linesDone_{0};
-    ScreenResult result_;
+    bool started_ = false;  // the register's first bytes have been fed
+    bool stopped_ = false;
+    RegisterResults results_;
 };
 
 // The screen of a whole register held in memory: any bytes at all (invalid
 // UTF-8, NUL bytes, enormous lines, CR LF, no final line break).
-ScreenResult ScreenRegister(std::string_view registerBytes, const ScreenSettings& settings,
-                            const engine::LoadedTables& tables, std::size_t chunkBytes = kChunkBytes);
+RegisterResults ScreenRegister(std::string_view registerBytes, const ScreenSettings& settings,
+                               const engine::LoadedTables& tables,
+                               std::size_t chunkBytes = kChunkBytes);
 
 }  // namespace screen

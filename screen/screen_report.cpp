@@ -1,4 +1,4 @@
-// The screen's report: readings ranked by T+N, as TSV or JSON lines.
+// The screen's report: marks ranked by their best readings, as TSV or JSON lines.
 #include "screen/screen_report.h"
 
 #include <algorithm>
@@ -10,6 +10,7 @@
 #include <string>
 
 #include "platform/text/cp932_text.h"
+#include "screen/mark_ranking.h"
 
 namespace screen {
 namespace {
@@ -93,17 +94,24 @@ std::string Json(std::string_view text) {
     return quoted;
 }
 
-void AppendTsvLine(const KeptRecord& r, std::string& out) {
+void AppendTsvLine(const KeptRecord& r, std::uint32_t readings, const std::string* candidate, std::string& out) {
+    if (candidate) AppendParts(out, std::string_view(*candidate), '\t');
     AppendParts(out, std::int64_t(r.line), '\t', r.Id(), '\t', r.Reading(), '\t');
     AppendUtf8Of(r.Mark1(), out);
     out += " / ";
     AppendUtf8Of(r.Mark2(), out);
     AppendParts(out, '\t', std::int64_t{r.valueN}, '\t', std::int64_t{r.valueT}, '\t', std::int64_t{r.TPlusN()}, '\t',
-                std::string_view(VerdictWord(r)), '\n');
+                std::string_view(VerdictWord(r)), '\t', std::int64_t{readings}, '\n');
 }
 
-void AppendJsonLine(const KeptRecord& r, std::string& out) {
-    AppendParts(out, std::string_view("{\"line\":"), std::int64_t(r.line), std::string_view(",\"id\":"));
+void AppendJsonLine(const KeptRecord& r, std::uint32_t readings, const std::string* candidate, std::string& out) {
+    out += '{';
+    if (candidate) {
+        out += "\"candidate\":";
+        AppendJsonString(*candidate, out);
+        out += ',';
+    }
+    AppendParts(out, std::string_view("\"line\":"), std::int64_t(r.line), std::string_view(",\"id\":"));
     AppendJsonString(r.Id(), out);
     out += ",\"reading\":";
     AppendJsonString(r.Reading(), out);
@@ -111,44 +119,39 @@ void AppendJsonLine(const KeptRecord& r, std::string& out) {
                 std::string_view(Json(Utf8Of(r.Mark2()))), std::string_view("],\"N\":"), std::int64_t{r.valueN},
                 std::string_view(",\"T\":"), std::int64_t{r.valueT}, std::string_view(",\"T+N\":"),
                 std::int64_t{r.TPlusN()}, std::string_view(",\"verdict\":"), std::string_view(Json(VerdictWord(r))),
-                std::string_view("}\n"));
+                std::string_view(",\"readings\":"), std::int64_t{readings}, std::string_view("}\n"));
 }
 
 }  // namespace
 
-std::vector<std::uint32_t> RankedReadings(const ScreenResult& result, std::optional<std::size_t> top) {
-    const KeptReadings& readings = result.readings;
-    if (readings.size() > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
-    const auto count = static_cast<std::uint32_t>(readings.size());
-    // T+N spans a few thousand values: a counting sort, stable, so ties
-    // keep the register order the readings are kept in.
-    std::int32_t lowest = std::numeric_limits<std::int32_t>::max();
-    std::int32_t highest = std::numeric_limits<std::int32_t>::min();
-    for (std::uint32_t i = 0; i < count; ++i) {
-        lowest = std::min(lowest, readings.Record(i).TPlusN());
-        highest = std::max(highest, readings.Record(i).TPlusN());
-    }
-    std::vector<std::uint32_t> ranked(count);
-    if (count == 0) return ranked;
-    std::vector<std::uint32_t> starts(static_cast<std::size_t>(std::int64_t{highest} - lowest) + 2, 0);
-    for (std::uint32_t i = 0; i < count; ++i) ++starts[static_cast<std::size_t>(readings.Record(i).TPlusN() - lowest) + 1];
-    for (std::size_t v = 1; v < starts.size(); ++v) starts[v] += starts[v - 1];
-    for (std::uint32_t i = 0; i < count; ++i) ranked[starts[static_cast<std::size_t>(readings.Record(i).TPlusN() - lowest)]++] = i;
-    if (top && *top < ranked.size()) ranked.resize(*top);
-    return ranked;
+std::vector<ListedMark> ListedMarks(const ScreenResult& result, const MarkTally& marks, std::optional<std::size_t> top) {
+    const std::vector<std::uint32_t> ranked = RankMarks(result.readings, top);
+    std::vector<std::string_view> ids;
+    ids.reserve(ranked.size());
+    for (const std::uint32_t index : ranked) ids.push_back(result.readings.Record(index).Id());
+    const std::vector<std::uint32_t> readings = marks.ReadingsOfEach(ids);
+    std::vector<ListedMark> listed;
+    listed.reserve(ranked.size());
+    for (std::size_t m = 0; m < ranked.size(); ++m) listed.push_back({ranked[m], readings[m]});
+    return listed;
 }
 
-void WriteReadings(const KeptReadings& readings, const std::vector<std::uint32_t>& ranked, ReportFormat format,
-                   std::ostream& out) {
+void WriteReadingsHeader(ReportFormat format, bool candidateColumn, std::ostream& out) {
+    if (format != ReportFormat::Tsv) return;
+    if (candidateColumn) out << "candidate\t";
+    out << "line\tid\treading\tjudged_as\tN\tT\tT+N\tverdict\treadings\n";
+}
+
+void WriteReadings(const KeptReadings& readings, const std::vector<ListedMark>& listed, ReportFormat format,
+                   const std::string* candidate, std::ostream& out) {
     // Lines are made in one buffer and written a buffer at a time.
     constexpr std::size_t kFlushBytes = 64 * 1024;
     std::string buffer;
     buffer.reserve(2 * kFlushBytes);
-    if (format == ReportFormat::Tsv) buffer += "line\tid\treading\tjudged_as\tN\tT\tT+N\tverdict\n";
-    for (const std::uint32_t index : ranked) {
-        const KeptRecord& record = readings.Record(index);
-        if (format == ReportFormat::Tsv) AppendTsvLine(record, buffer);
-        else AppendJsonLine(record, buffer);
+    for (const ListedMark& mark : listed) {
+        const KeptRecord& record = readings.Record(mark.index);
+        if (format == ReportFormat::Tsv) AppendTsvLine(record, mark.readings, candidate, buffer);
+        else AppendJsonLine(record, mark.readings, candidate, buffer);
         if (buffer.size() < kFlushBytes) continue;
         out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
         buffer.clear();
@@ -158,7 +161,8 @@ void WriteReadings(const KeptReadings& readings, const std::vector<std::uint32_t
     out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
 }
 
-void WriteSummary(const ScreenResult& result, bool lineByLine, std::ostream& err) {
+void WriteSummary(const ScreenResult& result, const MarkTally& marks, bool groups, bool lineByLine,
+                  std::ostream& err) {
     if (lineByLine) {
         for (const SkippedLine& skipped : result.skippedLines) {
             err << "line " << skipped.line << ": " << SkipReasonText(skipped.reason) << '\n';
@@ -171,6 +175,11 @@ void WriteSummary(const ScreenResult& result, bool lineByLine, std::ostream& err
     for (std::size_t r = 0; r < kSkipReasonCount; ++r) {
         if (result.skipped[r] == 0) continue;
         err << "  " << result.skipped[r] << ' ' << SkipReasonText(static_cast<SkipReason>(r)) << '\n';
+    }
+    err << marks.Marks() << " marks read, " << result.similarMarks.Marks() << " similar\n";
+    if (groups) {
+        err << result.otherGoods << " readings of other goods not judged, " << result.malformedGroupCodes
+            << " malformed group codes\n";
     }
 }
 

@@ -25,7 +25,10 @@ SkipReason SkipReasonFor(engine::MarkRejection rejection) {
 std::string SkipReasonText(SkipReason reason) {
     switch (reason) {
         case SkipReason::NotText: return "not UTF-8 text";
+        case SkipReason::NotCp932Text: return "not code page 932 text";
+        case SkipReason::BrokenQuotes: return "quotes that make no CSV record (a line break inside a field?)";
         case SkipReason::LineTooLong: return "line longer than 1 MiB";
+        case SkipReason::MissingColumn: return "a chosen column missing";
         case SkipReason::NoReading: return "no reading";
         case SkipReason::Missing: return RefusalText(engine::MarkRejection::Missing);
         case SkipReason::TooLong: return RefusalText(engine::MarkRejection::TooLong);

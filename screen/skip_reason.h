@@ -13,7 +13,10 @@ namespace screen {
 // Why a register line was not judged.
 enum class SkipReason {
     NotText,        // the ID is not UTF-8, or a field holds a NUL byte
+    NotCp932Text,   // a code page 932 register's line holds a byte that begins no character
+    BrokenQuotes,   // no CSV record: a quote open at the line's end (a field with a line break), or misplaced
     LineTooLong,    // longer than kLongestRegisterLine bytes
+    MissingColumn,  // fewer fields than a chosen column needs
     NoReading,      // the reading field is empty
     Missing,        // the four rejections of the name checks
     TooLong,

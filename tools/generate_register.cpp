@@ -11,8 +11,9 @@
 #include "tools/register_generator.h"
 
 int main(int argc, char** argv) {
-    CLI::App app("Writes a register of plausible readings, one ID<TAB>READING a line,\n"
-                 "the same for the same options on every machine.",
+    CLI::App app("Writes a register of plausible readings, one ID<TAB>READING a line\n"
+                 "(with --groups, a third column of similar-group codes), the same for\n"
+                 "the same options on every machine.",
                  "generate-register");
     tools::RegisterShape shape;
     const std::map<std::string, tools::ReadingForm> forms{{"full", tools::ReadingForm::FullWidth},
@@ -24,6 +25,17 @@ int main(int argc, char** argv) {
                    "full: full-width katakana; half: half-width; mixed: some of each and hiragana")
         ->transform(CLI::CheckedTransformer(forms, CLI::ignore_case))
         ->option_text("full|half|mixed");
+    app.add_option("--readings", shape.mostReadings,
+                   "Give each mark one to this many readings, on lines spread over the register")
+        ->capture_default_str()
+        ->check(CLI::Range(1u, 100u));
+    app.add_flag("--groups", shape.groups, "Add a column of similar-group codes (25A01)");
+    app.add_flag("--header", shape.header, "Begin with a line naming the columns");
+    const std::map<std::string, tools::RegisterSyntax> syntaxes{{"tsv", tools::RegisterSyntax::Tsv},
+                                                                {"csv", tools::RegisterSyntax::Csv}};
+    app.add_option("--output", shape.syntax, "tsv: tab-separated; csv: RFC 4180, CR LF")
+        ->transform(CLI::CheckedTransformer(syntaxes, CLI::ignore_case))
+        ->option_text("tsv|csv");
     CLI11_PARSE(app, argc, argv);
     const std::string text = tools::GenerateRegister(shape);
     std::fwrite(text.data(), 1, text.size(), stdout);

@@ -2,6 +2,8 @@
 #include "tools/register_generator.h"
 
 #include <array>
+#include <iterator>
+#include <utility>
 #include <cstdio>
 #include <string_view>
 #include <vector>
@@ -113,18 +115,106 @@ std::string Written(const std::string& fullWidth, ReadingForm form, SplitMix64& 
     return fullWidth;
 }
 
+// Similar-group codes of ten popular classes: the pool every mark draws
+// from, so that a filter on one code keeps a few marks in a hundred.
+std::vector<std::string> GroupCodePool() {
+    std::vector<std::string> pool;
+    char code[8];
+    for (const int goodsClass : {3, 5, 9, 25, 29, 30, 32, 35, 41, 42}) {
+        for (const char letter : {'A', 'B', 'C', 'D', 'E'}) {
+            for (int number = 1; number <= 2; ++number) {
+                std::snprintf(code, sizeof code, "%02d%c%02d", goodsClass, letter, number);
+                pool.emplace_back(code);
+            }
+        }
+    }
+    return pool;
+}
+
+// One to three codes with the separators exports use, now and then in
+// lower case.
+std::string GroupsField(SplitMix64& random) {
+    static const std::vector<std::string> pool = GroupCodePool();
+    static constexpr std::string_view kSeparators[] = {" ", ",", ";", ", ", "; "};
+    const std::size_t codes = 1 + random.Below(3);
+    std::string field;
+    for (std::size_t c = 0; c < codes; ++c) {
+        if (c > 0) field += kSeparators[random.Below(std::size(kSeparators))];
+        std::string code = pool[random.Below(pool.size())];
+        if (random.Below(10) == 0) code[2] = static_cast<char>(code[2] - 'A' + 'a');
+        field += code;
+    }
+    return field;
+}
+
+struct MarkLine {
+    std::uint64_t mark;
+    std::string reading;
+    std::string groups;
+};
+
+std::vector<MarkLine> DrawLines(const RegisterShape& shape, SplitMix64& random) {
+    std::vector<MarkLine> lines;
+    lines.reserve(shape.count);
+    for (std::uint64_t mark = 1; lines.size() < shape.count; ++mark) {
+        const std::size_t readings = shape.mostReadings > 1 ? 1 + random.Below(shape.mostReadings) : 1;
+        const std::string groups = shape.groups ? GroupsField(random) : std::string();
+        for (std::size_t r = 0; r < readings && lines.size() < shape.count; ++r) {
+            lines.push_back({mark, Written(FullWidthReading(random), shape.form, random), groups});
+        }
+    }
+    return lines;
+}
+
+// Spreads the readings of each mark over the register.
+void Shuffle(std::vector<MarkLine>& lines, std::uint64_t seed) {
+    SplitMix64 random(~seed);
+    for (std::size_t i = lines.size(); i > 1; --i) std::swap(lines[i - 1], lines[random.Below(i)]);
+}
+
+bool NeedsQuotes(std::string_view field) { return field.find_first_of(",\"\r\n") != std::string_view::npos; }
+
+void AppendField(std::string& text, std::string_view field, RegisterSyntax syntax) {
+    if (syntax == RegisterSyntax::Tsv || !NeedsQuotes(field)) {
+        text += field;
+        return;
+    }
+    text += '"';
+    for (const char c : field) {
+        if (c == '"') text += '"';
+        text += c;
+    }
+    text += '"';
+}
+
+void AppendLine(std::string& text, const std::vector<std::string_view>& fields, RegisterSyntax syntax) {
+    for (std::size_t f = 0; f < fields.size(); ++f) {
+        if (f > 0) text += syntax == RegisterSyntax::Tsv ? '\t' : ',';
+        AppendField(text, fields[f], syntax);
+    }
+    text += syntax == RegisterSyntax::Tsv ? "\n" : "\r\n";
+}
+
 }  // namespace
 
 std::string GenerateRegister(const RegisterShape& shape) {
     SplitMix64 random(shape.seed);
+    std::vector<MarkLine> lines = DrawLines(shape, random);
+    if (shape.mostReadings > 1) Shuffle(lines, shape.seed);
+
     std::string text;
-    text.reserve(shape.count * 32);
+    text.reserve(shape.count * (shape.groups ? 48 : 32));
+    if (shape.header) {
+        std::vector<std::string_view> names{kIdColumnName, kReadingColumnName};
+        if (shape.groups) names.push_back(kGroupsColumnName);
+        AppendLine(text, names, shape.syntax);
+    }
     char id[32];
-    for (std::uint64_t n = 1; n <= shape.count; ++n) {
-        std::snprintf(id, sizeof id, "R%07llu\t", static_cast<unsigned long long>(n));
-        text += id;
-        text += Written(FullWidthReading(random), shape.form, random);
-        text += '\n';
+    for (const MarkLine& line : lines) {
+        std::snprintf(id, sizeof id, "R%07llu", static_cast<unsigned long long>(line.mark));
+        std::vector<std::string_view> fields{id, line.reading};
+        if (shape.groups) fields.push_back(line.groups);
+        AppendLine(text, fields, shape.syntax);
     }
     return text;
 }

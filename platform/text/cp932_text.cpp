@@ -136,7 +136,11 @@ Cp932Conversion CheckedUtf8ToCp932(std::string_view utf8) {
 
 std::string Utf8ToCp932(std::string_view utf8) { return CheckedUtf8ToCp932(utf8).bytes; }
 
-std::string Cp932ToUtf8(std::string_view cp932) {
+namespace {
+
+// Converts code page 932 bytes; a byte that begins no valid character gives
+// U+FFFD, or ends the conversion with nothing when `strict`.
+std::optional<std::string> ConvertCp932(std::string_view cp932, bool strict) {
     std::string out;
     out.reserve(cp932.size() * 3);
     while (!cp932.empty()) {
@@ -157,6 +161,8 @@ std::string Cp932ToUtf8(std::string_view cp932) {
         if (converted) {
             out += *converted;
             cp932.remove_prefix(2);
+        } else if (strict) {
+            return std::nullopt;
         } else {
             out += kReplacementCharacter;
             cp932.remove_prefix(1);
@@ -164,5 +170,11 @@ std::string Cp932ToUtf8(std::string_view cp932) {
     }
     return out;
 }
+
+}  // namespace
+
+std::string Cp932ToUtf8(std::string_view cp932) { return *ConvertCp932(cp932, false); }
+
+std::optional<std::string> Cp932TextToUtf8(std::string_view cp932) { return ConvertCp932(cp932, true); }
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 // Converting between UTF-8 and code page 932 with iconv.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -26,5 +27,10 @@ std::string Utf8ToCp932(std::string_view utf8);
 // UTF-8 text of code page 932 bytes. A byte that begins no valid code page 932
 // character becomes U+FFFD, and reading goes on with the next byte.
 std::string Cp932ToUtf8(std::string_view cp932);
+
+// UTF-8 text of code page 932 bytes that are valid text throughout; nothing
+// when any byte begins no valid character (for files that say they are code
+// page 932, where such a byte means the file is not).
+std::optional<std::string> Cp932TextToUtf8(std::string_view cp932);
 
 }  // namespace platform

@@ -27,7 +27,7 @@ protected:
         dir_.WriteFile("kesvoaiu.dat", SampleTables::Kana().Text());
         dir_.WriteFile("kesvoabc.dat", SampleTables::Alphabet().Text());
         dir_.WriteFile("register.tsv", "A1\tｱｲｳ\nA2\tｶｷｸ\nA3\tABC\n");
-        request_.settings.candidate = "ｱｲｳ";
+        request_.candidate = "ｱｲｳ";
         request_.registerPath = "register.tsv";
     }
 
@@ -47,11 +47,12 @@ TEST_F(ScreenCommandTest, TheSimilarReadingsGoToOutAndTheSummaryToErr) {
     const Outcome screened = Screen();
     EXPECT_EQ(screened.exitCode, 0);
     EXPECT_EQ(screened.out,
-              "line\tid\treading\tjudged_as\tN\tT\tT+N\tverdict\n"
-              "1\tA1\tｱｲｳ\tｱｲｳ / ｱｲｳ\t20\t0\t20\t類似\n");
+              "line\tid\treading\tjudged_as\tN\tT\tT+N\tverdict\treadings\n"
+              "1\tA1\tｱｲｳ\tｱｲｳ / ｱｲｳ\t20\t0\t20\t類似\t1\n");
     EXPECT_EQ(screened.err,
               "3 readings read, 2 judged, 1 similar, 1 skipped\n"
-              "  1 入力が不正です。ｱﾙﾌｧﾍﾞｯﾄ又はｶﾀｶﾅを半角で入力してください！\n");
+              "  1 入力が不正です。ｱﾙﾌｧﾍﾞｯﾄ又はｶﾀｶﾅを半角で入力してください！\n"
+              "3 marks read, 1 similar\n");
 }
 
 TEST_F(ScreenCommandTest, JsonAndTopShapeTheReport) {
@@ -60,7 +61,7 @@ TEST_F(ScreenCommandTest, JsonAndTopShapeTheReport) {
     request_.top = 1;
     EXPECT_EQ(Screen().out,
               "{\"line\":1,\"id\":\"A1\",\"reading\":\"ｱｲｳ\",\"judged_as\":[\"ｱｲｳ\",\"ｱｲｳ\"],"
-              "\"N\":20,\"T\":0,\"T+N\":20,\"verdict\":\"類似\"}\n");
+              "\"N\":20,\"T\":0,\"T+N\":20,\"verdict\":\"類似\",\"readings\":1}\n");
 }
 
 TEST_F(ScreenCommandTest, FailuresGiveTheirExitCodesAndNothingOnOut) {
@@ -73,7 +74,7 @@ TEST_F(ScreenCommandTest, FailuresGiveTheirExitCodesAndNothingOnOut) {
     const Case cases[] = {
         {"missing register", [](cli::ScreenRequest& r) { r.registerPath = "nothing.tsv"; }, 66,
          "vorud screen: cannot read 'nothing.tsv': No such file or directory\n"},
-        {"refused candidate", [](cli::ScreenRequest& r) { r.settings.candidate = "ｰｱｲ"; }, 1,
+        {"refused candidate", [](cli::ScreenRequest& r) { r.candidate = "ｰｱｲ"; }, 1,
          "入力が不正です。ｱﾙﾌｧﾍﾞｯﾄ又はｶﾀｶﾅを半角で入力してください！\n"},
         {"strict", [](cli::ScreenRequest& r) { r.settings.stopAtFirstSkip = true; }, 65,
          "vorud screen: line 3: 入力が不正です。ｱﾙﾌｧﾍﾞｯﾄ又はｶﾀｶﾅを半角で入力してください！\n"},

@@ -13,6 +13,7 @@
 #include "tests/support/run_program.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/split_text.h"
 #include "tools/register_generator.h"
 
 namespace {
@@ -22,17 +23,10 @@ using testing_support::ProgramResult;
 using testing_support::RunProgram;
 using testing_support::SampleTables;
 using testing_support::ScratchDirectory;
+using testing_support::Split;
 
 ProgramResult Vorud(const std::vector<std::string>& arguments, const std::string* input = nullptr) {
     return RunProgram(VORUD_PATH, arguments, input);
-}
-
-std::vector<std::string> Split(const std::string& text, char separator) {
-    std::vector<std::string> parts;
-    std::string part;
-    std::istringstream stream(text);
-    while (std::getline(stream, part, separator)) parts.push_back(part);
-    return parts;
 }
 
 // The figures a single judgement prints, as the screen prints them: N, T,
@@ -77,10 +71,10 @@ TEST_F(VorudScreenTest, EveryLineGivesWhatTheSingleJudgementGives) {
             std::map<std::size_t, bool> seen;
             const std::vector<std::string> rows = Split(screen.out, '\n');
             ASSERT_FALSE(rows.empty());
-            EXPECT_EQ(rows[0], "line\tid\treading\tjudged_as\tN\tT\tT+N\tverdict");
+            EXPECT_EQ(rows[0], "line\tid\treading\tjudged_as\tN\tT\tT+N\tverdict\treadings");
             for (std::size_t r = 1; r < rows.size(); ++r) {
                 const std::vector<std::string> fields = Split(rows[r], '\t');
-                ASSERT_EQ(fields.size(), 8u) << rows[r];
+                ASSERT_EQ(fields.size(), 9u) << rows[r];
                 const std::size_t line = std::stoul(fields[0]);
                 const std::string reading = lines[line - 1].substr(lines[line - 1].find('\t') + 1);
                 std::vector<std::string> single{candidate, reading};
@@ -115,7 +109,7 @@ TEST_F(VorudScreenTest, PaddedPairsGiveWhatTheSingleJudgementGivesForThem) {
     int padded = 0;
     for (const std::string& row : Split(screen.out, '\n')) {
         const std::vector<std::string> fields = Split(row, '\t');
-        if (fields.size() != 8 || fields[0] == "line") continue;
+        if (fields.size() != 9 || fields[0] == "line") continue;
         const std::size_t slash = fields[3].find(" / ");
         const std::string mark1 = fields[3].substr(0, slash);
         const std::string mark2 = fields[3].substr(slash + 3);
@@ -131,17 +125,17 @@ TEST_F(VorudScreenTest, ReadsStandardInputAndRanksTheSimilarOnes) {
     const ProgramResult screen = Vorud({"screen", "ｱｲｳ"}, &registerText);
     EXPECT_EQ(screen.exitCode, 0);
     EXPECT_EQ(screen.out,
-              "line\tid\treading\tjudged_as\tN\tT\tT+N\tverdict\n"
-              "1\tA1\tｱｲｳ\tｱｲｳ / ｱｲｳ\t20\t0\t20\t類似\n"
-              "5\tA5\tｱｲｳ\tｱｲｳ / ｱｲｳ\t20\t0\t20\t類似\n"
+              "line\tid\treading\tjudged_as\tN\tT\tT+N\tverdict\treadings\n"
+              "1\tA1\tｱｲｳ\tｱｲｳ / ｱｲｳ\t20\t0\t20\t類似\t1\n"
+              "5\tA5\tｱｲｳ\tｱｲｳ / ｱｲｳ\t20\t0\t20\t類似\t1\n"
               "3\tA3\tｱｲｶ\tｱｲｳ / ｱｲｶ\t20\t" + std::to_string(std::stoi(SampleTables::Field(5, 2))) +
-                  "\t" + std::to_string(20 + std::stoi(SampleTables::Field(5, 2))) + "\t類似\n");
-    EXPECT_EQ(screen.err, "5 readings read, 5 judged, 3 similar, 0 skipped\n");
+                  "\t" + std::to_string(20 + std::stoi(SampleTables::Field(5, 2))) + "\t類似\t1\n");
+    EXPECT_EQ(screen.err, "5 readings read, 5 judged, 3 similar, 0 skipped\n5 marks read, 3 similar\n");
 
     const ProgramResult top = Vorud({"screen", "--top", "1", "--format", "json", "ｱｲｳ", "-"}, &registerText);
     EXPECT_EQ(top.out,
               "{\"line\":1,\"id\":\"A1\",\"reading\":\"ｱｲｳ\",\"judged_as\":[\"ｱｲｳ\",\"ｱｲｳ\"],"
-              "\"N\":20,\"T\":0,\"T+N\":20,\"verdict\":\"類似\"}\n");
+              "\"N\":20,\"T\":0,\"T+N\":20,\"verdict\":\"類似\",\"readings\":1}\n");
 }
 
 TEST_F(VorudScreenTest, EnormousLinesAndOddBytesAreCountedAsTheyStream) {
@@ -159,7 +153,8 @@ TEST_F(VorudScreenTest, EnormousLinesAndOddBytesAreCountedAsTheyStream) {
               "7 readings read, 3 judged, 3 similar, 4 skipped\n"
               "  1 not UTF-8 text\n"
               "  2 line longer than 1 MiB\n"
-              "  1 入力が不正です。ｱﾙﾌｧﾍﾞｯﾄ又はｶﾀｶﾅを半角で入力してください！\n");
+              "  1 入力が不正です。ｱﾙﾌｧﾍﾞｯﾄ又はｶﾀｶﾅを半角で入力してください！\n"
+              "4 marks read, 3 similar\n");
 }
 
 TEST_F(VorudScreenTest, FailuresExitWithTheirCodeAndMessage) {
@@ -287,7 +282,8 @@ TEST_F(VorudScreenTest, EveryKindOfLineBreakEndsALine) {
         EXPECT_EQ(screen.exitCode, 0);
         const std::string count = std::to_string(readings);
         // On the sample tables ｱｲｳ is not similar to ｱｲｴ: the last line is the one found.
-        EXPECT_EQ(screen.err, count + " readings read, " + count + " judged, 1 similar, 0 skipped\n");
+        EXPECT_EQ(screen.err, count + " readings read, " + count + " judged, 1 similar, 0 skipped\n" + count +
+                                  " marks read, 1 similar\n");
         const std::vector<std::string> rows = Split(screen.out, '\n');
         ASSERT_EQ(rows.size(), 2u);
         EXPECT_EQ(rows[1].substr(0, rows[1].find("\tｱｲｴ / ")), std::to_string(lines) + "\t\tｱｲｴ");

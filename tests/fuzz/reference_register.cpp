@@ -14,8 +14,9 @@ bool IsText(std::string_view field) {
 
 std::vector<ReferenceRegisterLine> ReferenceRegisterLines(std::string_view bytes) {
     std::vector<ReferenceRegisterLine> lines;
-    std::size_t start = 0;
-    for (std::size_t at = 0; at < bytes.size(); ++at) {
+    const std::string_view byteOrderMark = "\xEF\xBB\xBF";
+    std::size_t start = bytes.substr(0, 3) == byteOrderMark ? 3 : 0;
+    for (std::size_t at = start; at < bytes.size(); ++at) {
         if (bytes[at] != '\r' && bytes[at] != '\n') continue;
         lines.push_back({lines.size() + 1, bytes.substr(start, at - start)});
         if (bytes[at] == '\r' && at + 1 < bytes.size() && bytes[at + 1] == '\n') ++at;

@@ -19,7 +19,8 @@ struct ReferenceRegisterLine {
 };
 
 // Every line of a register: CR LF, LF and a lone CR each end a line; the
-// last line needs no break.
+// last line needs no break; a UTF-8 byte order mark before the first is
+// not part of it.
 std::vector<ReferenceRegisterLine> ReferenceRegisterLines(std::string_view bytes);
 
 // The two fields a line holds: a reading alone, or ID, tab, reading, and

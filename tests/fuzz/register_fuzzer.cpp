@@ -7,7 +7,7 @@
 // until it spans two of the pieces the workers share out, with the screen's
 // own pieces only when the extras allow large inputs), a byte for
 // --top (0: none, else top + 1; as in vorud, the screen then keeps only
-// that many), a byte for the run (bits 0-4: the pieces the workers share
+// the readings of that many marks), a byte for the run (bits 0-4: the pieces the workers share
 // out are that many times 8 bytes, 0: the screen's own size; bits 5-7 all
 // set: the tables go through their files in a working directory, else they
 // are given in memory), one byte for the length of the candidate
@@ -33,12 +33,17 @@
 //     pass the checks with that N, and with padding they are the typed names
 //     with at most two zeros inserted into one of them;
 //   - the readings kept are the similar ones, or all judged with --all, in
-//     register order, and with --top K only the K best of them; ranked they
-//     come lowest T+N first, ties in register order, and --top keeps the
-//     first ones;
+//     register order; with --top K the screen keeps no more than twice K
+//     and one of them, and listed, each mark (lines of one id) comes once
+//     under its best reading, lowest T+N first, ties in register order,
+//     --top keeps the first ones, the same marks as with no bound at all,
+//     and each counts every line of its id;
 //   - a strict screen stops at the first line that cannot be judged, counting
-//     only the lines before it and that one; a failed lookup stops any screen.
-// Results do not depend on the number of workers or the size of the pieces,
+//     only the lines before it and that one; a failed lookup stops any screen;
+//   - screened in one pass beside a second candidate, the candidate counts
+//     and keeps what it does alone.
+// Results do not depend on the number of workers or the size of the pieces
+// (but for which readings beyond the best marks --top happens to leave),
 // since each run is held against the same single judgements. Reading the
 // tables from their files costs far more than all the rest, so only an
 // eighth of the inputs do, enough to keep that path under test. A megabyte
@@ -138,7 +143,7 @@ Case ReadCase(fuzzing::FuzzInput& input) {
     const std::size_t settings = input.TakeLength(1);
     const std::size_t top = input.TakeLength(1);
     const std::size_t run = input.TakeLength(1);
-    c.settings.candidate = std::string(input.Take(input.TakeLength(1)));
+    c.settings.candidates = {std::string(input.Take(input.TakeLength(1)))};
     fuzzing::SetFromBytes(settings, top, c.settings);
     c.top = c.settings.keepBest;
     if ((run & kChunkMask) != 0) c.chunkBytes = (run & kChunkMask) * kChunkStep;
@@ -246,7 +251,7 @@ class SingleJudgements {
 public:
     explicit SingleJudgements(const Case& c)
         : settings_(c.settings),
-          candidate_(screen::TypeMark(c.settings.candidate, c.settings.fold), c.settings.pad),
+          candidate_(screen::TypeMark(c.settings.candidates.front(), c.settings.fold), c.settings.pad),
           lookup_(c) {}
 
     const std::string& CandidateMark() const { return candidate_.Mark(); }
@@ -304,26 +309,10 @@ private:
     std::unordered_map<std::string_view, LineOutcome> outcomes_;
 };
 
-// The readings a screen keeps of those it found, in register order: with a
-// bound, the best ones (lowest T+N, ties to the first).
-void KeepExpected(std::vector<ScreenedReading> found, std::optional<std::size_t> best,
-                  ScreenResult& expected) {
-    if (best && *best < found.size()) {
-        std::stable_sort(found.begin(), found.end(), [](const ScreenedReading& a, const ScreenedReading& b) {
-            return a.judged.TPlusN() < b.judged.TPlusN();
-        });
-        found.resize(*best);
-        std::sort(found.begin(), found.end(),
-                  [](const ScreenedReading& a, const ScreenedReading& b) { return a.line < b.line; });
-    }
-    for (const ScreenedReading& reading : found) expected.readings.push_back(reading);
-}
-
 // The screen's result put together from the single judgement of each line.
 ScreenResult ExpectedResult(const std::vector<ReferenceRegisterLine>& lines,
                             const ScreenSettings& settings, SingleJudgements& judgements) {
     ScreenResult expected;
-    std::vector<ScreenedReading> found;
     for (const ReferenceRegisterLine& line : lines) {
         if (line.text.empty()) continue;
         ++expected.readingsRead;
@@ -334,8 +323,8 @@ ScreenResult ExpectedResult(const std::vector<ReferenceRegisterLine>& lines,
             expected.similar += similar ? 1 : 0;
             if (similar || settings.keepAll) {
                 const fuzzing::ReferenceFields fields = fuzzing::ReferenceFieldsOf(line.text);
-                found.push_back(ScreenedReading{line.number, std::string(fields.id),
-                                                std::string(fields.reading), *judged, similar});
+                expected.readings.push_back(ScreenedReading{line.number, std::string(fields.id),
+                                                            std::string(fields.reading), *judged, similar});
             }
         } else if (const SkipReason* reason = outcome.Skipped()) {
             ++expected.skipped[static_cast<std::size_t>(*reason)];
@@ -351,7 +340,6 @@ ScreenResult ExpectedResult(const std::vector<ReferenceRegisterLine>& lines,
             break;
         }
     }
-    KeepExpected(std::move(found), settings.keepBest, expected);
     return expected;
 }
 
@@ -361,14 +349,17 @@ void CheckCounts(const ScreenResult& result, const ScreenSettings& settings) {
     Require(result.judged + skipped + (result.tableFailure ? 1 : 0) == result.readingsRead,
             "every line read is judged or skipped for one reason, but the one whose lookup failed");
     Require(result.similar <= result.judged, "no more similar readings than judged ones");
+    // The screen trims to the best marks' readings only once it holds more
+    // than twice as many as asked for.
     const std::uint64_t found = settings.keepAll ? result.judged : result.similar;
-    Require(result.readings.size() == std::min<std::uint64_t>(found, settings.keepBest.value_or(found)),
-            "the similar readings are kept, and with --all every judged one; with --top no more than asked");
+    const std::uint64_t untrimmed = settings.keepBest ? 2 * std::uint64_t{*settings.keepBest} + 1 : found;
+    Require(found <= untrimmed ? result.readings.size() == found : result.readings.size() <= untrimmed,
+            "the similar readings are kept, and with --all every judged one; with --top K no more than 2K + 1");
     Require(!result.stoppedAtSkip || (settings.stopAtFirstSkip && skipped == 1),
             "only a strict screen stops at a skipped line, and at the first");
 }
 
-void CheckAgainst(const ScreenResult& result, const ScreenResult& expected) {
+void CheckAgainst(const ScreenResult& result, const ScreenResult& expected, bool keepBest) {
     Require(result.readingsRead == expected.readingsRead,
             "every line that is not empty is read, up to the one that stops the screen");
     Require(result.judged == expected.judged && result.similar == expected.similar,
@@ -388,10 +379,16 @@ void CheckAgainst(const ScreenResult& result, const ScreenResult& expected) {
                 (!result.tableFailure || (result.tableFailure->line == expected.tableFailure->line &&
                                           result.tableFailure->message == expected.tableFailure->message)),
             "a failed lookup stops the screen at its line with the single judgement's message");
-    Require(result.readings.size() == expected.readings.size() &&
-                std::equal(result.readings.begin(), result.readings.end(), expected.readings.begin(),
-                           fuzzing::SameReading),
-            "each reading is judged as the single judgement judges it, in register order");
+    // Under --top the kept readings are some of those found, in their order.
+    std::size_t e = 0;
+    for (const ScreenedReading& kept : result.readings) {
+        while (e < expected.readings.size() && expected.readings.Record(e).line < kept.line) ++e;
+        Require(e < expected.readings.size() && fuzzing::SameReading(kept, expected.readings[e]),
+                "each reading is judged as the single judgement judges it, in register order");
+        ++e;
+    }
+    Require(result.readings.size() == expected.readings.size() || keepBest,
+            "with no --top every reading found is kept");
 }
 
 // The names as judged: as typed, or with padding zeros inserted into one.
@@ -412,17 +409,70 @@ void CheckJudgedNames(const ScreenResult& result, const ScreenSettings& settings
     }
 }
 
-void CheckRanking(const ScreenResult& result, std::optional<std::size_t> top) {
-    std::vector<std::uint32_t> expected;
-    for (std::uint32_t i = 0; i < result.readings.size(); ++i) expected.push_back(i);
-    std::sort(expected.begin(), expected.end(), [&](std::uint32_t a, std::uint32_t b) {
-        const screen::KeptRecord& first = result.readings.Record(a);
-        const screen::KeptRecord& second = result.readings.Record(b);
+// The places of the readings to list, worked out plainly from all the
+// readings found: each id once (every empty id a mark of its own) under its
+// best reading, lowest T+N first, ties in register order; --top keeps the
+// first ones.
+std::vector<std::uint32_t> ExpectedMarks(const screen::KeptReadings& readings, std::optional<std::size_t> top) {
+    std::vector<std::uint32_t> byRank;
+    for (std::uint32_t i = 0; i < readings.size(); ++i) byRank.push_back(i);
+    std::sort(byRank.begin(), byRank.end(), [&](std::uint32_t a, std::uint32_t b) {
+        const screen::KeptRecord& first = readings.Record(a);
+        const screen::KeptRecord& second = readings.Record(b);
         return std::make_pair(first.TPlusN(), first.line) < std::make_pair(second.TPlusN(), second.line);
     });
-    if (top && *top < expected.size()) expected.resize(*top);
-    Require(screen::RankedReadings(result, top) == expected,
-            "readings rank by T+N, ties in register order, and --top keeps the first");
+    std::vector<std::uint32_t> expected;
+    std::map<std::string, bool> seen;
+    for (const std::uint32_t reading : byRank) {
+        if (top && expected.size() == *top) break;
+        const std::string id(readings.Record(reading).Id());
+        if (!id.empty() && !seen.emplace(id, true).second) continue;
+        expected.push_back(reading);
+    }
+    return expected;
+}
+
+// The marks listed are those of all the readings found, even where --top
+// let the screen keep only some; each with as many readings as the register
+// has lines of its id, read plainly.
+void CheckRanking(const ScreenResult& result, const screen::MarkTally& marks, const ScreenResult& expected,
+                  const std::vector<fuzzing::ReferenceRegisterLine>& lines, std::optional<std::size_t> top) {
+    const std::vector<std::uint32_t> expectedMarks = ExpectedMarks(expected.readings, top);
+    const std::vector<screen::ListedMark> listed = screen::ListedMarks(result, marks, top);
+    Require(listed.size() == expectedMarks.size(), "every mark is listed once, and --top keeps the first");
+    std::map<std::string_view, std::uint32_t> readingsOf;
+    for (const fuzzing::ReferenceRegisterLine& line : lines) {
+        if (line.text.empty() || line.text.size() > fuzzing::kReferenceLongestLine) continue;
+        const fuzzing::ReferenceFields fields = fuzzing::ReferenceFieldsOf(line.text);
+        if (fuzzing::ReferenceFieldsAreText(fields) && !fields.reading.empty()) ++readingsOf[fields.id];
+    }
+    for (std::size_t m = 0; m < listed.size(); ++m) {
+        const screen::KeptRecord& shown = result.readings.Record(listed[m].index);
+        Require(shown.line == expected.readings.Record(expectedMarks[m]).line,
+                "marks rank by their best reading's T+N, ties in register order, bounded or not");
+        const std::string id(shown.Id());
+        Require(listed[m].readings == (id.empty() ? 1 : readingsOf[id]), "a mark counts every reading of its id");
+    }
+}
+
+// Screened beside a second candidate in the same pass, the candidate gets
+// what it got alone, whenever neither screen stopped early.
+void CheckBesideAnother(std::string_view registerBytes, const Case& c, const engine::LoadedTables& tables,
+                        const ScreenResult& alone) {
+    ScreenSettings together = c.settings;
+    together.candidates.push_back("ｱｲｳｴ");
+    const screen::RegisterResults both = screen::ScreenRegister(registerBytes, together, tables, c.chunkBytes);
+    Require(both.candidates.size() == 2, "every candidate has its result");
+    const ScreenResult& first = both.candidates[0];
+    if (alone.Stopped() || first.Stopped() || both.candidates[1].Stopped()) return;
+    Require(first.readingsRead == alone.readingsRead && first.judged == alone.judged &&
+                first.similar == alone.similar && first.skipped == alone.skipped,
+            "a candidate beside another counts as it counts alone");
+    Require(first.readings.size() == alone.readings.size() &&
+                std::equal(first.readings.begin(), first.readings.end(), alone.readings.begin(),
+                           fuzzing::SameReading),
+            "a candidate beside another keeps the readings it keeps alone");
+    Require(both.candidates[1].readingsRead == alone.readingsRead, "every candidate reads every line");
 }
 
 }  // namespace
@@ -435,14 +485,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto tables = c.throughFiles ? engine::LoadedTables::LoadFromWorkingDirectory()
                                        : engine::LoadedTables::FromBytes(c.kanaTable, c.alphabetTable);
-    const ScreenResult result = screen::ScreenRegister(registerBytes.View(), c.settings, tables, c.chunkBytes);
+    const screen::RegisterResults results =
+        screen::ScreenRegister(registerBytes.View(), c.settings, tables, c.chunkBytes);
+    const ScreenResult& result = results.candidates.front();
 
     SingleJudgements judgements(c);
-    const ScreenResult expected = ExpectedResult(
-        fuzzing::ReferenceRegisterLines(registerBytes.View()), c.settings, judgements);
+    const std::vector<fuzzing::ReferenceRegisterLine> lines = fuzzing::ReferenceRegisterLines(registerBytes.View());
+    const ScreenResult expected = ExpectedResult(lines, c.settings, judgements);
     CheckCounts(result, c.settings);
-    CheckAgainst(result, expected);
+    CheckAgainst(result, expected, c.settings.keepBest.has_value());
     CheckJudgedNames(result, c.settings, judgements.CandidateMark());
-    CheckRanking(result, c.top);
+    // Marks are counted over the lines the screen reached.
+    if (!result.Stopped()) CheckRanking(result, results.marks, expected, lines, c.top);
+    CheckBesideAnother(registerBytes.View(), c, tables, result);
     return 0;
 }

@@ -3,13 +3,15 @@
 //
 // Input: a settings byte (bit 0 fold, 1 pad, 2 all readings kept, 3 strict,
 // 4 skipped lines recorded, 5-6 workers less one), a byte for --top (0:
-// none, else top + 1: the screen keeps only that many), a byte for the
+// none, else top + 1: the screen keeps only the readings of that many
+// marks), a byte for the
 // blocks the register is read in (1 + its value bytes, but no fewer than a
 // 16th of the register, so that an input costs few reads), a byte for the
 // pieces the workers share out (1 + its value bytes), a byte of extras
 // (bits 2, 5 and 6 all set: an enormous line is inserted, bits 0-1 how many
 // bytes longer than 1 MiB - 1 it is, bits 3-4 its end: LF, CR LF, a lone CR
-// or none), a byte whose lowest three bits less 4 say how many bytes past
+// or none; bit 7: the first line is a header row, peeked at before the
+// blocks as vorud does), a byte whose lowest three bits less 4 say how many bytes past
 // the enormous line's end the blocks end and whose bits 3-4 how many blocks
 // less one reach there, a byte saying after how many LFs it goes, one byte for the length of
 // the pattern it repeats and the pattern; one byte for the length of the
@@ -24,7 +26,10 @@
 // screen comes out exactly as ScreenRegister gives it for the whole register
 // at once: the same counts, the same readings kept with the same names, N,
 // T and line numbers, the same lines skipped for the same reasons, the same
-// stop. A megabyte line costs a hundred small registers under the
+// stop, the same marks listed with the same counts. Under --top the screen
+// trims its readings at points that depend on how it is fed, so there the
+// marks listed are held alike, and the readings kept only beneath its
+// bound. A megabyte line costs a hundred small registers under the
 // sanitizers, so it takes three bits set at once: rare, yet reachable. The
 // tables are given in memory: how a pair is judged is the register
 // target's to hold; this one holds the cutting into lines.
@@ -39,12 +44,16 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
+#include "cli/register_header.h"
 #include "cli/register_input.h"
 #include "cli/screen_command.h"
 #include "engine/loaded_tables.h"
-#include "screen/register_entry.h"
+#include "screen/register_line.h"
 #include "screen/register_screen.h"
+#include "screen/screen_report.h"
 #include "tests/fuzz/enormous_line.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/fuzz/require.h"
@@ -62,6 +71,7 @@ constexpr unsigned kEnormousLengthMask = 3;
 constexpr unsigned kEnormous = 1U << 2 | 3U << 5;
 constexpr unsigned kEndShift = 3;
 constexpr unsigned kEndMask = 3;
+constexpr unsigned kHeader = 1U << 7;
 
 // The byte of where the blocks end.
 constexpr unsigned kPastEndMask = 7;
@@ -93,7 +103,8 @@ Case ReadCase(fuzzing::FuzzInput& input) {
     const int pastEnd = static_cast<int>(blockEnds & kPastEndMask) - kPastEndBias;
     const std::size_t enormousAfter = input.TakeLength(1);
     const std::string_view pattern = input.Take(input.TakeLength(1));
-    c.settings.candidate = std::string(input.Take(input.TakeLength(1)));
+    c.settings.candidates = {std::string(input.Take(input.TakeLength(1)))};
+    c.settings.header = (extras & kHeader) != 0;
     c.kanaTable = input.Take(input.TakeLength(3));
     c.alphabetTable = input.Take(input.TakeLength(3));
     c.registerBytes = std::string(input.TakeRest());
@@ -149,12 +160,19 @@ private:
     int fd_;
 };
 
-ScreenResult Streamed(const Case& c, const engine::LoadedTables& tables) {
+// The screen as vorud streams it; nothing when vorud refuses the header row.
+std::optional<screen::RegisterResults> Streamed(const Case& c, const engine::LoadedTables& tables) {
     static const RegisterFile file;
     cli::RegisterInput input = file.Open(c.registerBytes);
+    std::string peeked;
+    if (c.settings.header) {
+        std::string error;
+        Require(cli::PeekFirstLine(input, peeked, error), "the header row of a register that can be read is read");
+        if (!cli::HeaderText(peeked, c.settings.encoding)) return std::nullopt;
+    }
     screen::RegisterScreener screener(c.settings, tables, c.chunkBytes);
     std::ostringstream err;
-    Require(cli::FeedRegister(input, screener, err, c.blockBytes) && err.str().empty(),
+    Require(cli::FeedRegister(input, screener, peeked, err, c.blockBytes) && err.str().empty(),
             "a register that can be read is fed without a failure");
     return screener.Finish();
 }
@@ -164,7 +182,7 @@ bool SameRanges(const Range& a, const Range& b, Same same) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), same);
 }
 
-void CheckSame(const ScreenResult& streamed, const ScreenResult& whole) {
+void CheckSame(const ScreenResult& streamed, const ScreenResult& whole, std::optional<std::size_t> keepBest) {
     Require(streamed.readingsRead == whole.readingsRead && streamed.judged == whole.judged &&
                 streamed.similar == whole.similar && streamed.skipped == whole.skipped,
             "the streamed screen reads, judges and skips as many lines as the whole one");
@@ -176,8 +194,22 @@ void CheckSame(const ScreenResult& streamed, const ScreenResult& whole) {
                 (!streamed.tableFailure || (streamed.tableFailure->line == whole.tableFailure->line &&
                                             streamed.tableFailure->message == whole.tableFailure->message)),
             "the streamed screen stops where the whole one stops, for the same reason");
-    Require(SameRanges(streamed.readings, whole.readings, fuzzing::SameReading),
-            "the streamed screen keeps the same readings, judged alike, on the same lines");
+    if (!keepBest) {
+        Require(SameRanges(streamed.readings, whole.readings, fuzzing::SameReading),
+                "the streamed screen keeps the same readings, judged alike, on the same lines");
+    } else {
+        Require(streamed.readings.size() <= 2 * *keepBest + 1, "under --top K no more than 2K + 1 readings are kept");
+    }
+}
+
+// The marks listed, each by its best reading's line and its count.
+std::vector<std::pair<std::uint64_t, std::uint32_t>> Listed(const ScreenResult& result, const screen::MarkTally& marks,
+                                                            std::optional<std::size_t> top) {
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> listed;
+    for (const screen::ListedMark& mark : screen::ListedMarks(result, marks, top)) {
+        listed.emplace_back(result.readings.Record(mark.index).line, mark.readings);
+    }
+    return listed;
 }
 
 }  // namespace
@@ -186,6 +218,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     fuzzing::FuzzInput input(data, size);
     const Case c = ReadCase(input);
     const auto tables = engine::LoadedTables::FromBytes(c.kanaTable, c.alphabetTable);
-    CheckSame(Streamed(c, tables), screen::ScreenRegister(c.registerBytes, c.settings, tables));
+    const std::optional<screen::RegisterResults> streamed = Streamed(c, tables);
+    if (!streamed) return 0;
+    const screen::RegisterResults whole = screen::ScreenRegister(c.registerBytes, c.settings, tables);
+    const ScreenResult& result = streamed->candidates.front();
+    CheckSame(result, whole.candidates.front(), c.settings.keepBest);
+    // Marks are counted over the lines the screen reached.
+    if (!result.Stopped()) {
+        Require(Listed(result, streamed->marks, c.settings.keepBest) ==
+                    Listed(whole.candidates.front(), whole.marks, c.settings.keepBest),
+                "the streamed screen lists the same marks, under the same readings, with the same counts");
+    }
     return 0;
 }

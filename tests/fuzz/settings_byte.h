@@ -9,8 +9,8 @@ namespace fuzzing {
 
 // Bit 0 fold, 1 pad, 2 all readings kept, 3 strict, 4 skipped lines
 // recorded, 5-6 workers less one; bit 7 is the target's own. With `top`
-// (0: none, else top + 1) the screen keeps only that many, as with vorud's
-// --top.
+// (0: none, else top + 1) the screen keeps only the readings of that many
+// marks, as with vorud's --top.
 inline void SetFromBytes(std::size_t bits, std::size_t top, screen::ScreenSettings& settings) {
     settings.fold = (bits & 1U) != 0;
     settings.pad = (bits & 2U) != 0;

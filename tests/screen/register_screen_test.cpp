@@ -69,7 +69,7 @@ protected:
     }
     ScreenResult Screen(const std::string& registerBytes, const ScreenSettings& settings) {
         const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
-        return ScreenRegister(registerBytes, settings, tables);
+        return std::move(ScreenRegister(registerBytes, settings, tables).candidates.front());
     }
 
     testing_support::ScratchDirectory dir_;
@@ -86,7 +86,7 @@ TEST_F(RegisterScreenTest, EveryLineIsJudgedAsTheSingleJudgementJudgesIt) {
         std::uint64_t similar = 0;
         for (const char* candidate : {"ｷﾞｬﾗｸｼｰ", "ﾊﾟｲﾛｯﾄ", "ｱｲｳ", "ABCD", "ｶﾝｹﾞ"}) {
             ScreenSettings settings;
-            settings.candidate = candidate;
+            settings.candidates = {candidate};
             settings.fold = fold;
             settings.keepAll = true;
             settings.recordSkips = true;
@@ -120,7 +120,7 @@ TEST_F(RegisterScreenTest, GivesTheSameResultWhateverTheNumberOfWorkers) {
         registerBytes += generated.substr(start, 250000) + kHostileLines;
     }
     ScreenSettings settings;
-    settings.candidate = "ｷﾞｬﾗｸｼｰ";
+    settings.candidates = {"ｷﾞｬﾗｸｼｰ"};
     settings.fold = true;
     settings.pad = true;
     settings.keepAll = true;
@@ -143,7 +143,7 @@ TEST_F(RegisterScreenTest, CountsEveryLineThatCannotBeJudgedWithItsLineNumber) {
                                       "ｱｲ\rｳ\n" +                 // 9, 10: a lone CR ends a line too
                                       "ｲｱｳ";                      // 11: no final line break
     ScreenSettings settings;
-    settings.candidate = "ｱｲｳ";
+    settings.candidates = {"ｱｲｳ"};
     settings.keepAll = true;
     settings.recordSkips = true;
     const ScreenResult result = Screen(registerBytes, settings);
@@ -171,7 +171,7 @@ TEST_F(RegisterScreenTest, AnyCandidateAndAnyBytesEndInCountsNotACrash) {
     for (const std::string& candidate : {std::string(), std::string(50, 'A'), std::string("\xFF"),
                                         std::string("ｧ"), std::string(1, '\0')}) {
         ScreenSettings settings;
-        settings.candidate = candidate;
+        settings.candidates = {candidate};
         settings.fold = true;
         settings.pad = true;
         const ScreenResult result = Screen(registerBytes, settings);
@@ -186,7 +186,7 @@ TEST_F(RegisterScreenTest, StrictStopsAtTheFirstLineThatCannotBeJudged) {
         registerBytes += line == 30001 || line == 40001 || line == 59000 ? "ABC\n" : "ｱｲｳ\n";
     }
     ScreenSettings settings;
-    settings.candidate = "ｱｲｳ";
+    settings.candidates = {"ｱｲｳ"};
     settings.stopAtFirstSkip = true;
     settings.threads = 8;
     const ScreenResult result = Screen(registerBytes, settings);
@@ -207,7 +207,7 @@ TEST_F(RegisterScreenTest, TableFailureStopsAtTheFirstLineWhoseLookupFails) {
         registerBytes += line == 20001 || line == 45000 ? "ｱｲﾝ\n" : "ｱｲｳ\n";
     }
     ScreenSettings settings;
-    settings.candidate = "ｱｲｶ";
+    settings.candidates = {"ｱｲｶ"};
     settings.threads = 8;
     const ScreenResult result = Screen(registerBytes, settings);
     ASSERT_TRUE(result.tableFailure.has_value());
@@ -250,7 +250,7 @@ TEST_P(RegisterPaddingTest, KeepsTheLowestTPlusNOfEveryPlacementOfTheZeros) {
     ASSERT_FALSE(bestPair.empty());
 
     ScreenSettings settings;
-    settings.candidate = GetParam().candidate;
+    settings.candidates = {GetParam().candidate};
     settings.pad = true;
     settings.keepAll = true;
     const ScreenResult result = Screen(std::string(GetParam().reading) + "\n", settings);
@@ -271,7 +271,7 @@ INSTANTIATE_TEST_SUITE_P(Pairs, RegisterPaddingTest,
 
 TEST_F(RegisterScreenTest, PaddingLeavesWhatItCannotMendRejected) {
     ScreenSettings settings;
-    settings.candidate = "ｱｲｳｴｵ";
+    settings.candidates = {"ｱｲｳｴｵ"};
     settings.pad = true;
     settings.recordSkips = true;
     // Three units short; and a name that padding would take past ten bytes.
@@ -284,26 +284,33 @@ TEST_F(RegisterScreenTest, PaddingLeavesWhatItCannotMendRejected) {
 
 namespace {
 
-// --top keeps no more than the best readings as it goes, and they are
-// exactly the first of the whole ranking, ties in register order.
+// --top keeps only the readings of the best marks as it goes, and they give
+// exactly the first marks of the whole ranking, ties in register order, with
+// marks of several readings spread over the register.
 TEST_F(RegisterScreenTest, KeepingTheBestHoldsOnlyThoseOfTheWholeRanking) {
-    const std::string registerBytes = tools::GenerateRegister({200000, 9, tools::ReadingForm::HalfWidth});
+    tools::RegisterShape shape{200000, 9, tools::ReadingForm::HalfWidth};
+    shape.mostReadings = 3;
+    const std::string registerBytes = tools::GenerateRegister(shape);
     ScreenSettings settings;
-    settings.candidate = "ｱｲｳｴ";
+    settings.candidates = {"ｱｲｳｴ"};
     settings.keepAll = true;
     settings.threads = 3;
-    const ScreenResult all = Screen(registerBytes, settings);
+    const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
+    const screen::RegisterResults all = ScreenRegister(registerBytes, settings, tables);
+    const auto listedLines = [](const screen::RegisterResults& results, std::size_t best) {
+        std::vector<std::pair<std::uint64_t, std::uint32_t>> lines;
+        for (const screen::ListedMark& listed : screen::ListedMarks(results.candidates[0], results.marks, best)) {
+            lines.emplace_back(results.candidates[0].readings.Record(listed.index).line, listed.readings);
+        }
+        return lines;
+    };
     for (const std::size_t best : {std::size_t{1}, std::size_t{7}, std::size_t{1000}}) {
         SCOPED_TRACE(best);
         settings.keepBest = best;
-        const ScreenResult kept = Screen(registerBytes, settings);
-        EXPECT_LE(kept.readings.size(), best);
-        EXPECT_EQ(kept.judged, all.judged);
-        std::vector<std::uint64_t> keptLines;
-        for (const std::uint32_t r : screen::RankedReadings(kept, best)) keptLines.push_back(kept.readings.Record(r).line);
-        std::vector<std::uint64_t> allLines;
-        for (const std::uint32_t r : screen::RankedReadings(all, best)) allLines.push_back(all.readings.Record(r).line);
-        EXPECT_EQ(keptLines, allLines);
+        const screen::RegisterResults kept = ScreenRegister(registerBytes, settings, tables);
+        EXPECT_LE(kept.candidates[0].readings.size(), 2 * best);
+        EXPECT_EQ(kept.candidates[0].judged, all.candidates[0].judged);
+        EXPECT_EQ(listedLines(kept, best), listedLines(all, best));
     }
 }
 

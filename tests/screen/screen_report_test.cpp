@@ -1,4 +1,4 @@
-// The screen report: ranking, top and the TSV and JSON lines.
+// The screen report: marks ranked, top, the TSV and JSON lines and the summary.
 #include "screen/screen_report.h"
 
 #include <gtest/gtest.h>
@@ -23,20 +23,30 @@ ScreenedReading Reading(std::uint64_t line, std::int32_t valueT, std::string id 
     return reading;
 }
 
-std::vector<std::uint64_t> LinesOf(const ScreenResult& result, const std::vector<std::uint32_t>& ranked) {
+std::vector<std::uint64_t> LinesOf(const ScreenResult& result, const std::vector<screen::ListedMark>& listed) {
     std::vector<std::uint64_t> lines;
-    for (const std::uint32_t index : ranked) lines.push_back(result.readings.Record(index).line);
+    for (const auto& mark : listed) lines.push_back(result.readings.Record(mark.index).line);
     return lines;
 }
 
-TEST(ScreenReportTest, RanksByTPlusNWithTiesInRegisterOrder) {
+TEST(ScreenReportTest, ListsEachMarkOnceUnderItsBestReadingRankedByTPlusNWithTiesInRegisterOrder) {
     ScreenResult result;
     const std::int32_t valueTs[] = {10, -5, 10, 0, -5, 10, 3};
-    for (std::uint64_t line = 0; line < 7; ++line) result.readings.push_back(Reading(line + 1, valueTs[line]));
-    EXPECT_EQ(LinesOf(result, screen::RankedReadings(result, std::nullopt)),
-              (std::vector<std::uint64_t>{2, 5, 4, 7, 1, 3, 6}));
-    EXPECT_EQ(LinesOf(result, screen::RankedReadings(result, 5)), (std::vector<std::uint64_t>{2, 5, 4, 7, 1}));
-    EXPECT_EQ(LinesOf(result, screen::RankedReadings(result, 100)).size(), 7u);
+    const char* ids[] = {"M1", "", "M2", "M1", "", "M3", "M2"};
+    screen::MarkTally marks;
+    for (std::uint64_t line = 0; line < 7; ++line) {
+        result.readings.push_back(Reading(line + 1, valueTs[line], ids[line]));
+        marks.Add(ids[line]);
+    }
+    marks.Add("M1");  // a reading of M1 that was not kept
+    marks.Seal();
+    const auto listed = screen::ListedMarks(result, marks, std::nullopt);
+    EXPECT_EQ(LinesOf(result, listed), (std::vector<std::uint64_t>{2, 5, 4, 7, 6}));
+    std::vector<std::uint32_t> readings;
+    for (const auto& mark : listed) readings.push_back(mark.readings);
+    EXPECT_EQ(readings, (std::vector<std::uint32_t>{1, 1, 3, 2, 1}));
+    EXPECT_EQ(LinesOf(result, screen::ListedMarks(result, marks, 3)), (std::vector<std::uint64_t>{2, 5, 4}));
+    EXPECT_EQ(screen::ListedMarks(result, marks, 100).size(), 5u);
 }
 
 TEST(ScreenReportTest, WritesTsvWithAHeaderAndJsonLinesWithEscapes) {
@@ -46,23 +56,49 @@ TEST(ScreenReportTest, WritesTsvWithAHeaderAndJsonLinesWithEscapes) {
     ScreenedReading doubleByte = Reading(9, 40, "R2");
     doubleByte.judged.mark2 = K("ｱ") + "\x82\xa0";
     result.readings.push_back(doubleByte);
-    const auto ranked = screen::RankedReadings(result, std::nullopt);
+    screen::MarkTally marks;
+    for (const char* id : {"R\"1\\\x01", "R\"1\\\x01", "R2"}) marks.Add(id);
+    marks.Seal();
+    const auto listed = screen::ListedMarks(result, marks, std::nullopt);
     std::ostringstream tsv;
-    screen::WriteReadings(result.readings, ranked, screen::ReportFormat::Tsv, tsv);
+    screen::WriteReadingsHeader(screen::ReportFormat::Tsv, false, tsv);
+    screen::WriteReadings(result.readings, listed, screen::ReportFormat::Tsv, nullptr, tsv);
     EXPECT_EQ(tsv.str(),
-              "line\tid\treading\tjudged_as\tN\tT\tT+N\tverdict\n"
-              "3\tR\"1\\\x01\tｱｲ\tｱｲ / ｱｲ\t30\t5\t35\t類似\n"
-              "9\tR2\tｱｲ\tｱｲ / ｱあ\t30\t40\t70\t非類似\n");
+              "line\tid\treading\tjudged_as\tN\tT\tT+N\tverdict\treadings\n"
+              "3\tR\"1\\\x01\tｱｲ\tｱｲ / ｱｲ\t30\t5\t35\t類似\t2\n"
+              "9\tR2\tｱｲ\tｱｲ / ｱあ\t30\t40\t70\t非類似\t1\n");
     std::ostringstream json;
-    screen::WriteReadings(result.readings, ranked, screen::ReportFormat::JsonLines, json);
+    screen::WriteReadingsHeader(screen::ReportFormat::JsonLines, true, json);
+    EXPECT_EQ(json.str(), "");
+    screen::WriteReadings(result.readings, listed, screen::ReportFormat::JsonLines, nullptr, json);
     EXPECT_EQ(json.str(),
               "{\"line\":3,\"id\":\"R\\\"1\\\\\\u0001\",\"reading\":\"ｱｲ\",\"judged_as\":[\"ｱｲ\",\"ｱｲ\"],"
-              "\"N\":30,\"T\":5,\"T+N\":35,\"verdict\":\"類似\"}\n"
+              "\"N\":30,\"T\":5,\"T+N\":35,\"verdict\":\"類似\",\"readings\":2}\n"
               "{\"line\":9,\"id\":\"R2\",\"reading\":\"ｱｲ\",\"judged_as\":[\"ｱｲ\",\"ｱあ\"],"
-              "\"N\":30,\"T\":40,\"T+N\":70,\"verdict\":\"非類似\"}\n");
+              "\"N\":30,\"T\":40,\"T+N\":70,\"verdict\":\"非類似\",\"readings\":1}\n");
 }
 
-TEST(ScreenReportTest, SummaryCountsEveryReasonAndListsSkippedLinesOnRequest) {
+TEST(ScreenReportTest, NamesTheCandidateInItsColumnWhenThereAreSeveral) {
+    ScreenResult result;
+    result.readings.push_back(Reading(3, 5, "R1"));
+    screen::MarkTally marks;
+    marks.Add("R1");
+    marks.Seal();
+    const std::string candidate = "ｱｲ";
+    std::ostringstream tsv;
+    screen::WriteReadingsHeader(screen::ReportFormat::Tsv, true, tsv);
+    screen::WriteReadings(result.readings, screen::ListedMarks(result, marks, std::nullopt), screen::ReportFormat::Tsv,
+                          &candidate, tsv);
+    EXPECT_EQ(tsv.str(),
+              "candidate\tline\tid\treading\tjudged_as\tN\tT\tT+N\tverdict\treadings\n"
+              "ｱｲ\t3\tR1\tｱｲ\tｱｲ / ｱｲ\t30\t5\t35\t類似\t1\n");
+    std::ostringstream json;
+    screen::WriteReadings(result.readings, screen::ListedMarks(result, marks, std::nullopt),
+                          screen::ReportFormat::JsonLines, &candidate, json);
+    EXPECT_EQ(json.str().rfind("{\"candidate\":\"ｱｲ\",\"line\":3,", 0), 0u) << json.str();
+}
+
+TEST(ScreenReportTest, SummaryCountsEveryReasonMarksAndOtherGoodsAndListsSkippedLinesOnRequest) {
     ScreenResult result;
     result.readingsRead = 10;
     result.judged = 6;
@@ -70,15 +106,25 @@ TEST(ScreenReportTest, SummaryCountsEveryReasonAndListsSkippedLinesOnRequest) {
     result.skipped[static_cast<std::size_t>(screen::SkipReason::NotText)] = 1;
     result.skipped[static_cast<std::size_t>(screen::SkipReason::UnequalLength)] = 3;
     result.skippedLines = {{4, screen::SkipReason::NotText}};
+    result.similarMarks.Add("M1");
+    result.similarMarks.Add("M1");
+    result.similarMarks.Seal();
+    result.otherGoods = 5;
+    result.malformedGroupCodes = 2;
+    screen::MarkTally marks;
+    for (const char* id : {"M1", "M1", "M2", "M3", ""}) marks.Add(id);
+    marks.Seal();
     std::ostringstream brief;
-    screen::WriteSummary(result, false, brief);
+    screen::WriteSummary(result, marks, false, false, brief);
     EXPECT_EQ(brief.str(),
               "10 readings read, 6 judged, 2 similar, 4 skipped\n"
               "  1 not UTF-8 text\n"
-              "  3 ０を入れて文字の長さを揃えてください！\n");
+              "  3 ０を入れて文字の長さを揃えてください！\n"
+              "4 marks read, 1 similar\n");
     std::ostringstream verbose;
-    screen::WriteSummary(result, true, verbose);
-    EXPECT_EQ(verbose.str(), "line 4: not UTF-8 text\n" + brief.str());
+    screen::WriteSummary(result, marks, true, true, verbose);
+    EXPECT_EQ(verbose.str(), "line 4: not UTF-8 text\n" + brief.str() +
+                                 "5 readings of other goods not judged, 2 malformed group codes\n");
 }
 
 }  // namespace

@@ -83,6 +83,15 @@ TEST(Cp932ToUtf8, ReplacesBytesThatBeginNoCharacter) {
     EXPECT_EQ(platform::Cp932ToUtf8("\x82\x20"), "\xEF\xBF\xBD ");
 }
 
+TEST(Cp932TextToUtf8, ConvertsValidTextAndRefusesAnyByteThatBeginsNoCharacter) {
+    EXPECT_EQ(platform::Cp932TextToUtf8("\xB1\x97\xde\x8e\x97Z"), "ｱ類似Z");
+    EXPECT_EQ(platform::Cp932TextToUtf8(""), "");
+    for (const std::string_view invalid : {"\x80", "\xA0Z", "A\x82", "\x82\x20", "\xFD"}) {
+        SCOPED_TRACE(testing::PrintToString(std::string(invalid)));
+        EXPECT_FALSE(platform::Cp932TextToUtf8(invalid).has_value());
+    }
+}
+
 TEST(Cp932Text, EverySingleByteCharacterRoundTrips) {
     for (int b = 0; b < 0x100; ++b) {
         const bool singleByte = b < 0x80 || (b >= 0xA1 && b <= 0xDF);

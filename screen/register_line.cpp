@@ -1,5 +1,5 @@
-// Reading one register line into its id and reading, or the reason it is skipped.
-#include "screen/register_entry.h"
+// Register lines: their ends, and the check of the text they hold.
+#include "screen/register_line.h"
 
 #include <unicode/utf8.h>
 
@@ -59,27 +59,6 @@ std::string_view WithoutLineEnd(std::string_view line) {
     if (!line.empty() && line.back() == '\n') line.remove_suffix(1);
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     return line;
-}
-
-std::variant<RegisterEntry, SkipReason> ParseRegisterLine(std::string_view line) {
-    if (line.size() > kLongestRegisterLine) return SkipReason::LineTooLong;
-    RegisterEntry entry{{}, line};
-    if (const void* tab = std::memchr(line.data(), '\t', line.size())) {
-        const auto at = static_cast<std::size_t>(static_cast<const char*>(tab) - line.data());
-        entry.id = line.substr(0, at);
-        entry.reading = line.substr(at + 1);
-        if (const void* next = std::memchr(entry.reading.data(), '\t', entry.reading.size())) {
-            entry.reading = entry.reading.substr(0, static_cast<std::size_t>(static_cast<const char*>(next) - entry.reading.data()));
-        }
-    }
-    // The ID is printed as it stands, so it must be text. A reading that is
-    // no UTF-8 is refused by the checks, as the single judgement refuses
-    // it; a NUL byte no command line can hold.
-    if (!IsUtf8TextWithoutNul(entry.id) || std::memchr(entry.reading.data(), '\0', entry.reading.size())) {
-        return SkipReason::NotText;
-    }
-    if (entry.reading.empty()) return SkipReason::NoReading;
-    return entry;
 }
 
 }  // namespace screen

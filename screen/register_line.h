@@ -1,22 +1,13 @@
-// Reading one register line into its id and reading, or the reason it is skipped.
+// Register lines: where they end, how long they may be, and the check of text they hold.
 #pragma once
 
 #include <cstddef>
 #include <string_view>
-#include <variant>
-
-#include "screen/skip_reason.h"
 
 namespace screen {
 
 // Register lines longer than this are skipped unread: no name is that long.
 inline constexpr std::size_t kLongestRegisterLine = std::size_t{1} << 20;
-
-// One register line: a reading alone, or ID<TAB>READING[<TAB>anything].
-struct RegisterEntry {
-    std::string_view id;       // empty for a reading alone
-    std::string_view reading;  // never empty; UTF-8 unless the checks refuse it
-};
 
 // A register line ends with CR LF, LF or a lone CR, as a table line does.
 
@@ -31,11 +22,6 @@ std::size_t CompleteLinesLength(std::string_view text);
 
 // The line without its line break.
 std::string_view WithoutLineEnd(std::string_view line);
-
-// The fields of a line without its line break. The ID must be UTF-8 text
-// and neither field may hold a NUL byte; what follows a second tab is not
-// read.
-std::variant<RegisterEntry, SkipReason> ParseRegisterLine(std::string_view line);
 
 // Whether `text` is well-formed UTF-8 without a NUL byte.
 bool IsUtf8TextWithoutNul(std::string_view text);

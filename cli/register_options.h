@@ -1,0 +1,40 @@
+// The screen's options for reading a register export: its syntax, encoding,
+// header row and columns, and the similar-group codes to keep.
+#pragma once
+
+#include <CLI/CLI.hpp>
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "screen/register_layout.h"
+#include "screen/similar_group.h"
+
+namespace cli {
+
+// The options as given.
+struct RegisterOptionText {
+    std::optional<std::string> input;  // tsv or csv; none: by the file name
+    std::string encoding = "utf8";
+    bool header = false;
+    std::optional<std::string> idColumn;
+    std::optional<std::string> readingColumn;
+    std::optional<std::string> groupsColumn;
+    std::optional<std::string> groups;  // --group
+};
+
+void AddRegisterOptions(CLI::App& app, RegisterOptionText& text);
+
+struct RegisterOptions {
+    screen::RegisterLayout layout;
+    std::optional<screen::GroupFilter> groups;
+};
+
+// The layout and the group filter that the options give for the register
+// named `registerPath`; or what is wrong with them, for a usage error.
+std::variant<RegisterOptions, std::string> ResolveRegisterOptions(const RegisterOptionText& text,
+                                                                  std::string_view registerPath);
+
+}  // namespace cli

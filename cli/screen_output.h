@@ -1,0 +1,45 @@
+// What `vorud screen` writes once the register is screened: the listed marks
+// in the chosen format on standard output, the summary on standard error.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/screen_command.h"
+#include "screen/register_screen.h"
+
+namespace engine {
+class LoadedTables;
+}  // namespace engine
+
+namespace cli {
+
+// A candidate in the order given, and why it was refused, if it was.
+struct CandidateLine {
+    std::string name;                    // UTF-8 as typed
+    std::optional<std::string> refusal;  // UTF-8; none when screened
+};
+
+// Everything a report draws on. The results hold one entry for each
+// candidate that was not refused, in order.
+struct ScreenReport {
+    const ScreenRequest& request;
+    const std::vector<CandidateLine>& candidates;
+    const screen::RegisterResults& results;
+    const engine::LoadedTables& tables;
+    std::optional<std::uint64_t> registerBytes;
+};
+
+// The listed marks of every screened candidate in file order, as TSV, JSON
+// lines, CSV or one HTML page; a candidate column when the candidates came
+// from a file.
+void WriteScreenReport(const ScreenReport& report, std::ostream& out);
+
+// The summary of every screened candidate, headed by its name when the
+// candidates came from a file.
+void WriteScreenSummary(const ScreenReport& report, std::ostream& err);
+
+}  // namespace cli

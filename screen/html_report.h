@@ -1,0 +1,55 @@
+// The screen's report as one self-contained HTML page, to attach to an
+// opinion: no scripts, nothing fetched, laid out for A4 paper.
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "screen/report_row.h"
+
+namespace screen {
+
+using ReportCounts = std::vector<std::pair<std::string, std::uint64_t>>;
+
+// What the page says before the tables.
+struct ReportFacts {
+    std::vector<std::string> candidates;  // UTF-8, as typed
+    std::string registerName;             // as given on the command line
+    std::optional<std::uint64_t> registerBytes;
+    std::string date;                                          // when the screen ran
+    std::vector<std::pair<std::string, std::string>> options;  // as given, name and value
+    ReportCounts counts;                                       // for the whole register
+};
+
+// Writes the page's head and facts on construction, then one section a
+// candidate holding its ranked table, and closes the page on Finish. All
+// text is escaped; bytes that are no UTF-8 (in a file name) show as U+FFFD.
+class HtmlReportWriter {
+public:
+    HtmlReportWriter(std::ostream& out, const ReportFacts& facts);
+
+    // Starts a candidate's section; a refused candidate's shows the refusal
+    // instead of a table.
+    void BeginCandidate(std::string_view candidate, const ReportCounts& counts,
+                        std::optional<std::string_view> refusal = std::nullopt);
+    void Write(const ReportRow& row);
+    void Finish();
+
+private:
+    void EndCandidate();
+
+    std::ostream& out_;
+    bool inSection_ = false;
+    bool refused_ = false;
+    std::uint64_t rows_ = 0;
+};
+
+// Text as HTML character data or attribute value.
+std::string HtmlEscaped(std::string_view text);
+
+}  // namespace screen

@@ -1,0 +1,47 @@
+// One register record as the screen judges it: its id, its reading and its
+// similar-group codes, read from a line in the register's layout.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "screen/register_layout.h"
+#include "screen/skip_reason.h"
+
+namespace screen {
+
+// Fields are UTF-8 views into the line or into the reader's scratch buffers.
+struct RegisterRecord {
+    std::string_view id;      // empty when the layout has none
+    std::string_view reading;
+    std::string_view groups;  // empty when the layout has none
+};
+
+// Buffers one worker reuses for the lines it reads: a converted line and
+// unquoted fields. Records stay valid until the next line is read.
+struct RecordScratch {
+    std::string converted;
+    std::string unquoted;
+};
+
+class RecordReader {
+public:
+    RecordReader(FieldSyntax syntax, TextEncoding encoding, RecordColumns columns);
+
+    // Reads a line without its line end, or says why it holds no reading to
+    // judge: not code page 932 text, broken quotes, too long, a missing
+    // column, an id that is no text or a NUL, an empty reading.
+    std::variant<RegisterRecord, SkipReason> Read(std::string_view line, RecordScratch& scratch) const;
+
+private:
+    FieldSyntax syntax_;
+    TextEncoding encoding_;
+    RecordColumns columns_;
+    std::size_t lastColumn_;
+};
+
+// The text without a UTF-8 byte order mark before it.
+std::string_view WithoutByteOrderMark(std::string_view text);
+
+}  // namespace screen

@@ -1,0 +1,31 @@
+// Unit pairs of a report row, from the judgement's walk.
+#include "screen/report_row.h"
+
+#include "engine/unit_pairs.h"
+#include "platform/text/cp932_text.h"
+
+namespace screen {
+
+std::vector<ReportUnitPair> ReportUnitPairs(std::string_view mark1, std::string_view mark2,
+                                            const std::vector<LookedUpPair>& walk) {
+    std::vector<ReportUnitPair> units;
+    if (!walk.empty()) {
+        // The walk runs from the names' ends.
+        for (auto pair = walk.rbegin(); pair != walk.rend(); ++pair) {
+            units.push_back({platform::Cp932ToUtf8(pair->first), platform::Cp932ToUtf8(pair->second),
+                             pair->value, pair->value != 0});
+        }
+        return units;
+    }
+    const engine::UnitPairs pairs = engine::PairUnitsFromEnd(mark1, mark2);
+    for (auto pair = pairs.end(); pair != pairs.begin();) {
+        --pair;
+        units.push_back({platform::Cp932ToUtf8(pair->first), platform::Cp932ToUtf8(pair->second),
+                         std::nullopt, pair->first != pair->second});
+    }
+    return units;
+}
+
+std::string_view VerdictText(bool similar) { return similar ? "類似" : "非類似"; }
+
+}  // namespace screen

@@ -1,0 +1,278 @@
+// vorud screen on register exports, as a process: CSV with a header and
+// quoted fields, code page 932, marks of several readings, the group filter,
+// a candidates file with a refused name, the CSV and HTML reports, and the
+// mistakes of usage.
+#include <gtest/gtest.h>
+
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/text/cp932_text.h"
+#include "tests/support/row_name.h"
+#include "tests/support/run_program.h"
+#include "tests/support/sample_tables.h"
+#include "tests/support/scratch_directory.h"
+#include "tests/support/split_text.h"
+
+namespace {
+
+using testing_support::ProgramResult;
+using testing_support::SampleTables;
+using testing_support::ScratchDirectory;
+using testing_support::Split;
+
+ProgramResult Vorud(const std::vector<std::string>& arguments) { return testing_support::RunProgram(VORUD_PATH, arguments); }
+
+// A register export as a Windows tool writes it: a byte order mark, CR LF,
+// a header row, quoted fields. T001 has three readings spread over the file;
+// T005's quote is left open (a field with a line break); T006 has no
+// reading; T008 has a malformed group code beside a valid one.
+const std::string kExport =
+    "\xEF\xBB\xBF登録番号,称呼,類似群コード,備考\r\n"
+    "T001,ｼﾗｳﾒ,\"25A01, 35K03\",白梅\r\n"
+    "T002,ｼﾗｳｵ,09A01;42B02,\r\n"
+    "T001,ｼﾛｳﾒ,\"25A01, 35K03\",白梅\r\n"
+    "T003,\"ｼﾗｳﾍﾞ\",25A01,\"a \"\"quoted\"\" note\"\r\n"
+    "T004,ｼﾗｶﾞﾐ,25a01 35K03,\r\n"
+    "T005,\"ｼﾗｳﾒ,25A01,open quote\r\n"
+    "T001,ﾊｸﾊﾞｲ,\"25A01, 35K03\",白梅\r\n"
+    "T006,,25A01,\r\n"
+    "T007,ｼﾗｳﾒ,09G01,\r\n"
+    "T008,ｼﾗｳｴ,25A1;35K03,\r\n";
+
+// The export's marks: id, reading and line, as its lines hold them.
+struct ExportLine {
+    std::string id;
+    std::string reading;
+    std::size_t line;
+};
+const std::vector<ExportLine> kReadings{{"T001", "ｼﾗｳﾒ", 2},  {"T002", "ｼﾗｳｵ", 3},   {"T001", "ｼﾛｳﾒ", 4},
+                                        {"T003", "ｼﾗｳﾍﾞ", 5}, {"T004", "ｼﾗｶﾞﾐ", 6}, {"T001", "ﾊｸﾊﾞｲ", 8},
+                                        {"T007", "ｼﾗｳﾒ", 10}, {"T008", "ｼﾗｳｴ", 11}};
+
+class VorudExportTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dir_.WriteFile("kesvoaiu.dat", SampleTables::Kana().Text());
+        dir_.WriteFile("kesvoabc.dat", SampleTables::Alphabet().Text());
+        dir_.WriteFile("export.csv", kExport);
+    }
+
+    ScratchDirectory dir_;
+};
+
+// What `vorud CANDIDATE READING` prints, as the screen's N, T, T+N and
+// verdict fields; or nothing when it refuses.
+std::optional<std::vector<std::string>> Single(const std::string& candidate, const std::string& reading) {
+    const ProgramResult judged = Vorud({candidate, reading});
+    if (judged.exitCode != 0) return std::nullopt;
+    std::vector<std::string> figures;
+    for (const std::string& line : Split(judged.out, '\n')) figures.push_back(line.substr(line.find(' ') + 1));
+    return figures;
+}
+
+// The listed marks, id by id, as the rows of a TSV listing.
+std::map<std::string, std::vector<std::string>> RowsById(const std::string& out, std::size_t idField = 1) {
+    std::map<std::string, std::vector<std::string>> rows;
+    const std::vector<std::string> lines = Split(out, '\n');
+    for (std::size_t l = 1; l < lines.size(); ++l) {
+        std::vector<std::string> fields = Split(lines[l], '\t');
+        EXPECT_TRUE(rows.emplace(fields.at(idField), fields).second) << "listed twice: " << lines[l];
+    }
+    return rows;
+}
+
+TEST_F(VorudExportTest, ListsEveryMarkOnceUnderItsBestReadingAsTheSingleJudgementJudgesIt) {
+    const ProgramResult screen = Vorud({"screen", "--all", "--header", "--id-column", "登録番号", "--reading-column",
+                                        "称呼", "ｼﾗｳﾒ", "export.csv"});
+    ASSERT_EQ(screen.exitCode, 0) << screen.err;
+    const auto rows = RowsById(screen.out);
+    // The best reading of each mark by the single judgement: lowest T+N, then the first.
+    std::map<std::string, std::pair<int, std::size_t>> best;
+    std::map<std::string, int> readings;
+    for (const ExportLine& line : kReadings) {
+        ++readings[line.id];
+        const auto figures = Single("ｼﾗｳﾒ", line.reading);
+        if (!figures) continue;
+        const int tPlusN = std::stoi((*figures)[2]);
+        const auto known = best.find(line.id);
+        if (known == best.end() || tPlusN < known->second.first) best[line.id] = {tPlusN, line.line};
+    }
+    ASSERT_EQ(rows.size(), best.size()) << screen.out;
+    for (const auto& [id, pick] : best) {
+        SCOPED_TRACE(id);
+        const std::vector<std::string>& row = rows.at(id);
+        ASSERT_EQ(row.size(), 9u);
+        EXPECT_EQ(row[0], std::to_string(pick.second));
+        EXPECT_EQ(row[6], std::to_string(pick.first));
+        EXPECT_EQ(row[8], std::to_string(readings[id]));
+        std::string reading;
+        for (const ExportLine& line : kReadings) {
+            if (line.line == pick.second) reading = line.reading;
+        }
+        EXPECT_EQ(row[2], reading);
+        EXPECT_EQ(std::vector<std::string>(row.begin() + 4, row.begin() + 8), *Single("ｼﾗｳﾒ", reading));
+    }
+    EXPECT_EQ(rows.at("T001")[8], "3");
+    EXPECT_NE(screen.err.find("  1 quotes that make no CSV record (a line break inside a field?)\n"), std::string::npos)
+        << screen.err;
+    EXPECT_NE(screen.err.find("  1 no reading\n"), std::string::npos) << screen.err;
+    // T005 and T006 hold no reading, so six marks are read.
+    EXPECT_NE(screen.err.find("\n6 marks read, "), std::string::npos) << screen.err;
+}
+
+TEST_F(VorudExportTest, ListsOnlySimilarMarksRankedWithTheirReadingsByDefault) {
+    const ProgramResult screen = Vorud({"screen", "--header", "ｼﾗｳﾒ", "export.csv"});
+    ASSERT_EQ(screen.exitCode, 0) << screen.err;
+    const std::vector<std::string> lines = Split(screen.out, '\n');
+    ASSERT_GE(lines.size(), 3u) << screen.out;
+    // ｼﾗｳﾒ itself stands on lines 2 (T001) and 10 (T007): T 0, ranked first, in file order.
+    EXPECT_EQ(lines[1].substr(0, lines[1].find("\tｼﾗｳﾒ / ")), "2\tT001\tｼﾗｳﾒ");
+    EXPECT_EQ(lines[1].substr(lines[1].rfind('\t')), "\t3");
+    EXPECT_EQ(lines[2].substr(0, lines[2].find("\tｼﾗｳﾒ / ")), "10\tT007\tｼﾗｳﾒ");
+}
+
+TEST_F(VorudExportTest, ReadsCodePage932AsItsUtf8TwinAndCountsBytesThatAreNoText) {
+    const std::string cp932 = platform::CheckedUtf8ToCp932(kExport.substr(3)).bytes + "T009,\x82\x20\x82,25A01\r\n";
+    dir_.WriteFile("export-932.csv", cp932);
+    const std::vector<std::string> options{"screen", "--all", "--header", "--groups-column", "3", "ｼﾗｳﾒ"};
+    std::vector<std::string> utf8 = options;
+    utf8.push_back("export.csv");
+    std::vector<std::string> codePage = options;
+    codePage.insert(codePage.begin() + 1, {"--encoding", "cp932"});
+    codePage.push_back("export-932.csv");
+    const ProgramResult fromUtf8 = Vorud(utf8);
+    const ProgramResult fromCp932 = Vorud(codePage);
+    ASSERT_EQ(fromCp932.exitCode, 0) << fromCp932.err;
+    EXPECT_EQ(fromCp932.out, fromUtf8.out);
+    EXPECT_NE(fromCp932.err.find("  1 not code page 932 text\n"), std::string::npos) << fromCp932.err;
+}
+
+TEST_F(VorudExportTest, JudgesOnlyMarksOfSimilarGoodsAndCountsTheOthers) {
+    const ProgramResult screen = Vorud({"screen", "--all", "--header", "--groups-column", "類似群コード", "--group",
+                                        "25A01", "ｼﾗｳﾒ", "export.csv"});
+    ASSERT_EQ(screen.exitCode, 0) << screen.err;
+    const auto rows = RowsById(screen.out);
+    std::vector<std::string> ids;
+    for (const auto& [id, row] : rows) ids.push_back(id);
+    // T002 (09A01;42B02) and T007 (09G01) are other goods; T008 has 25A1 beside 35K03 only.
+    for (const std::string id : {"T002", "T007", "T008"}) EXPECT_EQ(rows.count(id), 0u) << id;
+    EXPECT_EQ(rows.count("T004"), Single("ｼﾗｳﾒ", "ｼﾗｶﾞﾐ") ? 1u : 0u) << "25a01 is 25A01";
+    EXPECT_NE(screen.err.find("\n3 readings of other goods not judged, 1 malformed group codes\n"), std::string::npos)
+        << screen.err;
+
+    const ProgramResult wider = Vorud({"screen", "--all", "--header", "--groups-column", "3", "--group",
+                                       "35k03;09G01", "ｼﾗｳﾒ", "export.csv"});
+    const auto widerRows = RowsById(wider.out);
+    EXPECT_EQ(widerRows.count("T008"), 1u) << "judged on its valid code";
+    EXPECT_EQ(widerRows.count("T007"), 1u);
+    EXPECT_EQ(widerRows.count("T002"), 0u);
+}
+
+TEST_F(VorudExportTest, ScreensEveryCandidateOfAFileInOrderAndReportsARefusedOneOnce) {
+    dir_.WriteFile("candidates.txt", "ｼﾗｳﾒ\r\nABCDEFGHIJKL\r\n\r\nｼﾛｳｵ\r\n");
+    const ProgramResult screen = Vorud({"screen", "--all", "--header", "--candidates", "candidates.txt", "export.csv"});
+    ASSERT_EQ(screen.exitCode, 0) << screen.err;
+    const std::vector<std::string> lines = Split(screen.out, '\n');
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines[0], "candidate\tline\tid\treading\tjudged_as\tN\tT\tT+N\tverdict\treadings");
+    std::string expected = lines[0] + "\n";
+    for (const std::string candidate : {"ｼﾗｳﾒ", "ｼﾛｳｵ"}) {
+        const ProgramResult alone = Vorud({"screen", "--all", "--header", candidate, "export.csv"});
+        const std::vector<std::string> aloneLines = Split(alone.out, '\n');
+        for (std::size_t l = 1; l < aloneLines.size(); ++l) expected += candidate + "\t" + aloneLines[l] + "\n";
+    }
+    EXPECT_EQ(screen.out, expected);
+    const std::string refusal = "vorud screen: candidate 'ABCDEFGHIJKL' refused: 入力文字は10文字までです\n";
+    ASSERT_NE(screen.err.find(refusal), std::string::npos) << screen.err;
+    EXPECT_EQ(screen.err.find(refusal, screen.err.find(refusal) + 1), std::string::npos) << "once";
+    EXPECT_NE(screen.err.find("candidate ｼﾗｳﾒ:\n"), std::string::npos);
+    EXPECT_NE(screen.err.find("candidate ｼﾛｳｵ:\n"), std::string::npos);
+
+    // A strict screen stops at the first line some candidate cannot judge, and names it.
+    const ProgramResult strict = Vorud({"screen", "--strict", "--header", "--candidates", "candidates.txt", "export.csv"});
+    EXPECT_EQ(strict.exitCode, 65);
+    EXPECT_NE(strict.err.find("vorud screen: candidate 'ｼﾗｳﾒ', line 7: quotes that make no CSV record (a line break inside a field?)\n"),
+              std::string::npos)
+        << strict.err;
+
+    dir_.WriteFile("refused.txt", "ABCDEFGHIJKL\nｰｱｲ\n");
+    EXPECT_EQ(Vorud({"screen", "--candidates", "refused.txt", "export.csv"}).exitCode, 1);
+}
+
+TEST_F(VorudExportTest, WritesCsvForASpreadsheetAndOneHtmlPage) {
+    dir_.WriteFile("candidates.txt", "ｼﾗｳﾒ\nABCDEFGHIJKL\n");
+    const ProgramResult csv = Vorud({"screen", "--header", "--format", "csv", "--excel", "--candidates",
+                                     "candidates.txt", "export.csv"});
+    ASSERT_EQ(csv.exitCode, 0) << csv.err;
+    ASSERT_EQ(csv.out.rfind("\xEF\xBB\xBF" "candidate,line,id,reading,judged_as,N,T,T+N,verdict,readings\r\n", 0), 0u)
+        << csv.out;
+    EXPECT_NE(csv.out.find("\r\nｼﾗｳﾒ,2,T001,ｼﾗｳﾒ,ｼﾗｳﾒ / ｼﾗｳﾒ,"), std::string::npos) << csv.out;
+    EXPECT_EQ(csv.out.find('\n'), csv.out.find("\r\n") + 1) << "CR LF";
+
+    const ProgramResult html = Vorud({"screen", "--header", "--pad", "--format", "html", "--candidates",
+                                      "candidates.txt", "export.csv"});
+    ASSERT_EQ(html.exitCode, 0) << html.err;
+    EXPECT_EQ(html.out.rfind("<!DOCTYPE html>\n", 0), 0u);
+    EXPECT_EQ(html.out.find("<script"), std::string::npos);
+    const std::string size = std::to_string(kExport.size());
+    EXPECT_NE(html.out.find("<td>export.csv (" + size + " bytes)</td>"), std::string::npos);
+    // In the order of vorud screen --help.
+    EXPECT_NE(html.out.find("<td>--pad --format html --candidates candidates.txt --header</td>"), std::string::npos)
+        << html.out;
+    std::size_t sections = 0;
+    for (std::size_t at = 0; (at = html.out.find("<section", at)) != std::string::npos; ++at) ++sections;
+    EXPECT_EQ(sections, 2u);
+    EXPECT_NE(html.out.find("Refused: 入力文字は10文字までです"), std::string::npos);
+    EXPECT_NE(html.out.find("<td class=\"n\">2</td><td>T001</td><td>ｼﾗｳﾒ</td><td class=\"n\">3</td>"),
+              std::string::npos)
+        << html.out;
+}
+
+TEST_F(VorudExportTest, AHeaderWithoutTheChosenColumnFailsAsBadData) {
+    const ProgramResult screen = Vorud({"screen", "--header", "--reading-column", "読み", "ｼﾗｳﾒ", "export.csv"});
+    EXPECT_EQ(screen.exitCode, 65);
+    EXPECT_EQ(screen.err, "vorud screen: the header row has no column '読み'\n");
+    EXPECT_EQ(screen.out, "");
+}
+
+struct UsageCase {
+    std::string name;
+    std::vector<std::string> arguments;
+    std::string message;
+};
+
+class VorudExportUsageTest : public VorudExportTest, public testing::WithParamInterface<UsageCase> {};
+
+TEST_P(VorudExportUsageTest, IsRefusedWithItsReason) {
+    std::vector<std::string> arguments{"screen"};
+    arguments.insert(arguments.end(), GetParam().arguments.begin(), GetParam().arguments.end());
+    const ProgramResult screen = Vorud(arguments);
+    EXPECT_EQ(screen.exitCode, 64);
+    EXPECT_EQ(screen.err.rfind("vorud screen: " + GetParam().message + "\n", 0), 0u) << screen.err;
+    EXPECT_EQ(screen.out, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Mistakes, VorudExportUsageTest,
+    testing::Values(
+        UsageCase{"NameWithoutHeader", {"--reading-column", "称呼", "ｼﾗｳﾒ", "export.csv"},
+                  "column '称呼' is chosen by name, which needs a header row (--header)"},
+        UsageCase{"ColumnZero", {"--id-column", "0", "ｼﾗｳﾒ", "export.csv"},
+                  "--id-column: '0' names no column (a header name, or a position from 1)"},
+        UsageCase{"MalformedGroup", {"--groups-column", "3", "--group", "25A01,25A1", "ｼﾗｳﾒ", "export.csv"},
+                  "--group: '25A1' is no similar-group code (two digits, a letter, two digits: 25A01)"},
+        UsageCase{"GroupWithoutColumn", {"--group", "25A01", "ｼﾗｳﾒ", "export.csv"},
+                  "--group needs the register's --groups-column"},
+        UsageCase{"ExcelWithoutCsv", {"--excel", "ｼﾗｳﾒ", "export.csv"}, "--excel goes with --format csv"},
+        UsageCase{"CandidateBesideCandidates", {"--candidates", "c.txt", "ｼﾗｳﾒ", "export.csv"},
+                  "too many names: with --candidates, only the REGISTER follows"},
+        UsageCase{"BothFromStandardInput", {"--candidates", "-"},
+                  "the candidates and the register cannot both come from standard input"},
+        UsageCase{"NoCandidate", {}, "CANDIDATE is required (or --candidates FILE)"},
+        UsageCase{"UnknownFormat", {"--format", "xml", "ｼﾗｳﾒ"}, "--format: xml not in {tsv,json,csv,html}"}),
+    [](const testing::TestParamInfo<UsageCase>& row) { return row.param.name; });
+
+}  // namespace
