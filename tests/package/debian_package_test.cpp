@@ -198,6 +198,24 @@ TEST_F(DebianPackageTest, TheAppStreamMetadataIsValidAndLaunchesThePackagedEntry
     EXPECT_EQ(validation.exitCode, 0) << validation.out << validation.err;
 }
 
+// The size a software centre reserves for the screenshot is that of the
+// picture it fetches, which is the one in docs/.
+TEST_F(DebianPackageTest, TheAppStreamScreenshotHasTheSizeOfItsPicture) {
+    const std::string metainfo =
+        ReadFile(Unpacked() / "usr/share/metainfo/example.ruzov_izazizad.RuzovIzazizad.metainfo.xml");
+    const std::string png = ReadFile(fs::path(RUZOV_SOURCE_DOCS_DIR) / "window-similar.png");
+    ASSERT_GE(png.size(), 24u);
+    // The PNG header chunk holds the width and the height, big-endian, at bytes 16 and 20.
+    const auto bigEndian = [&png](std::size_t at) {
+        unsigned value = 0;
+        for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(png[i]);
+        return value;
+    };
+    EXPECT_THAT(metainfo, HasSubstr("<image type=\"source\" width=\"" + std::to_string(bigEndian(16)) +
+                                        "\" height=\"" + std::to_string(bigEndian(20)) +
+                                        "\">https://ruzov-izazizad.example/docs/window-similar.png</image>"));
+}
+
 // A version bump without a changelog entry and release would ship notes of
 // the previous version.
 TEST_F(DebianPackageTest, TheChangelogAndTheReleasesStartWithThisVersion) {

@@ -45,6 +45,7 @@ protected:
     void SetUp() override {
         fs::create_directory(scratch.Path() / "tables dir");
         scratch.WriteFile("register.tsv", "R1\tｱｲｳ\n");
+        scratch.WriteFile("candidates.txt", "ｱｲｳ\n");
     }
 
     const testing_support::ScratchDirectory scratch;
@@ -64,8 +65,27 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"OnlyDirectoriesAfterC", {"vorud", "-C", ""}, {"tables dir"}},
         CompletionCase{"DirectoriesAfterCInTheScreen", {"vorud", "screen", "-C", "t"}, {"tables dir"}},
         CompletionCase{"TheRegisterIsAFile", {"vorud", "screen", "ｱｲｳ", "reg"}, {"register.tsv"}},
-        CompletionCase{"OutputFormats", {"vorud", "screen", "--format", ""}, {"tsv", "json"}},
+        CompletionCase{"OutputFormats", {"vorud", "screen", "--format", ""}, {"tsv", "json", "csv", "html"}},
+        CompletionCase{"ExportOptions", {"vorud", "screen", "--i"}, {"--input", "--id-column"}},
+        CompletionCase{"GroupOptions", {"vorud", "screen", "--gr"}, {"--groups-column", "--group"}},
+        CompletionCase{"TheSpreadsheetFlag", {"vorud", "screen", "--e"}, {"--excel", "--encoding"}},
+        CompletionCase{"NoExportOptionsForAJudgement", {"vorud", "--enc"}, {}},
+        CompletionCase{"NoFormatsForAJudgement", {"vorud", "--format", ""}, {}},
+        CompletionCase{"RegisterSyntaxes", {"vorud", "screen", "--input", ""}, {"tsv", "csv"}},
+        CompletionCase{"Encodings", {"vorud", "screen", "--encoding", ""}, {"utf8", "cp932"}},
+        CompletionCase{"AValueJustAfterEquals", {"vorud", "screen", "--encoding", "="}, {"utf8", "cp932"}},
+        CompletionCase{"AValueTypedAfterEquals", {"vorud", "screen", "--format", "=", "c"}, {"csv"}},
+        CompletionCase{"TheCandidatesAreAFile", {"vorud", "screen", "--candidates", "c"}, {"candidates.txt"}},
+        CompletionCase{"TheRegisterAfterTheCandidates",
+                       {"vorud", "screen", "--candidates", "candidates.txt", "reg"},
+                       {"register.tsv"}},
+        CompletionCase{"DirectoriesAfterCBesideExportOptions",
+                       {"vorud", "screen", "--header", "--input", "csv", "-C", ""},
+                       {"tables dir"}},
         CompletionCase{"NothingForACount", {"vorud", "screen", "--top", ""}, {}},
+        CompletionCase{"NothingForAJobCount", {"vorud", "screen", "-j", ""}, {}},
+        CompletionCase{"NothingForAColumn", {"vorud", "screen", "--reading-column", ""}, {}},
+        CompletionCase{"NothingForGroupCodes", {"vorud", "screen", "--group", ""}, {}},
         CompletionCase{"NothingForTypedNames", {"vorud", "ｱｲｳ", ""}, {}},
         CompletionCase{"NothingAfterTheEndOfOptions", {"vorud", "--", "--"}, {}}),
     [](const ::testing::TestParamInfo<CompletionCase>& row) { return row.param.name; });
