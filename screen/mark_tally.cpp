@@ -13,6 +13,11 @@ namespace {
 
 std::uint64_t IdHash(std::string_view id) { return std::hash<std::string_view>{}(id); }
 
+// The order runs are expected in: numbered ids grow in width as well.
+bool ComesBefore(std::string_view a, std::string_view b) {
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
+}
+
 constexpr int kBucketShift = 56;
 
 std::uint64_t Distinct(const std::vector<std::uint64_t>& sorted) {
@@ -41,25 +46,82 @@ void SortBucket(std::vector<std::uint64_t>& bucket, std::vector<std::uint64_t>& 
     bucket.swap(scratch);
 }
 
+// The readings beyond their runs' first of the runs with this hash.
+std::uint64_t ExtraReadings(const std::vector<std::pair<std::uint64_t, std::uint64_t>>& extras, std::uint64_t hash) {
+    std::uint64_t readings = 0;
+    auto at = std::lower_bound(extras.begin(), extras.end(), std::pair<std::uint64_t, std::uint64_t>{hash, 0});
+    for (; at != extras.end() && at->first == hash; ++at) readings += at->second;
+    return readings;
+}
+
+template <typename T>
+void AppendAll(std::vector<T>& to, std::vector<T>& from) {
+    if (to.empty()) to.swap(from);
+    else to.insert(to.end(), from.begin(), from.end());
+}
+
 }  // namespace
 
 void MarkTally::Add(std::string_view id) {
-    if (id.empty()) ++anonymous_;
-    else added_.push_back(IdHash(id));
+    if (id.empty()) {
+        ++anonymous_;
+        return;
+    }
+    if (any_ && id == last_) {
+        ++lastExtra_;
+        return;
+    }
+    CloseRun();
+    if (!any_) first_ = id;
+    else if (!ComesBefore(last_, id)) ordered_ = false;
+    any_ = true;
+    last_ = id;
+    lastHash_ = IdHash(id);
+    runs_.push_back(lastHash_);
+}
+
+void MarkTally::CloseRun() {
+    if (lastExtra_ != 0) extras_.emplace_back(lastHash_, lastExtra_);
+    lastExtra_ = 0;
 }
 
 void MarkTally::Merge(MarkTally&& other) {
-    for (const std::uint64_t hash : other.added_) buckets_[hash >> kBucketShift].push_back(hash);
-    for (std::size_t b = 0; b < kBuckets; ++b) {
-        buckets_[b].insert(buckets_[b].end(), other.buckets_[b].begin(), other.buckets_[b].end());
+    CloseRun();
+    other.CloseRun();
+    if (any_ && other.any_) {
+        if (other.first_ == last_) joins_.push_back(lastHash_);
+        else if (!ComesBefore(last_, other.first_)) ordered_ = false;
     }
+    ordered_ = ordered_ && other.ordered_;
+    if (other.any_) {
+        if (!any_) first_ = std::move(other.first_);
+        last_ = std::move(other.last_);
+        lastHash_ = other.lastHash_;
+        any_ = true;
+    }
+    AppendAll(runs_, other.runs_);
+    AppendAll(extras_, other.extras_);
+    AppendAll(joins_, other.joins_);
     anonymous_ += other.anonymous_;
     other = MarkTally();
 }
 
 void MarkTally::Seal(WorkerPool* pool) {
-    for (const std::uint64_t hash : added_) buckets_[hash >> kBucketShift].push_back(hash);
-    added_ = {};
+    CloseRun();
+    std::sort(extras_.begin(), extras_.end());
+    if (ordered_) {
+        distinct_ = runs_.size() - joins_.size();
+        std::sort(joins_.begin(), joins_.end());
+    } else {
+        SortBuckets(pool);
+    }
+    runs_ = {};
+}
+
+void MarkTally::SortBuckets(WorkerPool* pool) {
+    sorted_ = true;
+    for (const std::uint64_t hash : runs_) buckets_[hash >> kBucketShift].push_back(hash);
+    runs_ = {};
     std::array<std::uint64_t, kBuckets> distinct{};
     std::atomic<std::size_t> next{0};
     const auto sortBuckets = [&](unsigned) {
@@ -86,14 +148,20 @@ std::vector<std::uint32_t> MarkTally::ReadingsOfEach(const std::vector<std::stri
     std::size_t bucket = kBuckets;
     std::vector<std::uint64_t>::const_iterator at;
     for (const auto& [hash, place] : wanted) {
-        const std::size_t b = hash >> kBucketShift;
-        if (b != bucket) {
-            bucket = b;
-            at = buckets_[b].begin();
+        // In order, a mark is one run, or one a piece it went on into.
+        const auto joined = std::equal_range(joins_.begin(), joins_.end(), hash);
+        std::uint64_t runs = 1 + static_cast<std::uint64_t>(joined.second - joined.first);
+        if (sorted_) {
+            const std::size_t b = hash >> kBucketShift;
+            if (b != bucket) {
+                bucket = b;
+                at = buckets_[b].begin();
+            }
+            at = std::lower_bound(at, buckets_[b].end(), hash);
+            const auto end = std::upper_bound(at, buckets_[b].end(), hash);
+            runs = static_cast<std::uint64_t>(end - at);
         }
-        at = std::lower_bound(at, buckets_[b].end(), hash);
-        const auto end = std::upper_bound(at, buckets_[b].end(), hash);
-        readings[place] = static_cast<std::uint32_t>(end - at);
+        readings[place] = static_cast<std::uint32_t>(runs + ExtraReadings(extras_, hash));
     }
     return readings;
 }
