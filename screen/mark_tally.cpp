@@ -13,9 +13,11 @@ namespace {
 
 std::uint64_t IdHash(std::string_view id) { return std::hash<std::string_view>{}(id); }
 
-// The order runs are expected in: numbered ids grow in width as well.
-bool ComesBefore(std::string_view a, std::string_view b) {
-    return a.size() != b.size() ? a.size() < b.size() : a < b;
+// The order runs are expected in, shorter ids first (numbered ids grow in
+// width as well), then by bytes: below zero when `a` comes before `b`.
+int Order(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
+    return a.compare(b);
 }
 
 constexpr int kBucketShift = 56;
@@ -67,17 +69,22 @@ void MarkTally::Add(std::string_view id) {
         ++anonymous_;
         return;
     }
-    if (any_ && id == last_) {
-        ++lastExtra_;
-        return;
+    if (any_) {
+        const int order = Order(last_, id);
+        if (order == 0) {
+            ++lastExtra_;
+            return;
+        }
+        ordered_ = ordered_ && order < 0;
+    } else {
+        first_ = id;
     }
     CloseRun();
-    if (!any_) first_ = id;
-    else if (!ComesBefore(last_, id)) ordered_ = false;
     any_ = true;
     last_ = id;
     lastHash_ = IdHash(id);
-    runs_.push_back(lastHash_);
+    if (runs_.empty()) runs_.emplace_back();
+    runs_.back().push_back(lastHash_);
 }
 
 void MarkTally::CloseRun() {
@@ -89,8 +96,9 @@ void MarkTally::Merge(MarkTally&& other) {
     CloseRun();
     other.CloseRun();
     if (any_ && other.any_) {
-        if (other.first_ == last_) joins_.push_back(lastHash_);
-        else if (!ComesBefore(last_, other.first_)) ordered_ = false;
+        const int order = Order(last_, other.first_);
+        if (order == 0) joins_.push_back(lastHash_);
+        ordered_ = ordered_ && order <= 0;
     }
     ordered_ = ordered_ && other.ordered_;
     if (other.any_) {
@@ -99,7 +107,11 @@ void MarkTally::Merge(MarkTally&& other) {
         lastHash_ = other.lastHash_;
         any_ = true;
     }
-    AppendAll(runs_, other.runs_);
+    for (std::vector<std::uint64_t>& piece : other.runs_) {
+        // Kept to the end: the room a piece grew into would be a third of it.
+        piece.shrink_to_fit();
+        runs_.push_back(std::move(piece));
+    }
     AppendAll(extras_, other.extras_);
     AppendAll(joins_, other.joins_);
     anonymous_ += other.anonymous_;
@@ -110,7 +122,8 @@ void MarkTally::Seal(WorkerPool* pool) {
     CloseRun();
     std::sort(extras_.begin(), extras_.end());
     if (ordered_) {
-        distinct_ = runs_.size() - joins_.size();
+        for (const std::vector<std::uint64_t>& piece : runs_) distinct_ += piece.size();
+        distinct_ -= joins_.size();
         std::sort(joins_.begin(), joins_.end());
     } else {
         SortBuckets(pool);
@@ -120,8 +133,10 @@ void MarkTally::Seal(WorkerPool* pool) {
 
 void MarkTally::SortBuckets(WorkerPool* pool) {
     sorted_ = true;
-    for (const std::uint64_t hash : runs_) buckets_[hash >> kBucketShift].push_back(hash);
-    runs_ = {};
+    for (std::vector<std::uint64_t>& piece : runs_) {
+        for (const std::uint64_t hash : piece) buckets_[hash >> kBucketShift].push_back(hash);
+        piece = {};
+    }
     std::array<std::uint64_t, kBuckets> distinct{};
     std::atomic<std::size_t> next{0};
     const auto sortBuckets = [&](unsigned) {

@@ -46,7 +46,7 @@ private:
     void CloseRun();
     void SortBuckets(WorkerPool* pool);
 
-    std::vector<std::uint64_t> runs_;  // each run's hash, in register order
+    std::vector<std::vector<std::uint64_t>> runs_;  // each run's hash, a vector a piece
     std::vector<Extra> extras_;        // the runs of more than one reading
     // The ids that went on from one piece into the next: a run each side.
     std::vector<std::uint64_t> joins_;
