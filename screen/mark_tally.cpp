@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstring>
 #include <functional>
 #include <numeric>
 
@@ -81,7 +82,9 @@ void MarkTally::Add(std::string_view id) {
     }
     CloseRun();
     any_ = true;
-    last_ = id;
+    // Kept byte for byte: assigning a view goes the long way round.
+    last_.resize(id.size());
+    std::memcpy(last_.data(), id.data(), id.size());
     lastHash_ = IdHash(id);
     if (runs_.empty()) runs_.emplace_back();
     runs_.back().push_back(lastHash_);
