@@ -4,10 +4,10 @@
 #include <ostream>
 #include <string>
 
+#include "screen/register_record.h"
+
 namespace screen {
 namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 bool NeedsQuotes(std::string_view field) { return field.find_first_of(",\"\r\n") != std::string_view::npos; }
 

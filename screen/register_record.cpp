@@ -8,11 +8,6 @@
 #include "screen/register_line.h"
 
 namespace screen {
-namespace {
-
-constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-
-}  // namespace
 
 RecordReader::RecordReader(FieldSyntax syntax, TextEncoding encoding, RecordColumns columns)
     : syntax_(syntax),

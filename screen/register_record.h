@@ -41,6 +41,10 @@ private:
     std::size_t lastColumn_;
 };
 
+// What a UTF-8 text may begin with to say so: dropped from registers, written
+// before CSV meant for a spreadsheet.
+inline constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
 // The text without a UTF-8 byte order mark before it.
 std::string_view WithoutByteOrderMark(std::string_view text);
 
