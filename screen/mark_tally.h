@@ -2,27 +2,44 @@
 // has, gathered piece by piece and merged.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
+
+#include "screen/hash_buckets.h"
 
 namespace screen {
 
 class WorkerPool;
 
+// What a tally holds in memory by default: about 2 MiB of hashes of runs and
+// as much of readings beyond their run's first; the rest is in a temporary
+// file.
+inline constexpr std::size_t kMarkTallyMemory = 4 * 1024 * 1024;
+
 // Readings come in runs of one id, and a run costs one 64-bit hash of its
-// id (readings beyond a run's first only a count). Exports are mostly in id
-// order: while every run's id comes after the one before (shorter ids
-// first, then byte order), every run is a mark of its own and counting them
-// is all there is to do. Otherwise the hashes are sorted to find the runs of
-// one id; two different ids then share a hash with a chance of about one in
-// 10^7 for a register of a million distinct marks (n^2 / 2^65), and would
-// count as one mark. Which reading of a mark is listed is decided on the ids
-// themselves (RankMarks).
+// id (readings beyond a run's first one too, but no sorting). Exports are
+// mostly in id order: while every run's id comes after the one before
+// (shorter ids first, then byte order), every run is a mark of its own and
+// counting them is all there is to do. Otherwise the hashes are sorted to
+// find the runs of one id; two different ids then share a hash with a
+// chance of about one in 10^7 for a register of a million distinct marks
+// (n^2 / 2^65), and would count as one mark. Which reading of a mark is
+// listed is decided on the ids themselves (RankMarks).
+//
+// The hashes are held in memory up to a bound and beyond it in a temporary
+// file, grouped by their top byte, so that sealing sorts one group at a time
+// within the bound and the counts of listed ids read only their groups.
 class MarkTally {
 public:
+    // Holds about `memoryBytes` in memory, and sorts within as much.
+    explicit MarkTally(std::size_t memoryBytes = kMarkTallyMemory);
+
+    // Ids that lie inside `piece` stay readable until this tally is merged,
+    // so they are not copied.
+    void ReadsFrom(std::string_view piece) { piece_ = piece; }
     // A reading of the mark with this id; an empty id is a mark of its own.
     void Add(std::string_view id);
     // Takes in the readings of the piece that follows this tally's.
@@ -32,33 +49,33 @@ public:
     void Seal(WorkerPool* pool = nullptr);
 
     // The readings of each mark that was added, in the order of `ids` (1 for
-    // an empty id); all at once, in one walk over the tally.
+    // an empty id); all at once, reading only the groups of hashes they need.
+    // Throws SpillReadError when the temporary file cannot be read back.
     std::vector<std::uint32_t> ReadingsOfEach(const std::vector<std::string_view>& ids) const;
     std::uint64_t Marks() const { return distinct_ + anonymous_; }
+    // Why the temporary file could not be used, when it could not: the
+    // hashes were then held in memory, the counts are the same.
+    const std::string& SpillFailure() const;
 
 private:
-    // Hashes go to one of these by their top byte, so that each can be
-    // sorted on its own.
-    static constexpr std::size_t kBuckets = 256;
-    using Extra = std::pair<std::uint64_t, std::uint64_t>;  // a run's hash, its readings beyond the first
+    std::string_view Last() const { return lastCopied_ ? std::string_view(lastCopy_) : lastView_; }
+    void KeepLast(std::string_view id, bool lasting);
+    void SortAndCount(WorkerPool* pool);
 
-    void CloseRun();
-    void SortBuckets(WorkerPool* pool);
-
-    std::vector<std::vector<std::uint64_t>> runs_;  // each run's hash, a vector a piece
-    std::vector<Extra> extras_;        // the runs of more than one reading
-    // The ids that went on from one piece into the next: a run each side.
-    std::vector<std::uint64_t> joins_;
+    std::size_t memoryBytes_;
+    HashBuckets runs_;    // each run's hash
+    HashBuckets extras_;  // a run's hash again for each reading beyond its first
+    std::string_view piece_;
     std::string first_;  // the first run's id
-    std::string last_;   // the open run's id
+    // The open run's id: a view into the piece while it is read, a copy
+    // once merged.
+    std::string_view lastView_;
+    std::string lastCopy_;
+    bool lastCopied_ = false;
     std::uint64_t lastHash_ = 0;
-    std::uint64_t lastExtra_ = 0;
-    bool any_ = false;      // a run is open
-    bool ordered_ = true;   // every run's id came after the one before
-    bool sorted_ = false;   // sealed with the hashes sorted into buckets
-    // None until the hashes are sorted: a piece's tally, made for every
-    // piece and candidate, then costs nothing for them.
-    std::vector<std::vector<std::uint64_t>> buckets_;
+    std::uint64_t joins_ = 0;  // ids that went on from one piece into the next
+    bool any_ = false;         // a run is open
+    bool ordered_ = true;      // every run's id came after the one before
     std::uint64_t anonymous_ = 0;
     std::uint64_t distinct_ = 0;
 };

@@ -158,7 +158,9 @@ RegisterScreener::RegisterScreener(const ScreenSettings& settings,
       chunkBytes_(std::max<std::size_t>(chunkBytes, 1)),
       judge_(std::make_unique<LineJudge>(settings_, tables)),
       pool_(std::make_unique<WorkerPool>(WorkerCount(settings.threads))) {
+    results_.marks = MarkTally(settings.markMemory);
     results_.candidates.resize(judge_->Candidates());
+    for (ScreenResult& result : results_.candidates) result.similarMarks = MarkTally(settings.markMemory);
 }
 
 RegisterScreener::~RegisterScreener() = default;
@@ -192,7 +194,13 @@ void RegisterScreener::Feed(std::string_view lines) {
         if (end < lines.size()) end += FirstLineLength(lines.substr(end));
         Chunk& chunk = chunks.emplace_back();
         chunk.bytes = lines.substr(0, end);
+        chunk.marks = MarkTally(settings_.markMemory);
+        chunk.marks.ReadsFrom(chunk.bytes);
         chunk.results.resize(judge_->Candidates());
+        for (ScreenResult& result : chunk.results) {
+            result.similarMarks = MarkTally(settings_.markMemory);
+            result.similarMarks.ReadsFrom(chunk.bytes);
+        }
         lines.remove_prefix(end);
     }
 

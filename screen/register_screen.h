@@ -50,6 +50,9 @@ struct ScreenSettings {
     // Judge only the lines whose groups column shares one of these codes;
     // the others are counted as other goods.
     std::optional<GroupFilter> groups;
+    // What each count of marks holds in memory before it goes on in a
+    // temporary file (MarkTally).
+    std::size_t markMemory = kMarkTallyMemory;
 };
 
 struct SkippedLine {

@@ -1,0 +1,156 @@
+// Hashes grouped by their top byte, in memory and in a temporary file.
+#include "screen/hash_buckets.h"
+
+#include <algorithm>
+#include <limits>
+#include <utility>
+
+namespace screen {
+namespace {
+
+// Groups `hashes` by bucket where they stand, swapping each into the next
+// free place of its bucket, so that no second copy is needed.
+HashBuckets::Starts PartitionInPlace(std::vector<std::uint64_t>& hashes) {
+    std::array<std::size_t, HashBuckets::kBuckets + 1> starts{};
+    for (const std::uint64_t hash : hashes) ++starts[HashBuckets::BucketOf(hash) + 1];
+    for (std::size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
+    std::array<std::size_t, HashBuckets::kBuckets> next{};
+    std::copy(starts.begin(), starts.end() - 1, next.begin());
+    for (std::size_t b = 0; b < HashBuckets::kBuckets; ++b) {
+        while (next[b] < starts[b + 1]) {
+            const std::size_t home = HashBuckets::BucketOf(hashes[next[b]]);
+            if (home == b) ++next[b];
+            else std::swap(hashes[next[b]], hashes[next[home]++]);
+        }
+    }
+    return starts;
+}
+
+constexpr int kSecondShift = HashBuckets::kBucketShift - 8;
+std::size_t SecondByte(std::uint64_t hash) { return (hash >> kSecondShift) & 0xFF; }
+
+// Sorts hashes of one bucket: by their second byte first, with `scratch` as
+// room, then each run of one second byte on its own; a bucket's runs are a
+// few hundred hashes where a whole bucket is tens of thousands. A small
+// bucket is sorted at once: the 256 runs would cost more than it.
+void SortBucket(std::vector<std::uint64_t>& bucket, std::vector<std::uint64_t>& scratch) {
+    constexpr std::size_t kSortedAtOnce = 1024;
+    if (bucket.size() <= kSortedAtOnce) {
+        std::sort(bucket.begin(), bucket.end());
+        return;
+    }
+    std::array<std::size_t, 257> starts{};
+    for (const std::uint64_t hash : bucket) ++starts[SecondByte(hash) + 1];
+    for (std::size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
+    scratch.resize(bucket.size());
+    std::array<std::size_t, 257> at = starts;
+    for (const std::uint64_t hash : bucket) scratch[at[SecondByte(hash)]++] = hash;
+    for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
+        std::sort(scratch.begin() + static_cast<std::ptrdiff_t>(starts[k]),
+                  scratch.begin() + static_cast<std::ptrdiff_t>(starts[k + 1]));
+    }
+    bucket.swap(scratch);
+}
+
+std::uint64_t DistinctSorted(const std::vector<std::uint64_t>& sorted) {
+    std::uint64_t distinct = 0;
+    for (std::size_t i = 0; i < sorted.size(); ++i) {
+        if (i == 0 || sorted[i] != sorted[i - 1]) ++distinct;
+    }
+    return distinct;
+}
+
+// A range of second bytes, [first, end), whose hashes are sorted together.
+struct SecondBytes {
+    std::size_t first;
+    std::size_t end;
+    std::uint64_t hashes;
+};
+
+}  // namespace
+
+HashBuckets::HashBuckets(std::size_t memoryBytes)
+    : capacity_(std::clamp<std::size_t>(memoryBytes / sizeof(std::uint64_t), 1,
+                                        std::numeric_limits<std::uint32_t>::max())) {}
+
+void HashBuckets::Spill() {
+    if (!file_) file_ = SpillFile::Open(failure_);
+    if (!file_) return;
+    const Starts starts = PartitionInPlace(memory_);
+    std::uint64_t offset = 0;
+    if (!file_->Append(memory_.data(), memory_.size() * sizeof(std::uint64_t), offset, failure_)) return;
+    Spilled& spilled = spilled_.emplace_back();
+    spilled.offset = offset;
+    std::copy(starts.begin(), starts.end(), spilled.starts.begin());
+    memory_.clear();
+}
+
+void HashBuckets::Append(HashBuckets&& other) {
+    for (const Spilled& spilled : other.spilled_) {
+        std::vector<std::uint64_t> block(spilled.starts.back());
+        other.file_->ReadAt(spilled.offset, block.data(), block.size() * sizeof(std::uint64_t));
+        for (const std::uint64_t hash : block) Add(hash);
+    }
+    for (const std::uint64_t hash : other.memory_) Add(hash);
+    if (failure_.empty()) failure_ = std::move(other.failure_);
+    other = HashBuckets(other.capacity_ * sizeof(std::uint64_t));
+}
+
+void HashBuckets::Seal() { memoryStarts_ = PartitionInPlace(memory_); }
+
+std::uint64_t HashBuckets::size() const {
+    std::uint64_t size = memory_.size();
+    for (const Spilled& spilled : spilled_) size += spilled.starts.back();
+    return size;
+}
+
+std::uint64_t HashBuckets::BucketSize(std::size_t bucket) const {
+    std::uint64_t size = memoryStarts_[bucket + 1] - memoryStarts_[bucket];
+    for (const Spilled& spilled : spilled_) size += spilled.starts[bucket + 1] - spilled.starts[bucket];
+    return size;
+}
+
+void HashBuckets::ReadSpilled(const Spilled& spilled, std::size_t bucket, std::vector<std::uint64_t>& block) const {
+    block.resize(spilled.starts[bucket + 1] - spilled.starts[bucket]);
+    file_->ReadAt(spilled.offset + spilled.starts[bucket] * sizeof(std::uint64_t), block.data(),
+                  block.size() * sizeof(std::uint64_t));
+}
+
+// A bucket larger than `mostHeld` is sorted in parts, a range of second
+// bytes at a time, each part gathered by reading the bucket once more: the
+// bucket grows with the register, the memory must not.
+std::uint64_t HashBuckets::DistinctIn(std::size_t bucket, std::size_t mostHeld) const {
+    std::vector<SecondBytes> parts{{0, 256, BucketSize(bucket)}};
+    if (BucketSize(bucket) > mostHeld) {
+        std::array<std::uint64_t, 256> counts{};
+        ForEachIn(bucket, [&](std::span<const std::uint64_t> block) {
+            for (const std::uint64_t hash : block) ++counts[SecondByte(hash)];
+        });
+        parts.clear();
+        for (std::size_t second = 0; second < counts.size(); ++second) {
+            if (parts.empty() || parts.back().hashes + counts[second] > mostHeld) {
+                parts.push_back({second, second, 0});
+            }
+            parts.back().hashes += counts[second];
+            parts.back().end = second + 1;
+        }
+    }
+    std::uint64_t distinct = 0;
+    std::vector<std::uint64_t> part;
+    std::vector<std::uint64_t> scratch;
+    for (const SecondBytes& bytes : parts) {
+        part.clear();
+        part.reserve(bytes.hashes);
+        ForEachIn(bucket, [&](std::span<const std::uint64_t> block) {
+            for (const std::uint64_t hash : block) {
+                const std::size_t second = SecondByte(hash);
+                if (second >= bytes.first && second < bytes.end) part.push_back(hash);
+            }
+        });
+        SortBucket(part, scratch);
+        distinct += DistinctSorted(part);
+    }
+    return distinct;
+}
+
+}  // namespace screen
