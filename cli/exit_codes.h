@@ -16,7 +16,8 @@ inline constexpr int kExitBadRegisterLine = 65;
 inline constexpr int kExitNoInput = 66;
 // Memory or threads ran out.
 inline constexpr int kExitOsError = 71;
-// The results could not be written: a full disk, a closed output.
+// The results could not be written: a full disk, a closed output; or a
+// temporary file of the screen could not be read back.
 inline constexpr int kExitIoError = 74;
 
 }  // namespace cli

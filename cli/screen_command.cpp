@@ -16,6 +16,7 @@
 #include "cli/screen_output.h"
 #include "screen/candidate_list.h"
 #include "screen/register_line.h"
+#include "screen/spill_file.h"
 #include "cli/register_input.h"
 #include "cli/result_output.h"
 #include "screen/typed_mark.h"
@@ -256,6 +257,42 @@ std::optional<int> StopOf(const screen::RegisterResults& results, const std::vec
     return std::nullopt;
 }
 
+// A temporary file that could not be written costs memory, not counts: one
+// line says so, whichever count it happened to.
+void WarnOfSpillFailure(const screen::RegisterResults& results, std::ostream& err) {
+    std::string failure = results.marks.SpillFailure();
+    for (const screen::ScreenResult& result : results.candidates) {
+        if (failure.empty()) failure = result.similarMarks.SpillFailure();
+    }
+    if (!failure.empty()) err << kCommand << failure << "; the marks are counted in memory\n";
+}
+
+// Screens the register and writes what it gives; a temporary file that
+// cannot be read back leaves no counts to give.
+int ScreenAndReport(const ScreenRequest& request, const std::vector<CandidateLine>& candidates,
+                    const screen::ScreenSettings& settings, const engine::LoadedTables& tables, RegisterInput& input,
+                    const std::string& peeked, ResultOutput& out, std::ostream& err) {
+    try {
+        screen::RegisterScreener screener(settings, tables);
+        if (!FeedRegister(input, screener, peeked, err)) return kExitNoInput;
+        const screen::RegisterResults results = screener.Finish();
+        WarnOfSpillFailure(results, err);
+        if (const std::optional<int> stop =
+                StopOf(results, settings.candidates, request.candidatesPath.has_value(), err)) {
+            return *stop;
+        }
+        const ScreenReport report{request, candidates, results, tables, input.Size()};
+        WriteScreenReport(report, out);
+        // A summary after lost results would read as a complete screen.
+        if (!out.Finish()) return ReportWriteFailure(out, err);
+        WriteScreenSummary(report, err);
+        return kExitSimilarityJudged;
+    } catch (const screen::SpillReadError& failure) {
+        err << kCommand << failure.what() << '\n';
+        return kExitIoError;
+    }
+}
+
 }  // namespace
 
 int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err) {
@@ -292,18 +329,7 @@ int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err
         return kExitTableFailure;
     }
 
-    screen::RegisterScreener screener(settings, tables);
-    if (!FeedRegister(*input, screener, peeked, err)) return kExitNoInput;
-    const screen::RegisterResults results = screener.Finish();
-    if (const std::optional<int> stop = StopOf(results, settings.candidates, request.candidatesPath.has_value(), err)) {
-        return *stop;
-    }
-    const ScreenReport report{request, candidates, results, tables, input->Size()};
-    WriteScreenReport(report, out);
-    // A summary after lost results would read as a complete screen.
-    if (!out.Finish()) return ReportWriteFailure(out, err);
-    WriteScreenSummary(report, err);
-    return kExitSimilarityJudged;
+    return ScreenAndReport(request, candidates, settings, tables, *input, peeked, out, err);
 }
 
 }  // namespace cli

@@ -8,21 +8,21 @@
 namespace screen {
 namespace {
 
-// Groups `hashes` by bucket where they stand, swapping each into the next
-// free place of its bucket, so that no second copy is needed.
-HashBuckets::Starts PartitionInPlace(std::vector<std::uint64_t>& hashes) {
-    std::array<std::size_t, HashBuckets::kBuckets + 1> starts{};
+// Where each bucket starts once `hashes` are grouped by bucket.
+HashBuckets::Starts StartsOf(std::span<const std::uint64_t> hashes) {
+    HashBuckets::Starts starts{};
     for (const std::uint64_t hash : hashes) ++starts[HashBuckets::BucketOf(hash) + 1];
     for (std::size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
-    std::array<std::size_t, HashBuckets::kBuckets> next{};
-    std::copy(starts.begin(), starts.end() - 1, next.begin());
-    for (std::size_t b = 0; b < HashBuckets::kBuckets; ++b) {
-        while (next[b] < starts[b + 1]) {
-            const std::size_t home = HashBuckets::BucketOf(hashes[next[b]]);
-            if (home == b) ++next[b];
-            else std::swap(hashes[next[b]], hashes[next[home]++]);
-        }
-    }
+    return starts;
+}
+
+// Groups `hashes` by bucket into `grouped`: one pass that reads them in
+// order, where grouping them in place would swap them about at random.
+HashBuckets::Starts Group(std::span<const std::uint64_t> hashes, std::vector<std::uint64_t>& grouped) {
+    const HashBuckets::Starts starts = StartsOf(hashes);
+    HashBuckets::Starts at = starts;
+    grouped.resize(hashes.size());
+    for (const std::uint64_t hash : hashes) grouped[at[HashBuckets::BucketOf(hash)]++] = hash;
     return starts;
 }
 
@@ -69,16 +69,20 @@ struct SecondBytes {
 
 }  // namespace
 
+// The hashes and, once they go to the file, the room to group them in.
 HashBuckets::HashBuckets(std::size_t memoryBytes)
-    : capacity_(std::clamp<std::size_t>(memoryBytes / sizeof(std::uint64_t), 1,
+    : capacity_(std::clamp<std::size_t>(memoryBytes / (2 * sizeof(std::uint64_t)), 1,
                                         std::numeric_limits<std::uint32_t>::max())) {}
 
 void HashBuckets::Spill() {
     if (!file_) file_ = SpillFile::Open(failure_);
     if (!file_) return;
-    const Starts starts = PartitionInPlace(memory_);
+    const Starts starts = Group(memory_, grouped_);
     std::uint64_t offset = 0;
-    if (!file_->Append(memory_.data(), memory_.size() * sizeof(std::uint64_t), offset, failure_)) return;
+    if (!file_->Append(grouped_.data(), grouped_.size() * sizeof(std::uint64_t), offset, failure_)) {
+        grouped_ = {};
+        return;
+    }
     Spilled& spilled = spilled_.emplace_back();
     spilled.offset = offset;
     std::copy(starts.begin(), starts.end(), spilled.starts.begin());
@@ -86,17 +90,33 @@ void HashBuckets::Spill() {
 }
 
 void HashBuckets::Append(HashBuckets&& other) {
+    std::vector<std::uint64_t> block;
     for (const Spilled& spilled : other.spilled_) {
-        std::vector<std::uint64_t> block(spilled.starts.back());
+        block.resize(spilled.starts.back());
         other.file_->ReadAt(spilled.offset, block.data(), block.size() * sizeof(std::uint64_t));
-        for (const std::uint64_t hash : block) Add(hash);
+        AddAll(block);
     }
-    for (const std::uint64_t hash : other.memory_) Add(hash);
+    AddAll(other.memory_);
     if (failure_.empty()) failure_ = std::move(other.failure_);
-    other = HashBuckets(other.capacity_ * sizeof(std::uint64_t));
+    other = HashBuckets(other.capacity_ * 2 * sizeof(std::uint64_t));
 }
 
-void HashBuckets::Seal() { memoryStarts_ = PartitionInPlace(memory_); }
+void HashBuckets::AddAll(std::span<const std::uint64_t> hashes) {
+    while (!hashes.empty()) {
+        const std::size_t room = failure_.empty() ? capacity_ - memory_.size() : hashes.size();
+        const std::size_t taken = std::min(room, hashes.size());
+        memory_.insert(memory_.end(), hashes.begin(), hashes.begin() + static_cast<std::ptrdiff_t>(taken));
+        hashes = hashes.subspan(taken);
+        if (memory_.size() >= capacity_ && failure_.empty()) Spill();
+    }
+}
+
+// The last hashes are grouped once more, and kept in memory.
+void HashBuckets::Seal() {
+    memoryStarts_ = Group(memory_, grouped_);
+    memory_.swap(grouped_);
+    grouped_ = {};
+}
 
 std::uint64_t HashBuckets::size() const {
     std::uint64_t size = memory_.size();

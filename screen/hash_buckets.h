@@ -23,8 +23,9 @@ public:
     // the end of all.
     using Starts = std::array<std::size_t, kBuckets + 1>;
 
-    // Holds up to `memoryBytes` of hashes in memory (at least one); more go
-    // to the file a memory's worth at a time. Should the file fail, they all
+    // Holds up to `memoryBytes` of hashes in memory, with the room to group
+    // them by bucket (at least one hash); more go to the file a memory's
+    // worth at a time. Should the file fail, they all
     // stay in memory from then on, and Failure says why.
     explicit HashBuckets(std::size_t memoryBytes);
 
@@ -34,6 +35,7 @@ public:
     }
     // Takes in every hash of `other`.
     void Append(HashBuckets&& other);
+    void AddAll(std::span<const std::uint64_t> hashes);
     // Done adding: the buckets may be read from here on.
     void Seal();
 
@@ -63,6 +65,7 @@ private:
 
     std::size_t capacity_;
     std::vector<std::uint64_t> memory_;
+    std::vector<std::uint64_t> grouped_;  // room to group memory_ in
     Starts memoryStarts_{};  // once sealed
     std::vector<Spilled> spilled_;
     std::unique_ptr<SpillFile> file_;  // made when first needed
