@@ -3,8 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <ostream>
+#include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -123,5 +132,202 @@ INSTANTIATE_TEST_SUITE_P(
                       TallyCase{"SomeLinesWithoutAnId", {"R1", "", "R1", "R2", "", "R2", "R3"}},
                       TallyCase{"OneMark", {"X", "X", "X", "X", "X"}}),
     [](const ::testing::TestParamInfo<TallyCase>& row) { return std::string(row.param.name); });
+
+
+// Tallies that hold a few hashes and put the rest in a temporary file count
+// as counting every id by name, in whatever order the ids come and however
+// the register is cut into pieces, sorted alone or on workers.
+struct SpillCase {
+    const char* name;
+    std::vector<std::string> (*ids)();
+};
+
+void PrintTo(const SpillCase& c, std::ostream* out) { *out << c.name; }
+
+constexpr int kSpilledMarks = 3000;
+
+// Every mark one to three readings in a row.
+std::vector<std::string> IdsInOrder() {
+    std::vector<std::string> ids;
+    for (int m = 1; m <= kSpilledMarks; ++m) {
+        for (int r = 0; r <= m % 3; ++r) ids.push_back("R" + std::to_string(m));
+    }
+    return ids;
+}
+
+std::vector<std::string> IdsReversed() {
+    std::vector<std::string> ids = IdsInOrder();
+    std::reverse(ids.begin(), ids.end());
+    return ids;
+}
+
+std::vector<std::string> IdsShuffled() {
+    std::vector<std::string> ids = IdsInOrder();
+    std::mt19937 random(14);
+    std::shuffle(ids.begin(), ids.end(), random);
+    return ids;
+}
+
+// The same marks again and again, each time in order, some lines without
+// an id between.
+std::vector<std::string> IdsInRepeatedRuns() {
+    std::vector<std::string> ids;
+    for (int pass = 0; pass < 4; ++pass) {
+        for (int m = 1; m <= kSpilledMarks / 4; ++m) ids.push_back(m % 97 == 0 ? "" : "R" + std::to_string(m));
+    }
+    return ids;
+}
+
+// In order up to the last lines, where one early mark comes back.
+std::vector<std::string> IdsOutOfOrderAtTheEnd() {
+    std::vector<std::string> ids = IdsInOrder();
+    ids.push_back("R2");
+    return ids;
+}
+
+class SpilledTally : public ::testing::TestWithParam<SpillCase> {};
+
+// What counting every id by name gives.
+struct CountedByName {
+    std::vector<std::string_view> asked;  // every id once
+    std::vector<std::uint32_t> readings;  // of each asked
+    std::uint64_t marks = 0;
+};
+
+CountedByName CountByName(const std::vector<std::string>& ids) {
+    std::map<std::string_view, std::uint32_t> readings;
+    CountedByName counted;
+    for (const std::string& id : ids) {
+        if (id.empty()) ++counted.marks;
+        else ++readings[id];
+    }
+    counted.marks += readings.size();
+    for (const auto& [id, count] : readings) {
+        counted.asked.push_back(id);
+        counted.readings.push_back(count);
+    }
+    return counted;
+}
+
+// Four bytes a hash in memory: nearly every hash goes to the file, and
+// every bucket is sorted in parts.
+constexpr std::size_t kTiny = 64;
+
+screen::MarkTally SealedTiny(const std::vector<std::string>& ids) {
+    screen::MarkTally tally(kTiny);
+    for (const std::string& id : ids) tally.Add(id);
+    tally.Seal();
+    return tally;
+}
+
+TEST_P(SpilledTally, CountsAsCountingEveryIdByName) {
+    const std::vector<std::string> ids = GetParam().ids();
+    const CountedByName counted = CountByName(ids);
+    screen::WorkerPool pool(4);
+    for (const std::size_t piece : {std::size_t{1}, std::size_t{7}, std::size_t{1000}, ids.size()}) {
+        for (screen::WorkerPool* sorting : {static_cast<screen::WorkerPool*>(nullptr), &pool}) {
+            SCOPED_TRACE("lines a piece: " + std::to_string(piece) + (sorting ? ", on workers" : ", alone"));
+            screen::MarkTally whole(kTiny);
+            for (std::size_t start = 0; start < ids.size(); start += piece) {
+                screen::MarkTally part(kTiny);
+                for (std::size_t i = start; i < std::min(ids.size(), start + piece); ++i) part.Add(ids[i]);
+                whole.Merge(std::move(part));
+            }
+            whole.Seal(sorting);
+            EXPECT_EQ(whole.SpillFailure(), "");
+            EXPECT_EQ(whole.Marks(), counted.marks);
+            EXPECT_EQ(whole.ReadingsOfEach(counted.asked), counted.readings);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, SpilledTally,
+                         ::testing::Values(SpillCase{"InOrder", IdsInOrder}, SpillCase{"Reversed", IdsReversed},
+                                           SpillCase{"Shuffled", IdsShuffled},
+                                           SpillCase{"RepeatedRuns", IdsInRepeatedRuns},
+                                           SpillCase{"OutOfOrderAtTheEnd", IdsOutOfOrderAtTheEnd}),
+                         [](const ::testing::TestParamInfo<SpillCase>& row) { return std::string(row.param.name); });
+
+// A temporary directory that is not there: the hashes stay in memory, the
+// counts are the same, and the tally says why.
+TEST(SpilledTally, WithoutATemporaryDirectoryCountsInMemory) {
+    const char* before = std::getenv("TMPDIR");
+    const std::string kept = before ? before : "";
+    ASSERT_EQ(setenv("TMPDIR", "/nonexistent/vorud-tmp", 1), 0);
+    const std::vector<std::string> ids = IdsShuffled();
+    const screen::MarkTally tally = SealedTiny(ids);
+    if (before) setenv("TMPDIR", kept.c_str(), 1);
+    else unsetenv("TMPDIR");
+    const CountedByName counted = CountByName(ids);
+    EXPECT_NE(tally.SpillFailure().find("/nonexistent/vorud-tmp"), std::string::npos) << tally.SpillFailure();
+    EXPECT_EQ(tally.Marks(), counted.marks);
+    EXPECT_EQ(tally.ReadingsOfEach(counted.asked), counted.readings);
+}
+
+// A file that may not grow past a few kilobytes takes the first hashes and
+// fails part way: those stay in the file, the rest in memory. In a child, so
+// that the limit ends with it.
+TEST(SpilledTally, AFileSizeLimitKeepsTheRestInMemory) {
+    const auto countsUnderALimit = [] {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4000, 4000};
+        if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(2);
+        const std::vector<std::string> ids = IdsShuffled();
+        const screen::MarkTally tally = SealedTiny(ids);
+        const CountedByName counted = CountByName(ids);
+        const bool same = tally.Marks() == counted.marks && tally.ReadingsOfEach(counted.asked) == counted.readings;
+        const bool said = tally.SpillFailure().find("File too large") != std::string::npos;
+        std::_Exit(same && said ? 0 : 1);
+    };
+    EXPECT_EXIT(countsUnderALimit(), ::testing::ExitedWithCode(0), "");
+}
+
+// The files without a name this process has open.
+std::set<int> OpenUnnamedFiles() {
+    std::set<int> open;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+        std::error_code failure;
+        const std::string target = std::filesystem::read_symlink(entry.path(), failure).string();
+        if (target.find("(deleted)") != std::string::npos) open.insert(std::stoi(entry.path().filename().string()));
+    }
+    return open;
+}
+
+// A temporary file cut short under the tally: no count may come of it.
+struct CutCase {
+    const char* name;
+    std::vector<std::string> (*ids)();
+    bool sealFails;  // sorting reads the file back; in order only the counts of ids do
+};
+
+void PrintTo(const CutCase& c, std::ostream* out) { *out << c.name; }
+
+class CutTemporaryFile : public ::testing::TestWithParam<CutCase> {};
+
+TEST_P(CutTemporaryFile, GivesNoCounts) {
+    const std::vector<std::string> ids = GetParam().ids();
+    const std::set<int> before = OpenUnnamedFiles();
+    screen::MarkTally tally(kTiny);
+    for (const std::string& id : ids) tally.Add(id);
+    std::vector<int> made;
+    for (const int fd : OpenUnnamedFiles()) {
+        if (before.count(fd) == 0) made.push_back(fd);
+    }
+    // One file for the runs, one for the readings beyond a run's first.
+    ASSERT_FALSE(made.empty());
+    for (const int fd : made) ASSERT_EQ(ftruncate(fd, 8), 0);
+    const CountedByName counted = CountByName(ids);
+    if (GetParam().sealFails) {
+        EXPECT_THROW(tally.Seal(), screen::SpillReadError);
+    } else {
+        tally.Seal();
+        EXPECT_THROW(tally.ReadingsOfEach(counted.asked), screen::SpillReadError);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Orders, CutTemporaryFile,
+                         ::testing::Values(CutCase{"Shuffled", IdsShuffled, true},
+                                           CutCase{"InOrder", IdsInOrder, false}),
+                         [](const ::testing::TestParamInfo<CutCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
