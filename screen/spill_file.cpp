@@ -27,6 +27,19 @@ int OpenUnnamed(const std::string& directory) {
     return named;
 }
 
+// Moves `bytes` by calls of `move(done)`, which moves some of those not yet
+// done: empty when all went, else why the rest did not.
+template <typename Move>
+std::string WholeOrWhy(std::size_t bytes, Move move) {
+    for (std::size_t done = 0; done < bytes;) {
+        const ssize_t n = move(done);
+        if (n > 0) done += static_cast<std::size_t>(n);
+        else if (n == 0) return "the file ends before them";
+        else if (errno != EINTR) return std::strerror(errno);
+    }
+    return {};
+}
+
 }  // namespace
 
 std::unique_ptr<SpillFile> SpillFile::Open(std::string& failure) {
@@ -42,18 +55,12 @@ std::unique_ptr<SpillFile> SpillFile::Open(std::string& failure) {
 SpillFile::~SpillFile() { close(fd_); }
 
 bool SpillFile::Append(const void* data, std::size_t bytes, std::uint64_t& offset, std::string& failure) {
-    const char* from = static_cast<const char*>(data);
-    std::size_t written = 0;
-    while (written < bytes) {
-        const ssize_t n = pwrite(fd_, from + written, bytes - written, static_cast<off_t>(size_ + written));
-        if (n > 0) {
-            written += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else {
-            failure = std::string("cannot write a temporary file: ") + (n < 0 ? std::strerror(errno) : "nothing written");
-            return false;
-        }
+    const std::string missing = WholeOrWhy(bytes, [&](std::size_t done) {
+        return pwrite(fd_, static_cast<const char*>(data) + done, bytes - done, static_cast<off_t>(size_ + done));
+    });
+    if (!missing.empty()) {
+        failure = "cannot write a temporary file: " + missing;
+        return false;
     }
     offset = size_;
     size_ += bytes;
@@ -61,19 +68,10 @@ bool SpillFile::Append(const void* data, std::size_t bytes, std::uint64_t& offse
 }
 
 void SpillFile::ReadAt(std::uint64_t offset, void* data, std::size_t bytes) const {
-    char* to = static_cast<char*>(data);
-    std::size_t read = 0;
-    while (read < bytes) {
-        const ssize_t n = pread(fd_, to + read, bytes - read, static_cast<off_t>(offset + read));
-        if (n > 0) {
-            read += static_cast<std::size_t>(n);
-        } else if (n < 0 && errno == EINTR) {
-            continue;
-        } else {
-            throw SpillReadError(std::string("cannot read back a temporary file: ") +
-                                 (n < 0 ? std::strerror(errno) : "it was cut short"));
-        }
-    }
+    const std::string missing = WholeOrWhy(bytes, [&](std::size_t done) {
+        return pread(fd_, static_cast<char*>(data) + done, bytes - done, static_cast<off_t>(offset + done));
+    });
+    if (!missing.empty()) throw SpillReadError("cannot read back a temporary file: " + missing);
 }
 
 }  // namespace screen
