@@ -314,4 +314,38 @@ TEST_F(RegisterScreenTest, KeepingTheBestHoldsOnlyThoseOfTheWholeRanking) {
     }
 }
 
+// Counts of marks whose hashes went to a temporary file, four bytes at a
+// time, come out as those held in memory: the register's marks, the
+// similar ones, and the readings of every listed mark; ids in order (one
+// reading a mark) and not (several, spread over the register).
+TEST_F(RegisterScreenTest, MarksCountedInATemporaryFileCountAsInMemory) {
+    const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
+    for (const unsigned readings : {1u, 3u}) {
+        SCOPED_TRACE("readings a mark: up to " + std::to_string(readings));
+        tools::RegisterShape shape{30000, 9, tools::ReadingForm::HalfWidth};
+        shape.mostReadings = readings;
+        const std::string registerBytes = tools::GenerateRegister(shape);
+        ScreenSettings settings;
+        settings.candidates = {"ｱｲｳｴ", "ｷﾞｬﾗｸｼｰ"};
+        settings.keepAll = true;
+        settings.threads = 3;
+        const screen::RegisterResults held = ScreenRegister(registerBytes, settings, tables);
+        settings.markMemory = 64;
+        const screen::RegisterResults spilled = ScreenRegister(registerBytes, settings, tables);
+        EXPECT_EQ(spilled.marks.Marks(), held.marks.Marks());
+        for (std::size_t c = 0; c < settings.candidates.size(); ++c) {
+            const auto listed = [&](const screen::RegisterResults& results) {
+                std::vector<std::pair<std::uint32_t, std::uint32_t>> marks;
+                for (const screen::ListedMark& mark : screen::ListedMarks(results.candidates[c], results.marks, {})) {
+                    marks.emplace_back(mark.index, mark.readings);
+                }
+                return marks;
+            };
+            EXPECT_GT(held.candidates[c].similarMarks.Marks(), 0u);
+            EXPECT_EQ(spilled.candidates[c].similarMarks.Marks(), held.candidates[c].similarMarks.Marks());
+            EXPECT_EQ(listed(spilled), listed(held));
+        }
+    }
+}
+
 }  // namespace
