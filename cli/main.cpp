@@ -4,6 +4,8 @@
 #include <CLI/CLI.hpp>
 #include <unistd.h>
 
+#include <csignal>
+
 #include <iostream>
 #include <new>
 #include <string>
@@ -65,6 +67,10 @@ int RunJudgementCommandLine(int argc, char** argv) {
 // Running out of memory or threads ends either command with a line that
 // says so, never with an abort.
 int main(int argc, char** argv) {
+    // Beyond a file size limit a write then fails with EFBIG, which is told
+    // (results that cannot be written, a temporary file that cannot grow),
+    // instead of the signal killing the program half-way.
+    std::signal(SIGXFSZ, SIG_IGN);
     try {
         if (cli::IsScreenCommandLine(argc, argv)) return cli::RunScreenCommandLine(argc, argv);
         return RunJudgementCommandLine(argc, argv);

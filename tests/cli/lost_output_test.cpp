@@ -1,5 +1,5 @@
 // vorud on a standard output that cannot take its results: a full disk, a
-// closed descriptor, a pipe whose reader has gone.
+// closed descriptor, a pipe whose reader has gone, a file size limit.
 #include <gtest/gtest.h>
 
 #include <signal.h>
@@ -46,6 +46,7 @@ const Output kOutputs[] = {
     {"FullDevice", BrokenOutput::FullDevice, ENOSPC},
     {"Closed", BrokenOutput::Closed, EBADF},
     {"PipeWithoutReader", BrokenOutput::PipeWithoutReader, EPIPE},
+    {"FileAtSizeLimit", BrokenOutput::FileAtSizeLimit, EFBIG},
 };
 
 class LostOutputTest : public testing::TestWithParam<std::tuple<Command, Output>> {

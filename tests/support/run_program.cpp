@@ -99,6 +99,21 @@ ProgramResult RunProgramWithBrokenOutput(const std::string& program,
                 ::close(ends[1]);
                 break;
             }
+            case BrokenOutput::FileAtSizeLimit: {
+                constexpr rlim_t kLimit = 64 * 1024;
+                char name[] = "/tmp/ruzov-size-limit-XXXXXX";
+                const int fd = ::mkstemp(name);
+                if (fd < 0) ::_exit(127);
+                ::unlink(name);
+                const rlimit limit{kLimit, kLimit};
+                if (::ftruncate(fd, kLimit) != 0 || ::lseek(fd, 0, SEEK_END) < 0 ||
+                    ::setrlimit(RLIMIT_FSIZE, &limit) != 0) {
+                    ::_exit(127);
+                }
+                ::dup2(fd, 1);
+                ::close(fd);
+                break;
+            }
         }
     });
 }

@@ -29,6 +29,9 @@ enum class BrokenOutput {
     FullDevice,         // /dev/full: every write fails with ENOSPC
     Closed,             // no descriptor 1 at all
     PipeWithoutReader,  // a pipe whose reading end is already closed
+    // A file already as large as the file size limit: every write fails
+    // with EFBIG (and SIGXFSZ), while standard error stays writable.
+    FileAtSizeLimit,
 };
 
 // Runs a program as RunProgram does, but with standard output broken as
