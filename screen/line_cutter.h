@@ -2,29 +2,32 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace screen {
 
 // Gives the lines of `text` one by one, without their breaks; CR LF, LF and
-// a lone CR each end a line. The next LF and the next CR are each searched
-// for with memchr and kept until the cut passes them, so a piece costs one
-// scan for each byte whatever its breaks are.
+// a lone CR each end a line. The breaks are found 64 bytes at a time, LF and
+// CR together, and kept as a bit mask until the cut passes them, so a piece
+// costs one scan for each byte whatever its breaks are, and a short line no
+// search of its own.
 class LineCutter {
 public:
-    explicit LineCutter(std::string_view text) : text_(text) {}
+    explicit LineCutter(std::string_view text);
 
     // The next line, or false after the last.
     bool Next(std::string_view& line);
 
 private:
-    std::size_t Next(char byte, std::size_t& cached) const;
+    // Where the next break at or after the cut stands, or the text's end.
+    std::size_t NextBreak();
+    void Load(std::size_t from);
 
     std::string_view text_;
     std::size_t at_ = 0;
-    std::size_t lineFeed_ = kUnsearched;
-    std::size_t carriageReturn_ = kUnsearched;
-    static constexpr std::size_t kUnsearched = static_cast<std::size_t>(-1);
+    std::size_t block_ = 0;     // where the 64 bytes of `breaks_` begin
+    std::uint64_t breaks_ = 0;  // bit i: a CR or LF at block_ + i
 };
 
 }  // namespace screen
