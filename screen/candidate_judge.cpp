@@ -197,7 +197,9 @@ CandidateOutcome CandidateJudge::Judge(std::string_view reading, engine::MarkTex
                                                                     : engine::IsKanaLetter(lead);
     if (!sameScript) return Rejected(engine::MarkRejection::MixedScript);
 
-    const std::int32_t length = engine::MarkLength(reading, script_);
+    const std::int32_t length = script_ == engine::MarkScript::Alphabet
+                                    ? static_cast<std::int32_t>(size)
+                                    : ShortNameUnits(reading);
     const std::int32_t difference = length_ - length;
     if (difference != 0 && (!candidate_.Pads() || std::abs(difference) > kMostPaddingZeros)) {
         return Rejected(engine::MarkRejection::UnequalLength);

@@ -2,9 +2,11 @@
 #include "screen/register_record.h"
 
 #include <algorithm>
+#include <bit>
 #include <optional>
 
 #include "platform/text/cp932_text.h"
+#include "screen/byte_mask.h"
 #include "screen/register_line.h"
 
 namespace screen {
@@ -25,17 +27,39 @@ std::variant<RegisterRecord, SkipReason> RecordReader::Read(std::string_view lin
         line = scratch.converted;
     }
 
-    RegisterRecord record;
+    Fields fields;
+    if (syntax_ != FieldSyntax::Tsv || !CutTabbed(line, fields)) {
+        fields = Fields{};
+        if (!CutDelimited(line, scratch, fields)) return SkipReason::BrokenQuotes;
+    }
+    RegisterRecord& record = fields.record;
+    if (columns_.readingAlone && fields.count == 1) record = RegisterRecord{{}, fields.first, {}};
+    else if (fields.count <= lastColumn_) return SkipReason::MissingColumn;
+
+    // As for a plain register line: the id is printed as it stands, so it
+    // must be text; a reading that is no UTF-8 is the checks' to refuse.
+    const bool readingHoldsNul = !fields.withoutNul && record.reading.find('\0') != std::string_view::npos;
+    if (readingHoldsNul || !IsUtf8TextWithoutNul(record.id)) {
+        return SkipReason::NotText;
+    }
+    if (record.reading.empty()) return SkipReason::NoReading;
+    return record;
+}
+
+void RecordReader::Take(std::string_view field, Fields& fields) const {
+    if (fields.count == 0) fields.first = field;
+    if (fields.count == columns_.reading) fields.record.reading = field;
+    if (columns_.id && fields.count == *columns_.id) fields.record.id = field;
+    if (columns_.groups && fields.count == *columns_.groups) fields.record.groups = field;
+    ++fields.count;
+}
+
+bool RecordReader::CutDelimited(std::string_view line, RecordScratch& scratch, Fields& fields) const {
     FieldCursor cursor(line, syntax_, scratch.unquoted);
-    std::size_t fields = 0;
-    std::string_view first;
-    for (; fields <= lastColumn_; ++fields) {
+    while (fields.count <= lastColumn_) {
         const std::optional<std::string_view> field = cursor.Next();
         if (!field) break;
-        if (fields == 0) first = *field;
-        if (fields == columns_.reading) record.reading = *field;
-        if (columns_.id && fields == *columns_.id) record.id = *field;
-        if (columns_.groups && fields == *columns_.groups) record.groups = *field;
+        Take(*field, fields);
     }
     // A CSV line is a record as a whole: one whose later fields break the
     // quoting is refused too, rather than read up to where it breaks.
@@ -43,17 +67,24 @@ std::variant<RegisterRecord, SkipReason> RecordReader::Read(std::string_view lin
         while (cursor.Next()) {
         }
     }
-    if (cursor.Broken()) return SkipReason::BrokenQuotes;
-    if (columns_.readingAlone && fields == 1) record = RegisterRecord{{}, first, {}};
-    else if (fields <= lastColumn_) return SkipReason::MissingColumn;
+    return !cursor.Broken();
+}
 
-    // As for a plain register line: the id is printed as it stands, so it
-    // must be text; a reading that is no UTF-8 is the checks' to refuse.
-    if (!IsUtf8TextWithoutNul(record.id) || record.reading.find('\0') != std::string_view::npos) {
-        return SkipReason::NotText;
+bool RecordReader::CutTabbed(std::string_view line, Fields& fields) const {
+    std::size_t start = 0;
+    for (std::size_t block = 0; block < line.size(); block += kMaskBytes) {
+        std::uint64_t ends = MaskOf(line.data() + block, std::min(kMaskBytes, line.size() - block), '\t', '\0');
+        for (; ends != 0; ends &= ends - 1) {
+            const std::size_t end = block + static_cast<std::size_t>(std::countr_zero(ends));
+            if (line[end] == '\0') return false;
+            Take(line.substr(start, end - start), fields);
+            start = end + 1;
+            if (fields.count > lastColumn_) return fields.withoutNul = true;
+        }
     }
-    if (record.reading.empty()) return SkipReason::NoReading;
-    return record;
+    Take(line.substr(start), fields);
+    fields.withoutNul = true;
+    return true;
 }
 
 std::string_view WithoutByteOrderMark(std::string_view text) {

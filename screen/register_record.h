@@ -35,6 +35,22 @@ public:
     std::variant<RegisterRecord, SkipReason> Read(std::string_view line, RecordScratch& scratch) const;
 
 private:
+    // The chosen fields of a line, and how many fields were cut.
+    struct Fields {
+        RegisterRecord record;
+        std::size_t count = 0;
+        std::string_view first;
+        bool withoutNul = false;  // the chosen fields are known to hold no NUL
+    };
+    void Take(std::string_view field, Fields& fields) const;
+    // Cuts the fields up to the last chosen one; false when the quoting
+    // breaks.
+    bool CutDelimited(std::string_view line, RecordScratch& scratch, Fields& fields) const;
+    // The same for tab-separated fields, their tabs found 64 bytes at a time
+    // with the NULs; false, having cut nothing that counts, at a NUL, which
+    // the cut of FieldCursor then handles.
+    bool CutTabbed(std::string_view line, Fields& fields) const;
+
     FieldSyntax syntax_;
     TextEncoding encoding_;
     RecordColumns columns_;

@@ -1,6 +1,7 @@
 // Dense numbers for sound units, so that a table value is one array read.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -28,6 +29,20 @@ constexpr unsigned char CombiningByte(std::size_t index) {
     constexpr unsigned char bytes[kCombiningKinds] = {0xA7, 0xA8, 0xAA, 0xAB, 0xAC, 0xAD, 0xAE, 0xDE, 0xDF};
     return bytes[index];
 }
+
+// What each byte is to the unit it stands in: kBeginsUnit, or a combining
+// byte joining the one before (a voicing mark also joins the one before it,
+// the cut of engine::TakeSoundUnitFromEnd). A table, since a name's units
+// are counted and cut for nearly every register line.
+enum ByteKind : std::uint8_t { kBeginsUnit = 0, kSmallKana = 1, kVoicing = 2 };
+inline constexpr std::array<std::uint8_t, 256> kByteKinds = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    for (std::size_t index = 0; index < kCombiningKinds; ++index) {
+        const unsigned char byte = CombiningByte(index);
+        kinds[byte] = byte == 0xDE || byte == 0xDF ? kVoicing : kSmallKana;
+    }
+    return kinds;
+}();
 
 // The id of the unit of `length` bytes at `unit`.
 inline UnitId UnitIdOf(const unsigned char* unit, int length) {

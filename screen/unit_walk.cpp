@@ -1,7 +1,6 @@
 // Cutting a name into unit ids from its end.
 #include "screen/unit_walk.h"
 
-#include "engine/sound_units.h"
 
 namespace screen {
 
@@ -11,8 +10,8 @@ UnitWalk WalkFromEnd(std::string_view mark) {
     int end = static_cast<int>(mark.size());  // one past the unit's last byte
     while (end >= 1) {
         int length = 1;
-        if (end > 1 && engine::IsCombiningByte(bytes[end - 1])) {
-            length = end >= 3 && engine::IsVoicingMark(bytes[end - 2]) ? 3 : 2;
+        if (end > 1 && kByteKinds[bytes[end - 1]] != kBeginsUnit) {
+            length = end >= 3 && kByteKinds[bytes[end - 2]] == kVoicing ? 3 : 2;
         }
         const int start = end - length;
         const auto k = static_cast<std::size_t>(walk.count++);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
@@ -19,5 +20,20 @@ struct UnitWalk {
 };
 
 UnitWalk WalkFromEnd(std::string_view mark);
+
+// The sound units of a name of 1 to 10 bytes: its bytes less its combining
+// ones, as engine::CountSoundUnits counts them. The same ten reads for every
+// name, so that the count costs no branch on its length: most register
+// readings are refused on it.
+inline std::int32_t ShortNameUnits(std::string_view name) {
+    const auto* bytes = reinterpret_cast<const unsigned char*>(name.data());
+    const std::size_t size = name.size();
+    std::int32_t combining = 0;
+    for (std::size_t k = 0; k < engine::kMaxMarkBytes; ++k) {
+        const unsigned char byte = bytes[k < size ? k : 0];
+        combining += static_cast<std::int32_t>(k < size && kByteKinds[byte] != kBeginsUnit);
+    }
+    return static_cast<std::int32_t>(size) - combining;
+}
 
 }  // namespace screen
