@@ -184,7 +184,8 @@ CandidateJudge::PairResult CandidateJudge::SumPairs(const FirstWalk& first, cons
     return PairResult::Summed;
 }
 
-CandidateOutcome CandidateJudge::Judge(std::string_view reading, engine::MarkText text) const {
+std::optional<CandidateOutcome> CandidateJudge::RefusalBeforeLength(std::string_view reading,
+                                                                    engine::MarkText text) const {
     if (!check_.Accepted()) {
         return Rejected(*engine::CheckMarks(candidate_.Mark(), reading, engine::MarkText::WithStandIns).rejection);
     }
@@ -196,10 +197,22 @@ CandidateOutcome CandidateJudge::Judge(std::string_view reading, engine::MarkTex
     const bool sameScript = script_ == engine::MarkScript::Alphabet ? engine::IsCapitalLetter(lead)
                                                                     : engine::IsKanaLetter(lead);
     if (!sameScript) return Rejected(engine::MarkRejection::MixedScript);
+    return std::nullopt;
+}
 
-    const std::int32_t length = script_ == engine::MarkScript::Alphabet
-                                    ? static_cast<std::int32_t>(size)
-                                    : ShortNameUnits(reading);
+CandidateOutcome CandidateJudge::Judge(std::string_view reading, engine::MarkText text) const {
+    if (auto refusal = RefusalBeforeLength(reading, text)) return *refusal;
+    const bool alphabet = script_ == engine::MarkScript::Alphabet;
+    return JudgeOfLength(reading, alphabet ? static_cast<std::int32_t>(reading.size()) : ShortNameUnits(reading));
+}
+
+CandidateOutcome CandidateJudge::Judge(const PreparedReading& reading) const {
+    if (auto refusal = RefusalBeforeLength(reading.Mark(), reading.text)) return *refusal;
+    const bool alphabet = script_ == engine::MarkScript::Alphabet;
+    return JudgeOfLength(reading.Mark(), alphabet ? std::int32_t{reading.size} : reading.Units());
+}
+
+CandidateOutcome CandidateJudge::JudgeOfLength(std::string_view reading, std::int32_t length) const {
     const std::int32_t difference = length_ - length;
     if (difference != 0 && (!candidate_.Pads() || std::abs(difference) > kMostPaddingZeros)) {
         return Rejected(engine::MarkRejection::UnequalLength);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -14,6 +15,7 @@
 
 #include "engine/mark_check.h"
 #include "screen/reading_judgement.h"
+#include "screen/reading_preparation.h"
 #include "screen/unit_walk.h"
 
 namespace screen {
@@ -55,6 +57,8 @@ public:
     // `text` says whether the reading holds stand-ins; only the first
     // eleven bytes of a longer reading are needed.
     CandidateOutcome Judge(std::string_view reading, engine::MarkText text = engine::MarkText::Whole) const;
+    // The same for a prepared reading, whose units are counted already.
+    CandidateOutcome Judge(const PreparedReading& reading) const;
 
     // The two names as judged, for a judged outcome of `reading`.
     std::pair<std::string, std::string> JudgedNames(const CandidateOutcome& outcome,
@@ -72,6 +76,11 @@ private:
     };
     enum class PairResult { Summed, Swapped, Failed };
 
+    // The refusal of the checks before the lengths, if any.
+    std::optional<CandidateOutcome> RefusalBeforeLength(std::string_view reading, engine::MarkText text) const;
+    // The judgement of a reading that passed them, of that length in the
+    // candidate's script.
+    CandidateOutcome JudgeOfLength(std::string_view reading, std::int32_t length) const;
     FirstWalk MakeFirstWalk(std::string_view mark);
     std::uint8_t RowOf(std::string_view unit);
     std::atomic_ref<std::int16_t> Entry(std::uint8_t row, UnitId second) const;

@@ -10,6 +10,7 @@
 #include "platform/text/cp932_text.h"
 #include "platform/text/width_folding.h"
 #include "screen/typed_mark.h"
+#include "screen/unit_ids.h"
 
 namespace screen {
 namespace {
@@ -84,11 +85,27 @@ constexpr std::array<unsigned char, 256> kNormalised = [] {
     return table;
 }();
 
+// Each half-width katakana, EF BD A1..BF and EF BE 80..9F (U+FF61..U+FF9F,
+// code page 932's bytes A1..DF), as its normalised byte, at 256 × (second
+// byte - BD) + third byte; 0 for any other two bytes after EF.
+constexpr std::array<unsigned char, 512> kHalfWidthKana = [] {
+    std::array<unsigned char, 512> table{};
+    for (std::size_t third = 0xA1; third <= 0xBF; ++third) table[third] = kNormalised[third];
+    for (std::size_t third = 0x80; third <= 0x9F; ++third) table[256 + third] = kNormalised[third + 0x40];
+    return table;
+}();
+
+// Puts one normalised byte; the caller keeps to the eleven.
+void Put(unsigned char normalised, PreparedReading& out) {
+    out.bytes[out.size++] = static_cast<char>(normalised);
+    out.combining = static_cast<std::uint8_t>(out.combining + (kByteKinds[normalised] != kBeginsUnit));
+}
+
 // Adds one code page 932 byte, normalised; past the eleventh only the
 // length matters.
 void Emit(unsigned char byte, PreparedReading& out) {
     if (out.size > engine::kMaxMarkBytes) return;
-    out.bytes[out.size++] = static_cast<char>(kNormalised[byte]);
+    Put(kNormalised[byte], out);
 }
 
 bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
@@ -212,8 +229,7 @@ bool ReadingPreparer::Append(char32_t codePoint, std::string_view character, Pre
 void ReadingPreparer::EmitFolded(const Folded& entry, PreparedReading& out) {
     const std::size_t room = engine::kMaxMarkBytes + 1 - out.size;
     const std::size_t count = std::min<std::size_t>(entry.size, room);
-    std::copy_n(entry.bytes.data(), count, out.bytes.data() + out.size);
-    out.size = static_cast<std::uint8_t>(out.size + count);
+    for (std::size_t k = 0; k < count; ++k) Put(entry.bytes[k], out);
     if (entry.standIn) out.text = engine::MarkText::WithStandIns;
 }
 
@@ -225,24 +241,28 @@ PreparedReading ReadingPreparer::Prepare(std::string_view utf8) const {
     while (i < size && out.size <= engine::kMaxMarkBytes) {
         const unsigned char lead = text[i];
         if (lead < 0x80) {
-            out.bytes[out.size++] = static_cast<char>(kNormalised[lead]);
+            Put(kNormalised[lead], out);
             ++i;
             continue;
         }
-        // Half-width katakana and everything folding touches take three
-        // bytes led by EF or E3, which need no check for overlong forms or
-        // surrogates.
-        if ((lead == 0xEF || lead == 0xE3) && i + 2 < size && IsContinuation(text[i + 1]) &&
-            IsContinuation(text[i + 2])) {
-            const char32_t codePoint = (char32_t{lead} & 0x0Fu) << 12 | (char32_t{text[i + 1]} & 0x3Fu) << 6 |
-                                       (char32_t{text[i + 2]} & 0x3Fu);
-            // U+FF61..U+FF9F are code page 932's bytes 0xA1..0xDF.
-            if (codePoint >= 0xFF61 && codePoint <= 0xFF9F) {
-                out.bytes[out.size++] = static_cast<char>(kNormalised[codePoint - 0xFF61 + 0xA1]);
+        // Half-width katakana, nearly every byte of a register: one table
+        // read each, which also checks the third byte.
+        if (lead == 0xEF && i + 2 < size) {
+            const unsigned row = text[i + 1] - 0xBDu;
+            const unsigned char kana = row < 2 ? kHalfWidthKana[256 * row + text[i + 2]] : 0;
+            if (kana != 0) {
+                Put(kana, out);
                 i += 3;
                 continue;
             }
-            if (fold_ && IsFolded(codePoint)) {
+        }
+        // Everything folding touches takes three bytes led by EF or E3,
+        // which need no check for overlong forms or surrogates.
+        if (fold_ && (lead == 0xEF || lead == 0xE3) && i + 2 < size && IsContinuation(text[i + 1]) &&
+            IsContinuation(text[i + 2])) {
+            const char32_t codePoint = (char32_t{lead} & 0x0Fu) << 12 | (char32_t{text[i + 1]} & 0x3Fu) << 6 |
+                                       (char32_t{text[i + 2]} & 0x3Fu);
+            if (IsFolded(codePoint)) {
                 const Folded& entry = folded_[FoldIndex(codePoint)];
                 if (entry.kind == Folded::Kind::Whole) return PrepareWhole(utf8);
                 if (entry.kind == Folded::Kind::Bytes) {
@@ -276,8 +296,8 @@ PreparedReading ReadingPreparer::Prepare(std::string_view utf8) const {
 PreparedReading ReadingPreparer::PrepareWhole(std::string_view utf8) const {
     const TypedMark typed = TypeMark(utf8, fold_);
     PreparedReading out;
-    out.size = static_cast<std::uint8_t>(std::min(typed.mark.size(), out.bytes.size()));
-    std::copy_n(typed.mark.data(), out.size, out.bytes.data());
+    const std::size_t count = std::min(typed.mark.size(), out.bytes.size());
+    for (std::size_t k = 0; k < count; ++k) Put(static_cast<unsigned char>(typed.mark[k]), out);
     out.text = typed.text;
     return out;
 }

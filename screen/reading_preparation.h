@@ -15,11 +15,17 @@ namespace screen {
 struct PreparedReading {
     std::array<char, engine::kMaxMarkBytes + 1> bytes{};
     std::uint8_t size = 0;
+    // The combining bytes among `bytes`, counted as they are put, so that a
+    // name's sound units need no second read of it.
+    std::uint8_t combining = 0;
     // WithStandIns when a '?' in the bytes stands for a character code page
     // 932 has not or for bytes that are no UTF-8; such a name is refused.
     engine::MarkText text = engine::MarkText::Whole;
 
     std::string_view Mark() const { return {bytes.data(), size}; }
+    // The sound units of a name of at most ten bytes, as
+    // engine::CountSoundUnits counts them.
+    std::int32_t Units() const { return std::int32_t{size} - std::int32_t{combining}; }
 };
 
 // Gives for a UTF-8 reading the first eleven bytes of what TypeMark gives

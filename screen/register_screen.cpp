@@ -112,7 +112,7 @@ private:
     bool JudgeFor(const CandidateScreen& screen, const RegisterRecord& record, const PreparedReading& prepared,
                   std::uint64_t lineNumber, ScreenResult& result) const {
         const std::string_view reading = prepared.Mark();
-        const CandidateOutcome outcome = screen.judge.Judge(reading, prepared.text);
+        const CandidateOutcome outcome = screen.judge.Judge(prepared);
         if (outcome.kind == CandidateOutcome::Kind::Failed) {
             result.tableFailure = TableFailure{lineNumber, screen.judge.FailureMessage(outcome)};
             return false;

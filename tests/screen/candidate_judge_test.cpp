@@ -18,6 +18,7 @@
 #include "engine/mark_normalisation.h"
 #include "engine/memoised_lookup.h"
 #include "screen/reading_judgement.h"
+#include "screen/reading_preparation.h"
 #include "screen/typed_mark.h"
 #include "tests/support/cp932.h"
 #include "tests/support/sample_tables.h"
@@ -91,14 +92,20 @@ std::string Describe(const screen::CandidateJudge& judge, const screen::Candidat
     return {};
 }
 
-// Readings of every generated form, folded and not, as the screen makes them.
-std::vector<screen::TypedMark> GeneratedReadings() {
-    std::vector<screen::TypedMark> readings;
+// A register's UTF-8 reading and whether the screen folds it.
+struct RegisterReading {
+    std::string utf8;
+    bool fold = false;
+};
+
+// Readings of every generated form, folded and not.
+std::vector<RegisterReading> GeneratedReadings() {
+    std::vector<RegisterReading> readings;
     for (const auto form : {tools::ReadingForm::HalfWidth, tools::ReadingForm::FullWidth, tools::ReadingForm::Mixed}) {
         std::istringstream lines(tools::GenerateRegister({3000, 7, form}));
         for (std::string line; std::getline(lines, line);) {
             const std::string utf8 = line.substr(line.find('\t') + 1);
-            for (const bool fold : {false, true}) readings.push_back(screen::TypeMark(utf8, fold));
+            for (const bool fold : {false, true}) readings.push_back({utf8, fold});
         }
     }
     return readings;
@@ -169,7 +176,8 @@ TEST_P(CandidateJudgeTest, GivesWhatJudgeReadingGivesForEveryReading) {
     const auto lookup = [this](std::string_view first, std::string_view second, int length) {
         return tables_.Lookup(first, second, length);
     };
-    const std::vector<screen::TypedMark> generated = GeneratedReadings();
+    const std::vector<RegisterReading> generated = GeneratedReadings();
+    const screen::ReadingPreparer preparers[] = {screen::ReadingPreparer(false), screen::ReadingPreparer(true)};
     const std::vector<screen::TypedMark> hostile = HostileReadings();
     std::size_t judged = 0;
     std::size_t failed = 0;
@@ -184,7 +192,9 @@ TEST_P(CandidateJudgeTest, GivesWhatJudgeReadingGivesForEveryReading) {
             engine::MemoisedLookup reference(lookup);
             std::vector<screen::TypedMark> readings;
             for (std::string& near : NearReadings(candidate.Mark())) readings.push_back({std::move(near)});
-            readings.insert(readings.end(), generated.begin(), generated.end());
+            for (const RegisterReading& generatedReading : generated) {
+                readings.push_back(screen::TypeMark(generatedReading.utf8, generatedReading.fold));
+            }
             readings.insert(readings.end(), hostile.begin(), hostile.end());
             int mismatches = 0;
             for (const screen::TypedMark& typedReading : readings) {
@@ -196,6 +206,15 @@ TEST_P(CandidateJudgeTest, GivesWhatJudgeReadingGivesForEveryReading) {
                 if (Describe(judge, fast, reading) != described && ++mismatches == 5) break;
                 judged += std::holds_alternative<screen::JudgedPair>(expected);
                 failed += std::holds_alternative<engine::LookupFailure>(expected);
+            }
+            // As the screen judges them: prepared, their units counted on the way.
+            for (const RegisterReading& generatedReading : generated) {
+                const screen::TypedMark typedReading = screen::TypeMark(generatedReading.utf8, generatedReading.fold);
+                const screen::ReadingOutcome expected = screen::JudgeReading(candidate, typedReading, reference);
+                const screen::PreparedReading prepared = preparers[generatedReading.fold].Prepare(generatedReading.utf8);
+                const std::string got = Describe(judge, judge.Judge(prepared), std::string(prepared.Mark()));
+                EXPECT_EQ(got, Describe(expected)) << "prepared reading: " << generatedReading.utf8;
+                if (got != Describe(expected) && ++mismatches == 5) break;
             }
         }
     }

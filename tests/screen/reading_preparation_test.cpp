@@ -9,26 +9,30 @@
 #include <string>
 #include <vector>
 
+#include "engine/sound_units.h"
 #include "screen/typed_mark.h"
 #include "tools/register_generator.h"
 
 namespace {
 
 // What the screen judges of a reading, described: TypeMark's name cut after
-// eleven bytes, and whether it holds stand-ins when that can still matter
-// (a longer name is refused on its length first).
-std::string Described(std::string_view mark, engine::MarkText text) {
+// eleven bytes, and whether it holds stand-ins and its sound units when that
+// can still matter (a longer name is refused on its length first).
+std::string Described(std::string_view mark, engine::MarkText text, std::int32_t units) {
     const bool fits = mark.size() <= engine::kMaxMarkBytes;
-    return std::string(mark.substr(0, engine::kMaxMarkBytes + 1)) +
-           (fits && text == engine::MarkText::WithStandIns ? " with stand-ins" : "");
+    if (!fits) return std::string(mark.substr(0, engine::kMaxMarkBytes + 1));
+    return std::string(mark) + (text == engine::MarkText::WithStandIns ? " with stand-ins" : "") + " units " +
+           std::to_string(units);
 }
 
 std::string Expected(const std::string& utf8, bool fold) {
     const screen::TypedMark typed = screen::TypeMark(utf8, fold);
-    return Described(typed.mark, typed.text);
+    return Described(typed.mark, typed.text, static_cast<std::int32_t>(engine::CountSoundUnits(typed.mark)));
 }
 
-std::string Described(const screen::PreparedReading& prepared) { return Described(prepared.Mark(), prepared.text); }
+std::string Described(const screen::PreparedReading& prepared) {
+    return Described(prepared.Mark(), prepared.text, prepared.Units());
+}
 
 std::vector<std::string> Readings() {
     std::vector<std::string> readings;
