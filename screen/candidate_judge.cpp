@@ -93,6 +93,26 @@ int PaddedUnits(const UnitWalk& walk, int zeros, int after1, int after2, UnitId*
     return n;
 }
 
+// Where the zeros stand in a padded form of a name: after how many of the
+// name's units (from the end) each. The form holds the name's units in order
+// with zeros among them, so matching each of its units to the name's next
+// one where they agree leaves exactly the zeros over; where a unit of the
+// name is a zero too, either match gives the same rows.
+std::array<std::uint8_t, kMostPaddingZeros> ZerosAfter(const UnitWalk& name, const UnitWalk& padded) {
+    std::array<std::uint8_t, kMostPaddingZeros> after{};
+    int matched = 0;
+    std::size_t zeros = 0;
+    for (int k = 0; k < padded.count; ++k) {
+        const UnitId unit = padded.ids[static_cast<std::size_t>(k)];
+        if (matched < name.count && unit == name.ids[static_cast<std::size_t>(matched)]) {
+            ++matched;
+        } else if (zeros < after.size()) {
+            after[zeros++] = static_cast<std::uint8_t>(matched);
+        }
+    }
+    return after;
+}
+
 }  // namespace
 
 CandidateJudge::CandidateJudge(const Candidate& candidate, Lookup lookup)
@@ -106,9 +126,11 @@ CandidateJudge::CandidateJudge(const Candidate& candidate, Lookup lookup)
     swapAllowed_ = !engine::BeginsWithCapital(mark);
     plain_ = MakeFirstWalk(mark);
     if (candidate.Pads()) {
+        zeroRow_ = RowOf(std::string(1, kPaddingZero));
         for (int zeros = 1; zeros <= kMostPaddingZeros; ++zeros) {
             for (const std::string& padded : candidate.Padded(zeros)) {
-                padded_[zeros - 1].push_back(MakeFirstWalk(padded));
+                FirstWalk& walk = padded_[zeros - 1].emplace_back(MakeFirstWalk(padded));
+                walk.zerosAfter = ZerosAfter(plain_.walk, walk.walk);
             }
         }
     }
@@ -336,7 +358,69 @@ CandidateOutcome CandidateJudge::JudgeReadingPaddedInTurn(std::string_view text,
     return best;
 }
 
+bool CandidateJudge::SumCandidateDiagonals(const UnitWalk& reading, int zeros, Diagonals& diagonals,
+                                           std::array<std::int16_t, engine::kMaxMarkBytes>& zeroRow) const {
+    const auto unitAt = [&](int k) { return k < reading.count ? reading.ids[static_cast<std::size_t>(k)] : kZeroUnit; };
+    const int count = plain_.walk.count;
+    for (int k = 0; k < count; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        for (int shift = 0; shift <= zeros; ++shift) {
+            const std::int16_t value = Value(plain_.rows[i], unitAt(k + shift));
+            if (value == kLookupFails) return false;
+            auto& sums = diagonals.sums[static_cast<std::size_t>(shift)];
+            sums[i + 1] = sums[i] + value;
+        }
+    }
+    for (int k = 0; k < count + zeros; ++k) {
+        const std::int16_t value = Value(zeroRow_, unitAt(k));
+        if (value == kLookupFails) return false;
+        zeroRow[static_cast<std::size_t>(k)] = value;
+    }
+    return true;
+}
+
 CandidateOutcome CandidateJudge::JudgeCandidatePadded(const UnitWalk& reading, int zeros) const {
+    Diagonals diagonals;
+    std::array<std::int16_t, engine::kMaxMarkBytes> zeroRow{};
+    // A lookup that fails somewhere: the forms are summed one by one, to
+    // find the failure the judgement meets first.
+    if (!SumCandidateDiagonals(reading, zeros, diagonals, zeroRow)) return JudgeCandidatePaddedInTurn(reading, zeros);
+    CandidateOutcome best = Rejected(engine::MarkRejection::UnequalLength);
+    const std::vector<FirstWalk>& variants = padded_[zeros - 1];
+    // An exchange of neighbours keeps the units that meet, so the zero of a
+    // padded candidate must meet a zero of the reading, or its end.
+    const auto* ids = reading.ids.data();
+    const bool readingHoldsZero = std::find(ids, ids + reading.count, kZeroUnit) != ids + reading.count;
+    const int count = plain_.walk.count;
+    const auto range = [&](int shift, int from, int to) {
+        const auto& sums = diagonals.sums[static_cast<std::size_t>(shift)];
+        return sums[static_cast<std::size_t>(to)] - sums[static_cast<std::size_t>(from)];
+    };
+    for (std::size_t v = 0; v < variants.size(); ++v) {
+        const FirstWalk& variant = variants[v];
+        // The form's zeros stand at units a and b + 1, the candidate's
+        // units moved back by one after the first and by two after both.
+        const int a = variant.zerosAfter[0];
+        const int b = variant.zerosAfter[1];
+        std::int32_t valueT = range(0, 0, a) + zeroRow[static_cast<std::size_t>(a)];
+        valueT += zeros == 1 ? range(1, a, count)
+                             : range(1, a, b) + zeroRow[static_cast<std::size_t>(b + 1)] + range(2, b, count);
+        const bool swapPossible = !variant.holdsZero || readingHoldsZero || reading.count < variant.walk.count;
+        if (swapAllowed_ && swapPossible && SwapApplies(variant.walk.ids.data(), variant.walk.count, ids, reading.count)) {
+            valueT = engine::kSwapT;
+        }
+        const std::int32_t tPlusN = valueT + variant.valueN;
+        if (best.kind == CandidateOutcome::Kind::Judged && tPlusN >= best.TPlusN()) continue;
+        best.kind = CandidateOutcome::Kind::Judged;
+        best.valueN = variant.valueN;
+        best.valueT = valueT;
+        best.candidateZeros = static_cast<std::uint8_t>(zeros);
+        best.candidateVariant = static_cast<std::uint8_t>(v);
+    }
+    return best;
+}
+
+CandidateOutcome CandidateJudge::JudgeCandidatePaddedInTurn(const UnitWalk& reading, int zeros) const {
     CandidateOutcome best = Rejected(engine::MarkRejection::UnequalLength);
     const std::vector<FirstWalk>& variants = padded_[zeros - 1];
     // An exchange of neighbours keeps the units that meet, so the zero of a

@@ -73,6 +73,9 @@ private:
         std::array<std::uint8_t, engine::kMaxMarkBytes> rows{};
         std::int32_t valueN = 0;
         bool holdsZero = false;  // a padding zero among the units
+        // A padded candidate's form: the candidate's units (from the end)
+        // before each zero padding inserted.
+        std::array<std::uint8_t, kMostPaddingZeros> zerosAfter{};
     };
     enum class PairResult { Summed, Swapped, Failed };
 
@@ -103,7 +106,15 @@ private:
     // Each padded form summed in turn, stopping at the first failing lookup.
     CandidateOutcome JudgeReadingPaddedInTurn(std::string_view text, const UnitWalk& reading,
                                               int zeros) const;
+    // Running sums of the values the candidate's units take beside a
+    // reading moved back by 0, 1 or 2 units, and those of the padding zero
+    // beside each unit of the reading; false when one of those lookups fails.
+    bool SumCandidateDiagonals(const UnitWalk& reading, int zeros, Diagonals& diagonals,
+                               std::array<std::int16_t, engine::kMaxMarkBytes>& zeroRow) const;
     CandidateOutcome JudgeCandidatePadded(const UnitWalk& reading, int zeros) const;
+    // Each padded form of the candidate summed in turn, stopping at the
+    // first failing lookup.
+    CandidateOutcome JudgeCandidatePaddedInTurn(const UnitWalk& reading, int zeros) const;
 
     const Candidate& candidate_;
     Lookup lookup_;
@@ -112,6 +123,7 @@ private:
     std::int32_t length_ = 0;
     bool swapAllowed_ = false;
     FirstWalk plain_;
+    std::uint8_t zeroRow_ = 0;  // the padding zero's row, when padding
     std::vector<FirstWalk> padded_[kMostPaddingZeros];
     std::vector<std::string> rowUnits_;
     struct FreeValues {
