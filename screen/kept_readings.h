@@ -54,9 +54,9 @@ public:
     void Add(std::uint64_t line, std::string_view id, std::string_view reading, std::string_view mark1,
              std::string_view mark2, std::int32_t valueN, std::int32_t valueT);
     void push_back(const ScreenedReading& reading);
-    // Adds every reading of `other`, in its order, with `lineOffset` added to
-    // its line numbers.
-    void Append(const KeptReadings& other, std::uint64_t lineOffset);
+    // Takes every reading of `other` after these, in its order, with
+    // `lineOffset` added to its line numbers; their text stays where it is.
+    void Adopt(KeptReadings&& other, std::uint64_t lineOffset);
 
     std::size_t size() const { return records_.size(); }
     bool empty() const { return records_.empty(); }
