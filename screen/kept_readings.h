@@ -62,6 +62,14 @@ public:
     bool empty() const { return records_.empty(); }
     const KeptRecord& Record(std::size_t i) const { return records_[i]; }
     ScreenedReading operator[](std::size_t i) const;
+    // Asks for a record, or its text, ahead of reading it: readings listed
+    // by rank are read out of register order, where nearly every one would
+    // otherwise wait for memory.
+    void PrefetchRecord(std::size_t i) const { __builtin_prefetch(&records_[i]); }
+    void PrefetchText(std::size_t i) const {
+        __builtin_prefetch(records_[i].text);
+        __builtin_prefetch(records_[i].text + kCacheLine);
+    }
 
     class Iterator {
     public:
@@ -84,6 +92,9 @@ public:
     Iterator end() const { return {this, records_.size()}; }
 
 private:
+    // An ID, a reading and two names seldom take more than two of these.
+    static constexpr std::size_t kCacheLine = 64;
+
     char* Room(std::size_t bytes);
 
     std::deque<KeptRecord> records_;

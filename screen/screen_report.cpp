@@ -125,14 +125,25 @@ void AppendJsonLine(const KeptRecord& r, std::uint32_t readings, const std::stri
 }  // namespace
 
 std::vector<ListedMark> ListedMarks(const ScreenResult& result, const MarkTally& marks, std::optional<std::size_t> top) {
-    const std::vector<std::uint32_t> ranked = RankMarks(result.readings, top);
+    const KeptReadings& kept = result.readings;
+    const std::vector<std::uint32_t> ranked = RankMarks(kept, top);
+    // The tally is asked for the ids in register order, where they lie one
+    // after the other in memory, rather than by rank, where each is a miss.
+    constexpr std::uint32_t kUnlisted = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> rankOf(kept.size(), kUnlisted);
+    for (std::uint32_t m = 0; m < ranked.size(); ++m) rankOf[ranked[m]] = m;
     std::vector<std::string_view> ids;
+    std::vector<std::uint32_t> ranks;
     ids.reserve(ranked.size());
-    for (const std::uint32_t index : ranked) ids.push_back(result.readings.Record(index).Id());
+    ranks.reserve(ranked.size());
+    for (std::uint32_t i = 0; i < rankOf.size(); ++i) {
+        if (rankOf[i] == kUnlisted) continue;
+        ids.push_back(kept.Record(i).Id());
+        ranks.push_back(rankOf[i]);
+    }
     const std::vector<std::uint32_t> readings = marks.ReadingsOfEach(ids);
-    std::vector<ListedMark> listed;
-    listed.reserve(ranked.size());
-    for (std::size_t m = 0; m < ranked.size(); ++m) listed.push_back({ranked[m], readings[m]});
+    std::vector<ListedMark> listed(ranked.size());
+    for (std::size_t k = 0; k < ranks.size(); ++k) listed[ranks[k]] = {ranked[ranks[k]], readings[k]};
     return listed;
 }
 
@@ -148,7 +159,12 @@ void WriteReadings(const KeptReadings& readings, const std::vector<ListedMark>& 
     constexpr std::size_t kFlushBytes = 64 * 1024;
     std::string buffer;
     buffer.reserve(2 * kFlushBytes);
-    for (const ListedMark& mark : listed) {
+    // Records this many marks ahead are asked for, their texts half as many.
+    constexpr std::size_t kAhead = 16;
+    for (std::size_t m = 0; m < listed.size(); ++m) {
+        if (m + kAhead < listed.size()) readings.PrefetchRecord(listed[m + kAhead].index);
+        if (m + kAhead / 2 < listed.size()) readings.PrefetchText(listed[m + kAhead / 2].index);
+        const ListedMark& mark = listed[m];
         const KeptRecord& record = readings.Record(mark.index);
         if (format == ReportFormat::Tsv) AppendTsvLine(record, mark.readings, candidate, buffer);
         else AppendJsonLine(record, mark.readings, candidate, buffer);
