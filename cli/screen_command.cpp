@@ -327,7 +327,7 @@ int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err
     if (const std::optional<int> stop = StopOf(results, settings.candidates, request.candidatesPath.has_value(), err)) {
         return *stop;
     }
-    const ScreenReport report{request, candidates, results, tables, input->Size()};
+    const ScreenReport report{request, candidates, results, tables, input->Size(), &screener.Workers()};
     WriteScreenReport(report, out);
     // A summary after lost results would read as a complete screen.
     if (!out.Finish()) return ReportWriteFailure(out, err);

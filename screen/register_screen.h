@@ -138,6 +138,8 @@ public:
     std::uint64_t LinesDone() const { return linesDone_.load(std::memory_order_relaxed); }
 
     RegisterResults Finish();
+    // The workers, for what follows the screen (formatting its report).
+    WorkerPool& Workers() const { return *pool_; }
 
 private:
     struct Chunk;

@@ -11,6 +11,7 @@
 
 #include "platform/text/cp932_text.h"
 #include "screen/mark_ranking.h"
+#include "screen/sliced_output.h"
 
 namespace screen {
 namespace {
@@ -154,27 +155,21 @@ void WriteReadingsHeader(ReportFormat format, bool candidateColumn, std::ostream
 }
 
 void WriteReadings(const KeptReadings& readings, const std::vector<ListedMark>& listed, ReportFormat format,
-                   const std::string* candidate, std::ostream& out) {
-    // Lines are made in one buffer and written a buffer at a time.
-    constexpr std::size_t kFlushBytes = 64 * 1024;
-    std::string buffer;
-    buffer.reserve(2 * kFlushBytes);
+                   const std::string* candidate, std::ostream& out, WorkerPool* pool) {
+    // Slices of about half a megabyte: few enough to cost nothing to hand
+    // out, small enough to keep every worker busy to the end.
+    constexpr std::size_t kSliceMarks = 4096;
     // Records this many marks ahead are asked for, their texts half as many.
     constexpr std::size_t kAhead = 16;
-    for (std::size_t m = 0; m < listed.size(); ++m) {
-        if (m + kAhead < listed.size()) readings.PrefetchRecord(listed[m + kAhead].index);
-        if (m + kAhead / 2 < listed.size()) readings.PrefetchText(listed[m + kAhead / 2].index);
-        const ListedMark& mark = listed[m];
-        const KeptRecord& record = readings.Record(mark.index);
-        if (format == ReportFormat::Tsv) AppendTsvLine(record, mark.readings, candidate, buffer);
-        else AppendJsonLine(record, mark.readings, candidate, buffer);
-        if (buffer.size() < kFlushBytes) continue;
-        out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        buffer.clear();
-        // Once a write has failed nothing more can reach the output.
-        if (!out) return;
-    }
-    out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+    WriteInSlices(pool, listed.size(), kSliceMarks, [&](std::size_t first, std::size_t end, std::string& buffer) {
+        for (std::size_t m = first; m < end; ++m) {
+            if (m + kAhead < end) readings.PrefetchRecord(listed[m + kAhead].index);
+            if (m + kAhead / 2 < end) readings.PrefetchText(listed[m + kAhead / 2].index);
+            const KeptRecord& record = readings.Record(listed[m].index);
+            if (format == ReportFormat::Tsv) AppendTsvLine(record, listed[m].readings, candidate, buffer);
+            else AppendJsonLine(record, listed[m].readings, candidate, buffer);
+        }
+    }, out);
 }
 
 void WriteSummary(const ScreenResult& result, const MarkTally& marks, bool groups, bool lineByLine,
