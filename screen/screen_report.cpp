@@ -31,17 +31,22 @@ void AppendUtf8Of(std::string_view cp932, std::string& out) {
         out += platform::Cp932ToUtf8(cp932);
         return;
     }
+    // Room for three bytes a character, written in place and cut to size.
+    const std::size_t start = out.size();
+    out.resize(start + 3 * cp932.size());
+    char* to = out.data() + start;
     for (const char c : cp932) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x80) {
-            out += c;
+            *to++ = c;
             continue;
         }
         // U+FF61..U+FF9F: EF BD A1..BF, EF BE 80..9F.
-        out += '\xEF';
-        out += static_cast<char>(byte < 0xC0 ? 0xBD : 0xBE);
-        out += static_cast<char>(byte < 0xC0 ? byte : byte - 0x40);
+        *to++ = '\xEF';
+        *to++ = static_cast<char>(byte < 0xC0 ? 0xBD : 0xBE);
+        *to++ = static_cast<char>(byte < 0xC0 ? byte : byte - 0x40);
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
 std::string Utf8Of(std::string_view cp932) {
@@ -161,7 +166,10 @@ void WriteReadings(const KeptReadings& readings, const std::vector<ListedMark>& 
     constexpr std::size_t kSliceMarks = 4096;
     // Records this many marks ahead are asked for, their texts half as many.
     constexpr std::size_t kAhead = 16;
+    // A line takes a little more than a hundred bytes.
+    constexpr std::size_t kSliceBytes = kSliceMarks * 160;
     WriteInSlices(pool, listed.size(), kSliceMarks, [&](std::size_t first, std::size_t end, std::string& buffer) {
+        buffer.reserve(kSliceBytes);
         for (std::size_t m = first; m < end; ++m) {
             if (m + kAhead < end) readings.PrefetchRecord(listed[m + kAhead].index);
             if (m + kAhead / 2 < end) readings.PrefetchText(listed[m + kAhead / 2].index);
