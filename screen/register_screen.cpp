@@ -265,10 +265,13 @@ void RegisterScreener::CloseFeed() {
 }
 
 // Every worker judges pieces until none is queued (and, `untilClosed`, the
-// feed is closed); all that was taken is merged when it returns.
+// feed is closed); all that was taken is merged when it returns. Fed at
+// once, the pieces are merged after all are judged, by the calling thread:
+// the workers then never stop to merge, and no bytes wait to be let go.
 void RegisterScreener::Work(bool untilClosed) {
     pool_->RunOnAll([&](unsigned) { ServePieces(untilClosed); });
-    std::lock_guard lock(flow_->mutex);
+    std::unique_lock lock(flow_->mutex);
+    if (!untilClosed) MergeDone(lock);
     if (flow_->failure) std::rethrow_exception(flow_->failure);
 }
 
@@ -298,7 +301,7 @@ void RegisterScreener::ServePieces(bool untilClosed) {
         const bool stops = std::any_of(chunk.results.begin(), chunk.results.end(),
                                        [](const ScreenResult& result) { return result.Stopped(); });
         if (stops) flow.firstStop = std::min(flow.firstStop, number);
-        if (!flow.merging) MergeDone(lock);
+        if (untilClosed && !flow.merging) MergeDone(lock);
     }
 }
 
