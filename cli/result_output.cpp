@@ -12,20 +12,34 @@ namespace cli {
 
 ResultOutput::Buffer::Buffer(int fd) : fd_(fd) { setp(bytes_.data(), bytes_.data() + bytes_.size()); }
 
-bool ResultOutput::Buffer::Drain() {
+bool ResultOutput::Buffer::WriteAll(const char* bytes, std::size_t count) {
     if (error) return false;
-    const char* next = pbase();
-    while (next < pptr()) {
-        const ssize_t written = ::write(fd_, next, static_cast<std::size_t>(pptr() - next));
+    for (const char* end = bytes + count; bytes < end;) {
+        const ssize_t written = ::write(fd_, bytes, static_cast<std::size_t>(end - bytes));
         if (written < 0 && errno == EINTR) continue;
         if (written <= 0) {
             error = written < 0 ? errno : EIO;
             return false;
         }
-        next += written;
+        bytes += written;
     }
+    return true;
+}
+
+bool ResultOutput::Buffer::Drain() {
+    if (!WriteAll(pbase(), static_cast<std::size_t>(pptr() - pbase()))) return false;
     setp(bytes_.data(), bytes_.data() + bytes_.size());
     return true;
+}
+
+std::streamsize ResultOutput::Buffer::xsputn(const char* bytes, std::streamsize count) {
+    if (count <= epptr() - pptr()) {
+        std::memcpy(pptr(), bytes, static_cast<std::size_t>(count));
+        pbump(static_cast<int>(count));
+        return count;
+    }
+    if (static_cast<std::size_t>(count) < bytes_.size()) return std::streambuf::xsputn(bytes, count);
+    return Drain() && WriteAll(bytes, static_cast<std::size_t>(count)) ? count : 0;
 }
 
 ResultOutput::Buffer::int_type ResultOutput::Buffer::overflow(int_type c) {

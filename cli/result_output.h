@@ -34,10 +34,14 @@ private:
 
     protected:
         int_type overflow(int_type c) override;
+        // A write larger than the buffer goes straight to the descriptor
+        // once what is buffered has: a report's lines come in large pieces.
+        std::streamsize xsputn(const char* bytes, std::streamsize count) override;
         int sync() override;
 
     private:
         bool Drain();
+        bool WriteAll(const char* bytes, std::size_t count);
 
         int fd_;
         std::array<char, 64 * 1024> bytes_{};

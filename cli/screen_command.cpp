@@ -3,12 +3,13 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
+#include <exception>
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <system_error>
 #include <thread>
+#include <vector>
 
 #include "cli/exit_codes.h"
 #include "cli/progress_line.h"
@@ -60,42 +61,32 @@ struct Block {
     std::size_t filled = 0;
     RegisterInput::Read read = RegisterInput::Read::End;
     std::string error;
+    std::uint64_t ticket = 0;  // the screen is done with the block once this is merged
 };
 
-// Reads the next block while `judge` runs; alone when no thread can be had.
-void ReadWhile(RegisterInput& input, Block& next, std::size_t blockBytes,
-               const std::function<void()>& judge) {
-    const auto read = [&] { next.read = input.ReadInto(next.bytes.get() + kCarryRoom, blockBytes, next.filled, next.error); };
-    std::optional<std::thread> reader;
-    try {
-        reader.emplace(read);
-    } catch (const std::system_error&) {
-        judge();
-        read();
-        return;
-    }
-    // The reader ends before anything judging threw leaves this frame.
-    try {
-        judge();
-    } catch (...) {
-        reader->join();
-        throw;
-    }
-    reader->join();
-}
+// Blocks are read into these in turn: while the workers judge the two
+// before, the next is read into the third.
+constexpr std::size_t kBlocksInFlight = 3;
 
-}  // namespace
-
-bool FeedRegister(RegisterInput& input, screen::RegisterScreener& screener, std::string_view leading,
-                  std::ostream& err, std::size_t blockBytes) {
-    blockBytes = std::max<std::size_t>(blockBytes, 1);
+// Reads the register block by block and queues its whole lines on the
+// screener; with `ahead` a Serve on another thread judges them meanwhile,
+// otherwise each block is judged before the next is read. A buffer is read
+// into again only once the screen is done with its last block. Gives false,
+// with the reason on `err`, when the register cannot be read.
+bool QueueRegister(RegisterInput& input, screen::RegisterScreener& screener, std::string_view leading,
+                   std::ostream& err, std::vector<Block>& blocks, std::size_t blockBytes, bool ahead) {
     ProgressLine progress(input.Size());
-    Block blocks[2]{Block(blockBytes), Block(blockBytes)};
-    std::size_t current = 0;
-    blocks[0].read = input.ReadInto(blocks[0].bytes.get() + kCarryRoom, blockBytes, blocks[0].filled, blocks[0].error);
-    std::string_view rest = leading;  // the unfinished line, in the other block
+    const auto readInto = [&](Block& block) {
+        block.read = input.ReadInto(block.bytes.get() + kCarryRoom, blockBytes, block.filled, block.error);
+    };
+    const auto queued = [&](std::uint64_t ticket) {
+        if (!ahead) screener.JudgeQueued();
+        return ticket;
+    };
+    readInto(blocks[0]);
+    std::string_view rest = leading;  // the unfinished line, in the block before
     bool dropping = false;  // inside a line too long to keep
-    for (;; current = 1 - current) {
+    for (std::size_t current = 0;; current = (current + 1) % blocks.size()) {
         Block& block = blocks[current];
         if (block.read == RegisterInput::Read::Failed) {
             progress.Clear();
@@ -107,33 +98,71 @@ bool FeedRegister(RegisterInput& input, screen::RegisterScreener& screener, std:
         // An empty carry may have no bytes at all to point to.
         if (!rest.empty()) std::memmove(start, rest.data(), rest.size());
         std::string_view data(start, rest.size() + block.filled);
-        ReadWhile(input, blocks[1 - current], blockBytes, [&] {
+        if (dropping && screen::CompleteLinesLength(data) == 0) {
+            data = PartialLineEnd(data);
+        } else {
             if (dropping) {
-                if (screen::CompleteLinesLength(data) == 0) {
-                    data = PartialLineEnd(data);
-                    return;
-                }
                 data.remove_prefix(screen::FirstLineLength(data));
-                screener.FeedOverlongLine();
+                queued(screener.SubmitOverlongLine());
                 dropping = false;
             }
             const std::size_t complete = screen::CompleteLinesLength(data);
-            screener.Feed(data.substr(0, complete));
+            block.ticket = queued(screener.Submit(data.substr(0, complete)));
             data.remove_prefix(complete);
             // A line with its CR may take one byte more than the longest kept.
             if (data.size() - screener.ByteOrderMarkBefore(data) > screen::kLongestRegisterLine + 1) {
                 data = PartialLineEnd(data);
                 dropping = true;
             }
-        });
+        }
         rest = data;
-        if (screener.Stopped()) break;
         progress.Update(screener.LinesDone(), input.BytesRead());
+        Block& next = blocks[(current + 1) % blocks.size()];
+        screener.WaitMerged(next.ticket);
+        if (screener.Stopped()) break;
+        readInto(next);
     }
     progress.Clear();
-    if (dropping) screener.FeedOverlongLine();
-    else screener.Feed(rest);
+    if (dropping) queued(screener.SubmitOverlongLine());
+    else queued(screener.Submit(rest));
     return true;
+}
+
+}  // namespace
+
+bool FeedRegister(RegisterInput& input, screen::RegisterScreener& screener, std::string_view leading,
+                  std::ostream& err, std::size_t blockBytes) {
+    blockBytes = std::max<std::size_t>(blockBytes, 1);
+    // The blocks outlive every worker that judges their lines.
+    std::vector<Block> blocks;
+    for (std::size_t b = 0; b < kBlocksInFlight; ++b) blocks.emplace_back(blockBytes);
+    bool readable = false;
+    std::exception_ptr failure;
+    std::optional<std::thread> reader;
+    try {
+        reader.emplace([&] {
+            try {
+                readable = QueueRegister(input, screener, leading, err, blocks, blockBytes, true);
+            } catch (...) {
+                failure = std::current_exception();
+            }
+            screener.CloseFeed();
+        });
+    } catch (const std::system_error&) {
+        // No thread to read ahead: each block is judged before the next is read.
+        return QueueRegister(input, screener, leading, err, blocks, blockBytes, false);
+    }
+    // The reader ends before anything judging threw leaves this frame: a
+    // failed screen lets it go on to its end, reading no more.
+    try {
+        screener.Serve();
+    } catch (...) {
+        reader->join();
+        throw;
+    }
+    reader->join();
+    if (failure) std::rethrow_exception(failure);
+    return readable;
 }
 
 namespace {
@@ -281,7 +310,7 @@ int ScreenAndReport(const ScreenRequest& request, const std::vector<CandidateLin
                 StopOf(results, settings.candidates, request.candidatesPath.has_value(), err)) {
             return *stop;
         }
-        const ScreenReport report{request, candidates, results, tables, input.Size()};
+        const ScreenReport report{request, candidates, results, tables, input.Size(), &screener.Workers()};
         WriteScreenReport(report, out);
         // A summary after lost results would read as a complete screen.
         if (!out.Finish()) return ReportWriteFailure(out, err);

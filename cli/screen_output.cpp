@@ -67,7 +67,7 @@ void WriteLines(const ScreenReport& report, std::ostream& out) {
         report,
         [&](const CandidateLine& candidate, const screen::ScreenResult& result) {
             screen::WriteReadings(result.readings, Listed(report, result), format,
-                                  SeveralCandidates(report) ? &candidate.name : nullptr, out);
+                                  SeveralCandidates(report) ? &candidate.name : nullptr, out, report.workers);
         },
         [](const CandidateLine&) {});
 }

@@ -31,6 +31,7 @@ struct ScreenReport {
     const screen::RegisterResults& results;
     const engine::LoadedTables& tables;
     std::optional<std::uint64_t> registerBytes;
+    screen::WorkerPool* workers = nullptr;  // to make the lines of the report
 };
 
 // The listed marks of every screened candidate in file order, as TSV, JSON

@@ -63,11 +63,17 @@ void KeptReadings::push_back(const ScreenedReading& r) {
     Add(r.line, r.id, r.reading, r.judged.mark1, r.judged.mark2, r.judged.valueN, r.judged.valueT);
 }
 
-void KeptReadings::Append(const KeptReadings& other, std::uint64_t lineOffset) {
-    for (const KeptRecord& record : other.records_) {
-        Add(record.line + lineOffset, record.Id(), record.Reading(), record.Mark1(), record.Mark2(), record.valueN,
-            record.valueT);
+void KeptReadings::Adopt(KeptReadings&& other, std::uint64_t lineOffset) {
+    if (other.blocks_.empty()) return;
+    for (KeptRecord record : other.records_) {
+        record.line += lineOffset;
+        records_.push_back(record);
     }
+    for (std::unique_ptr<char[]>& block : other.blocks_) blocks_.push_back(std::move(block));
+    // What is added from here on goes after the adopted text.
+    blockSize_ = other.blockSize_;
+    blockUsed_ = other.blockUsed_;
+    other = KeptReadings();
 }
 
 ScreenedReading KeptReadings::operator[](std::size_t i) const {

@@ -54,14 +54,22 @@ public:
     void Add(std::uint64_t line, std::string_view id, std::string_view reading, std::string_view mark1,
              std::string_view mark2, std::int32_t valueN, std::int32_t valueT);
     void push_back(const ScreenedReading& reading);
-    // Adds every reading of `other`, in its order, with `lineOffset` added to
-    // its line numbers.
-    void Append(const KeptReadings& other, std::uint64_t lineOffset);
+    // Takes every reading of `other` after these, in its order, with
+    // `lineOffset` added to its line numbers; their text stays where it is.
+    void Adopt(KeptReadings&& other, std::uint64_t lineOffset);
 
     std::size_t size() const { return records_.size(); }
     bool empty() const { return records_.empty(); }
     const KeptRecord& Record(std::size_t i) const { return records_[i]; }
     ScreenedReading operator[](std::size_t i) const;
+    // Asks for a record, or its text, ahead of reading it: readings listed
+    // by rank are read out of register order, where nearly every one would
+    // otherwise wait for memory.
+    void PrefetchRecord(std::size_t i) const { __builtin_prefetch(&records_[i]); }
+    void PrefetchText(std::size_t i) const {
+        __builtin_prefetch(records_[i].text);
+        __builtin_prefetch(records_[i].text + kCacheLine);
+    }
 
     class Iterator {
     public:
@@ -84,6 +92,9 @@ public:
     Iterator end() const { return {this, records_.size()}; }
 
 private:
+    // An ID, a reading and two names seldom take more than two of these.
+    static constexpr std::size_t kCacheLine = 64;
+
     char* Room(std::size_t bytes);
 
     std::deque<KeptRecord> records_;

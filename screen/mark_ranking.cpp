@@ -31,15 +31,36 @@ std::vector<std::uint32_t> RankedReadings(const KeptReadings& readings) {
     return ranked;
 }
 
-}  // namespace
+// When the ids come in order (as exports mostly keep them), each mark's
+// readings stand together in the register: its best is the lowest ranked of
+// its run, found in one pass. Marks the others in `best` (by rank) and gives
+// true; false as soon as an id comes before the one ahead of it (what was
+// marked by then holds still: no reading beaten within its mark is best).
+bool MarkBestOfRuns(const KeptReadings& readings, const std::vector<std::uint32_t>& rankOf, std::vector<bool>& best) {
+    std::string_view runId;
+    std::uint32_t runBest = 0;
+    for (std::uint32_t i = 0; i < rankOf.size(); ++i) {
+        const std::string_view id = readings.Record(i).Id();
+        if (id.empty()) continue;
+        if (runId.empty() || id > runId) {
+            runId = id;
+            runBest = rankOf[i];
+        } else if (id == runId) {
+            best[std::max(runBest, rankOf[i])] = false;
+            runBest = std::min(runBest, rankOf[i]);
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
 
-std::vector<std::uint32_t> RankMarks(const KeptReadings& readings, std::optional<std::size_t> top) {
-    const std::vector<std::uint32_t> ranked = RankedReadings(readings);
-    std::vector<std::uint32_t> rankOf(ranked.size());
-    for (std::uint32_t r = 0; r < ranked.size(); ++r) rankOf[ranked[r]] = r;
-    // The readings with an id by the id's hash, then by rank: each mark's
-    // readings stand together, its best first. Read in register order, for
-    // the memory's sake; sorted, not hashed into a set, for speed.
+// The same for ids in any order: the readings with an id by the id's hash,
+// then by rank, so that each mark's readings stand together, its best
+// first. Read in register order, for the memory's sake; sorted, not hashed
+// into a set, for speed.
+void MarkBestByHash(const KeptReadings& readings, const std::vector<std::uint32_t>& ranked,
+                    const std::vector<std::uint32_t>& rankOf, std::vector<bool>& best) {
     std::vector<std::pair<std::uint64_t, std::uint32_t>> byMark;
     byMark.reserve(ranked.size());
     for (std::uint32_t i = 0; i < ranked.size(); ++i) {
@@ -47,7 +68,6 @@ std::vector<std::uint32_t> RankMarks(const KeptReadings& readings, std::optional
         if (!id.empty()) byMark.emplace_back(std::hash<std::string_view>{}(id), rankOf[i]);
     }
     std::sort(byMark.begin(), byMark.end());
-    std::vector<bool> best(ranked.size(), true);  // by rank
     const auto idAt = [&](std::size_t k) { return readings.Record(ranked[byMark[k].second]).Id(); };
     for (std::size_t start = 0, end = 0; start < byMark.size(); start = end) {
         for (end = start + 1; end < byMark.size() && byMark[end].first == byMark[start].first; ++end) {
@@ -63,6 +83,16 @@ std::vector<std::uint32_t> RankMarks(const KeptReadings& readings, std::optional
             }
         }
     }
+}
+
+}  // namespace
+
+std::vector<std::uint32_t> RankMarks(const KeptReadings& readings, std::optional<std::size_t> top) {
+    const std::vector<std::uint32_t> ranked = RankedReadings(readings);
+    std::vector<std::uint32_t> rankOf(ranked.size());
+    for (std::uint32_t r = 0; r < ranked.size(); ++r) rankOf[ranked[r]] = r;
+    std::vector<bool> best(ranked.size(), true);  // by rank
+    if (!MarkBestOfRuns(readings, rankOf, best)) MarkBestByHash(readings, ranked, rankOf, best);
     std::vector<std::uint32_t> listed;
     for (std::uint32_t r = 0; r < ranked.size() && !(top && listed.size() == *top); ++r) {
         if (best[r]) listed.push_back(ranked[r]);

@@ -2,6 +2,9 @@
 #include "screen/register_screen.h"
 
 #include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <iterator>
 #include <limits>
 #include <utility>
@@ -29,15 +32,38 @@ constexpr std::size_t kLongestUnfoldedReading = 4 * engine::kMaxMarkBytes;
 // readings are not folded at all.
 constexpr std::size_t kLongestFoldedReading = 4096;
 
-constexpr std::size_t kNoChunk = std::numeric_limits<std::size_t>::max();
+constexpr std::uint64_t kNoChunk = std::numeric_limits<std::uint64_t>::max();
 
 }  // namespace
 
 struct RegisterScreener::Chunk {
     std::string_view bytes;
+    bool overlong = false;              // stands for one line too long to keep
+    bool done = false;                  // judged, or passed over after a stop
     std::uint64_t lines = 0;            // every line, empty ones too
     std::vector<ScreenResult> results;  // one a candidate; line numbers counted within the chunk
     MarkTally marks;
+};
+
+// The pieces between the feeding thread and the workers. Pieces are
+// numbered in register order from the first fed; those not yet merged wait
+// here, whether queued, being judged or judged (a deque: taking from the
+// front and adding at the back leave the others where they are).
+struct RegisterScreener::Flow {
+    std::mutex mutex;
+    std::condition_variable ready;   // a piece queued, the feed closed, or a failure
+    std::condition_variable mergedMore;  // pieces merged, or a failure
+    std::deque<Chunk> pieces;
+    std::uint64_t first = 0;         // the number of pieces.front(): all before it are merging or merged
+    std::uint64_t merged = 0;        // pieces merged, from the first
+    std::uint64_t taken = 0;         // pieces handed to a worker, from the first
+    std::uint64_t firstStop = kNoChunk;  // the first piece that stopped the screen
+    bool merging = false;            // a worker is merging; others leave it to that one
+    bool closed = false;
+    std::exception_ptr failure;
+
+    std::uint64_t Queued() const { return first + pieces.size(); }
+    bool Waiting() const { return taken < Queued(); }
 };
 
 // Judges single lines against every candidate; shared by all workers (the
@@ -157,7 +183,8 @@ RegisterScreener::RegisterScreener(const ScreenSettings& settings,
     : settings_(settings),
       chunkBytes_(std::max<std::size_t>(chunkBytes, 1)),
       judge_(std::make_unique<LineJudge>(settings_, tables)),
-      pool_(std::make_unique<WorkerPool>(WorkerCount(settings.threads))) {
+      pool_(std::make_unique<WorkerPool>(WorkerCount(settings.threads))),
+      flow_(std::make_unique<Flow>()) {
     results_.marks = MarkTally(settings.markMemory);
     results_.candidates.resize(judge_->Candidates());
     for (ScreenResult& result : results_.candidates) result.similarMarks = MarkTally(settings.markMemory);
@@ -185,82 +212,183 @@ std::size_t RegisterScreener::ByteOrderMarkBefore(std::string_view lines) const 
 }
 
 void RegisterScreener::Feed(std::string_view lines) {
-    if (Stopped() || lines.empty()) return;
+    Submit(lines);
+    Work(false);
+}
+
+std::uint64_t RegisterScreener::Submit(std::string_view lines) {
+    if (Stopped() || lines.empty()) return Queue({}, false);
     lines = WithoutHeader(lines);
-    std::vector<Chunk> chunks;
+    std::uint64_t ticket = 0;
     while (!lines.empty()) {
         std::size_t end = std::min(chunkBytes_, lines.size());
         // An LF right at the cut belongs to the CR before it.
         if (end < lines.size()) end += FirstLineLength(lines.substr(end));
-        Chunk& chunk = chunks.emplace_back();
-        chunk.bytes = lines.substr(0, end);
-        chunk.marks = MarkTally(settings_.markMemory);
-        chunk.marks.ReadsFrom(chunk.bytes);
-        chunk.results.resize(judge_->Candidates());
-        for (ScreenResult& result : chunk.results) {
-            result.similarMarks = MarkTally(settings_.markMemory);
-            result.similarMarks.ReadsFrom(chunk.bytes);
-        }
+        ticket = Queue(lines.substr(0, end), false);
         lines.remove_prefix(end);
     }
-
-    std::atomic<std::size_t> next{0};
-    std::atomic<std::size_t> firstStop{kNoChunk};
-    pool_->RunOnAll([&](unsigned) {
-        for (std::size_t c = next++; c < chunks.size(); c = next++) {
-            // Nothing after a stop is needed.
-            if (c > firstStop.load()) continue;
-            Chunk& chunk = chunks[c];
-            LineCutter cutter(chunk.bytes);
-            for (std::string_view line; cutter.Next(line);) {
-                ++chunk.lines;
-                if (line.empty()) continue;
-                if (!judge_->Judge(line, chunk.lines, chunk)) {
-                    std::size_t stop = firstStop.load();
-                    while (c < stop && !firstStop.compare_exchange_weak(stop, c)) {
-                    }
-                    break;
-                }
-            }
-            linesDone_.fetch_add(chunk.lines, std::memory_order_relaxed);
-        }
-    });
-    Merge(chunks);
+    return ticket;
 }
 
-void RegisterScreener::Merge(std::vector<Chunk>& chunks) {
-    for (Chunk& chunk : chunks) {
-        const std::uint64_t offset = linesBefore_;
-        linesBefore_ += chunk.lines;
-        results_.marks.Merge(std::move(chunk.marks));
-        for (std::size_t c = 0; c < chunk.results.size(); ++c) {
-            ScreenResult& part = chunk.results[c];
-            ScreenResult& whole = results_.candidates[c];
-            whole.readingsRead += part.readingsRead;
-            whole.judged += part.judged;
-            whole.similar += part.similar;
-            whole.otherGoods += part.otherGoods;
-            whole.malformedGroupCodes += part.malformedGroupCodes;
-            whole.similarMarks.Merge(std::move(part.similarMarks));
-            for (std::size_t r = 0; r < kSkipReasonCount; ++r) whole.skipped[r] += part.skipped[r];
-            for (SkippedLine& skipped : part.skippedLines) skipped.line += offset;
-            whole.readings.Append(part.readings, offset);
-            std::move(part.skippedLines.begin(), part.skippedLines.end(), std::back_inserter(whole.skippedLines));
-            if (part.tableFailure) {
-                whole.tableFailure = part.tableFailure;
-                whole.tableFailure->line += offset;
-            }
-            whole.stoppedAtSkip = part.stoppedAtSkip;
-            stopped_ = stopped_ || whole.Stopped();
-            KeepBest(whole);
-        }
-        if (stopped_) break;
+std::uint64_t RegisterScreener::SubmitOverlongLine() {
+    if (Stopped()) return Queue({}, false);
+    started_ = true;
+    return Queue({}, true);
+}
+
+// Queues one piece (none for empty bytes that stand for no line) and gives
+// the ticket of all queued so far.
+std::uint64_t RegisterScreener::Queue(std::string_view bytes, bool overlong) {
+    std::lock_guard lock(flow_->mutex);
+    if (bytes.empty() && !overlong) return flow_->Queued();
+    Chunk& chunk = flow_->pieces.emplace_back();
+    chunk.bytes = bytes;
+    chunk.overlong = overlong;
+    chunk.marks = MarkTally(settings_.markMemory);
+    chunk.marks.ReadsFrom(chunk.bytes);
+    chunk.results.resize(judge_->Candidates());
+    for (ScreenResult& result : chunk.results) {
+        result.similarMarks = MarkTally(settings_.markMemory);
+        result.similarMarks.ReadsFrom(chunk.bytes);
     }
+    flow_->ready.notify_one();
+    return flow_->Queued();
+}
+
+void RegisterScreener::WaitMerged(std::uint64_t ticket) {
+    std::unique_lock lock(flow_->mutex);
+    flow_->mergedMore.wait(lock, [&] { return flow_->merged >= ticket || flow_->failure; });
+}
+
+void RegisterScreener::JudgeQueued() { Work(false); }
+
+void RegisterScreener::Serve() { Work(true); }
+
+void RegisterScreener::CloseFeed() {
+    {
+        std::lock_guard lock(flow_->mutex);
+        flow_->closed = true;
+    }
+    flow_->ready.notify_all();
+}
+
+// Every worker judges pieces until none is queued (and, `untilClosed`, the
+// feed is closed); all that was taken is merged when it returns. Fed at
+// once, the pieces are merged after all are judged, by the calling thread:
+// the workers then never stop to merge, and no bytes wait to be let go.
+void RegisterScreener::Work(bool untilClosed) {
+    pool_->RunOnAll([&](unsigned) { ServePieces(untilClosed); });
+    std::unique_lock lock(flow_->mutex);
+    if (!untilClosed) MergeDone(lock);
+    if (flow_->failure) std::rethrow_exception(flow_->failure);
+}
+
+void RegisterScreener::ServePieces(bool untilClosed) {
+    Flow& flow = *flow_;
+    std::unique_lock lock(flow.mutex);
+    for (;;) {
+        flow.ready.wait(lock, [&] { return flow.Waiting() || flow.closed || !untilClosed || flow.failure; });
+        if (flow.failure || !flow.Waiting()) return;
+        const std::uint64_t number = flow.taken++;
+        Chunk& chunk = flow.pieces[number - flow.first];
+        // Nothing after a stop is needed.
+        const bool needed = number < flow.firstStop;
+        lock.unlock();
+        try {
+            if (needed) JudgeChunk(chunk);
+        } catch (...) {
+            lock.lock();
+            if (!flow.failure) flow.failure = std::current_exception();
+            stopped_ = true;
+            flow.ready.notify_all();
+            flow.mergedMore.notify_all();
+            return;
+        }
+        lock.lock();
+        chunk.done = true;
+        const bool stops = std::any_of(chunk.results.begin(), chunk.results.end(),
+                                       [](const ScreenResult& result) { return result.Stopped(); });
+        if (stops) flow.firstStop = std::min(flow.firstStop, number);
+        if (untilClosed && !flow.merging) MergeDone(lock);
+    }
+}
+
+void RegisterScreener::JudgeChunk(Chunk& chunk) {
+    if (chunk.overlong) {
+        chunk.lines = 1;
+        for (ScreenResult& result : chunk.results) ++result.readingsRead;
+        judge_->SkipAll(SkipReason::LineTooLong, 1, chunk);
+    } else {
+        LineCutter cutter(chunk.bytes);
+        for (std::string_view line; cutter.Next(line);) {
+            ++chunk.lines;
+            if (line.empty()) continue;
+            if (!judge_->Judge(line, chunk.lines, chunk)) break;
+        }
+    }
+    linesDone_.fetch_add(chunk.lines, std::memory_order_relaxed);
+}
+
+// Merges the judged pieces at the front, in order, until one is not judged
+// yet; the worker that judges that one goes on from there. The lock is let
+// go while a piece is merged, so that the others can take pieces meanwhile.
+void RegisterScreener::MergeDone(std::unique_lock<std::mutex>& lock) {
+    Flow& flow = *flow_;
+    flow.merging = true;
+    while (!flow.pieces.empty() && flow.pieces.front().done && !flow.failure) {
+        Chunk chunk = std::move(flow.pieces.front());
+        flow.pieces.pop_front();
+        ++flow.first;
+        lock.unlock();
+        try {
+            if (!stopped_) Merge(chunk);
+        } catch (...) {
+            lock.lock();
+            if (!flow.failure) flow.failure = std::current_exception();
+            stopped_ = true;
+            flow.ready.notify_all();
+            break;
+        }
+        lock.lock();
+        ++flow.merged;
+        flow.mergedMore.notify_all();
+    }
+    flow.merging = false;
+    flow.mergedMore.notify_all();
+}
+
+void RegisterScreener::Merge(Chunk& chunk) {
+    const std::uint64_t offset = linesBefore_;
+    linesBefore_ += chunk.lines;
+    results_.marks.Merge(std::move(chunk.marks));
+    bool stops = false;
+    for (std::size_t c = 0; c < chunk.results.size(); ++c) {
+        ScreenResult& part = chunk.results[c];
+        ScreenResult& whole = results_.candidates[c];
+        whole.readingsRead += part.readingsRead;
+        whole.judged += part.judged;
+        whole.similar += part.similar;
+        whole.otherGoods += part.otherGoods;
+        whole.malformedGroupCodes += part.malformedGroupCodes;
+        whole.similarMarks.Merge(std::move(part.similarMarks));
+        for (std::size_t r = 0; r < kSkipReasonCount; ++r) whole.skipped[r] += part.skipped[r];
+        for (SkippedLine& skipped : part.skippedLines) skipped.line += offset;
+        whole.readings.Adopt(std::move(part.readings), offset);
+        std::move(part.skippedLines.begin(), part.skippedLines.end(), std::back_inserter(whole.skippedLines));
+        if (part.tableFailure) {
+            whole.tableFailure = part.tableFailure;
+            whole.tableFailure->line += offset;
+        }
+        whole.stoppedAtSkip = part.stoppedAtSkip;
+        stops = stops || whole.Stopped();
+        KeepBest(whole);
+    }
+    if (stops) stopped_ = true;
 }
 
 // Trims a candidate's kept readings to those of the best marks once they are
 // twice as many, so that trimming costs little per reading and memory stays
-// within twice the number asked for, beside one block's readings. A reading
+// within twice the number asked for, beside one piece's readings. A reading
 // that is not among them now never will be: later lines only add rivals, and
 // a later reading of its mark is kept on its own merits.
 void RegisterScreener::KeepBest(ScreenResult& result) const {
@@ -278,19 +406,8 @@ void RegisterScreener::KeepBest(ScreenResult& result) const {
     result.readings = std::move(trimmed);
 }
 
-void RegisterScreener::FeedOverlongLine() {
-    if (Stopped()) return;
-    started_ = true;
-    std::vector<Chunk> chunks(1);
-    chunks[0].lines = 1;
-    chunks[0].results.resize(judge_->Candidates());
-    for (ScreenResult& result : chunks[0].results) ++result.readingsRead;
-    judge_->SkipAll(SkipReason::LineTooLong, 1, chunks[0]);
-    linesDone_.fetch_add(1, std::memory_order_relaxed);
-    Merge(chunks);
-}
-
 RegisterResults RegisterScreener::Finish() {
+    Work(false);
     results_.marks.Seal(pool_.get());
     for (ScreenResult& result : results_.candidates) result.similarMarks.Seal();
     return std::move(results_);

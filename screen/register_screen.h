@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -91,10 +92,16 @@ struct RegisterResults {
 };
 
 // Screens a register piece by piece against its candidates, reading every
-// line once and spreading each piece over all workers. Results come out in
-// register order whatever the number of workers. A table failure, or under
-// stopAtFirstSkip a line that some candidate cannot judge, stops the screen
-// at the first such line; the counts are then those of the lines before it.
+// line once. Pieces flow to the workers as they are fed, across the blocks
+// of a streamed register, and each is merged into the results, in register
+// order, by the worker that finishes the next one due: no worker waits for
+// the others at the end of a block. Results come out in register order
+// whatever the number of workers. A table failure, or under stopAtFirstSkip
+// a line that some candidate cannot judge, stops the screen at the first
+// such line; the counts are then those of the lines before it.
+//
+// Lines are fed by one thread at a time. Feed screens them at once; Submit
+// only queues them, for the workers of a Serve running on another thread.
 class RegisterScreener {
 public:
     // `chunkBytes` is the size of the pieces handed to the workers; only the
@@ -103,38 +110,63 @@ public:
                      std::size_t chunkBytes = kChunkBytes);
     ~RegisterScreener();
 
-    // Screens whole lines. Every piece but the register's last ends with a
-    // line break, and one that ends with CR is not followed by an LF.
+    // Screens whole lines with every worker and returns once they are
+    // merged. Every piece but the register's last ends with a line break,
+    // and one that ends with CR is not followed by an LF.
     void Feed(std::string_view lines);
-    // Counts one line that was too long to keep as skipped.
-    void FeedOverlongLine();
+    // Queues whole lines as Feed takes them; their bytes must stay until
+    // WaitMerged(the ticket given) returns, or Serve does.
+    std::uint64_t Submit(std::string_view lines);
+    // Queues one line that was too long to keep, to be counted as skipped.
+    std::uint64_t SubmitOverlongLine();
+    // Returns once every piece queued up to `ticket` is merged, or the
+    // screen has failed (Stopped).
+    void WaitMerged(std::uint64_t ticket);
+    // Judges what is queued with every worker and returns once it is merged.
+    void JudgeQueued();
+    // Judges what is queued with every worker, the calling thread one of
+    // them, until CloseFeed; throws what a worker threw (running out of
+    // memory). Nothing queued is judged after it returns.
+    void Serve();
+    // Nothing more will be queued: Serve returns once all is merged.
+    void CloseFeed();
     // The bytes of a byte order mark that the screen drops from the front
     // of `lines` when they are the first it is fed: no part of the first
     // line, so no part of its length either.
     std::size_t ByteOrderMarkBefore(std::string_view lines) const;
 
-    bool Stopped() const { return stopped_; }
+    // The screen has stopped, or failed: nothing more fed counts.
+    bool Stopped() const { return stopped_.load(std::memory_order_acquire); }
     // Lines handled so far; safe to read from another thread.
     std::uint64_t LinesDone() const { return linesDone_.load(std::memory_order_relaxed); }
 
     RegisterResults Finish();
+    // The workers, for what follows the screen (formatting its report).
+    WorkerPool& Workers() const { return *pool_; }
 
 private:
     struct Chunk;
+    struct Flow;
     class LineJudge;
 
     std::string_view WithoutHeader(std::string_view lines);
-    void Merge(std::vector<Chunk>& chunks);
+    std::uint64_t Queue(std::string_view lines, bool overlong);
+    void Work(bool untilClosed);
+    void ServePieces(bool untilClosed);
+    void JudgeChunk(Chunk& chunk);
+    void MergeDone(std::unique_lock<std::mutex>& lock);
+    void Merge(Chunk& chunk);
     void KeepBest(ScreenResult& result) const;
 
     ScreenSettings settings_;
     std::size_t chunkBytes_;
     std::unique_ptr<LineJudge> judge_;
     std::unique_ptr<WorkerPool> pool_;
-    std::uint64_t linesBefore_ = 0;
+    std::unique_ptr<Flow> flow_;
+    std::uint64_t linesBefore_ = 0;  // of the pieces merged; the merging worker's
     std::atomic<std::uint64_t> linesDone_{0};
     bool started_ = false;  // the register's first bytes have been fed
-    bool stopped_ = false;
+    std::atomic<bool> stopped_{false};
     RegisterResults results_;
 };
 

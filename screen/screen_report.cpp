@@ -11,6 +11,7 @@
 
 #include "platform/text/cp932_text.h"
 #include "screen/mark_ranking.h"
+#include "screen/sliced_output.h"
 
 namespace screen {
 namespace {
@@ -30,17 +31,22 @@ void AppendUtf8Of(std::string_view cp932, std::string& out) {
         out += platform::Cp932ToUtf8(cp932);
         return;
     }
+    // Room for three bytes a character, written in place and cut to size.
+    const std::size_t start = out.size();
+    out.resize(start + 3 * cp932.size());
+    char* to = out.data() + start;
     for (const char c : cp932) {
         const auto byte = static_cast<unsigned char>(c);
         if (byte < 0x80) {
-            out += c;
+            *to++ = c;
             continue;
         }
         // U+FF61..U+FF9F: EF BD A1..BF, EF BE 80..9F.
-        out += '\xEF';
-        out += static_cast<char>(byte < 0xC0 ? 0xBD : 0xBE);
-        out += static_cast<char>(byte < 0xC0 ? byte : byte - 0x40);
+        *to++ = '\xEF';
+        *to++ = static_cast<char>(byte < 0xC0 ? 0xBD : 0xBE);
+        *to++ = static_cast<char>(byte < 0xC0 ? byte : byte - 0x40);
     }
+    out.resize(static_cast<std::size_t>(to - out.data()));
 }
 
 std::string Utf8Of(std::string_view cp932) {
@@ -125,14 +131,25 @@ void AppendJsonLine(const KeptRecord& r, std::uint32_t readings, const std::stri
 }  // namespace
 
 std::vector<ListedMark> ListedMarks(const ScreenResult& result, const MarkTally& marks, std::optional<std::size_t> top) {
-    const std::vector<std::uint32_t> ranked = RankMarks(result.readings, top);
+    const KeptReadings& kept = result.readings;
+    const std::vector<std::uint32_t> ranked = RankMarks(kept, top);
+    // The tally is asked for the ids in register order, where they lie one
+    // after the other in memory, rather than by rank, where each is a miss.
+    constexpr std::uint32_t kUnlisted = std::numeric_limits<std::uint32_t>::max();
+    std::vector<std::uint32_t> rankOf(kept.size(), kUnlisted);
+    for (std::uint32_t m = 0; m < ranked.size(); ++m) rankOf[ranked[m]] = m;
     std::vector<std::string_view> ids;
+    std::vector<std::uint32_t> ranks;
     ids.reserve(ranked.size());
-    for (const std::uint32_t index : ranked) ids.push_back(result.readings.Record(index).Id());
+    ranks.reserve(ranked.size());
+    for (std::uint32_t i = 0; i < rankOf.size(); ++i) {
+        if (rankOf[i] == kUnlisted) continue;
+        ids.push_back(kept.Record(i).Id());
+        ranks.push_back(rankOf[i]);
+    }
     const std::vector<std::uint32_t> readings = marks.ReadingsOfEach(ids);
-    std::vector<ListedMark> listed;
-    listed.reserve(ranked.size());
-    for (std::size_t m = 0; m < ranked.size(); ++m) listed.push_back({ranked[m], readings[m]});
+    std::vector<ListedMark> listed(ranked.size());
+    for (std::size_t k = 0; k < ranks.size(); ++k) listed[ranks[k]] = {ranked[ranks[k]], readings[k]};
     return listed;
 }
 
@@ -143,22 +160,24 @@ void WriteReadingsHeader(ReportFormat format, bool candidateColumn, std::ostream
 }
 
 void WriteReadings(const KeptReadings& readings, const std::vector<ListedMark>& listed, ReportFormat format,
-                   const std::string* candidate, std::ostream& out) {
-    // Lines are made in one buffer and written a buffer at a time.
-    constexpr std::size_t kFlushBytes = 64 * 1024;
-    std::string buffer;
-    buffer.reserve(2 * kFlushBytes);
-    for (const ListedMark& mark : listed) {
-        const KeptRecord& record = readings.Record(mark.index);
-        if (format == ReportFormat::Tsv) AppendTsvLine(record, mark.readings, candidate, buffer);
-        else AppendJsonLine(record, mark.readings, candidate, buffer);
-        if (buffer.size() < kFlushBytes) continue;
-        out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-        buffer.clear();
-        // Once a write has failed nothing more can reach the output.
-        if (!out) return;
-    }
-    out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
+                   const std::string* candidate, std::ostream& out, WorkerPool* pool) {
+    // Slices of about half a megabyte: few enough to cost nothing to hand
+    // out, small enough to keep every worker busy to the end.
+    constexpr std::size_t kSliceMarks = 4096;
+    // Records this many marks ahead are asked for, their texts half as many.
+    constexpr std::size_t kAhead = 16;
+    // A line takes a little more than a hundred bytes.
+    constexpr std::size_t kSliceBytes = kSliceMarks * 160;
+    WriteInSlices(pool, listed.size(), kSliceMarks, [&](std::size_t first, std::size_t end, std::string& buffer) {
+        buffer.reserve(kSliceBytes);
+        for (std::size_t m = first; m < end; ++m) {
+            if (m + kAhead < end) readings.PrefetchRecord(listed[m + kAhead].index);
+            if (m + kAhead / 2 < end) readings.PrefetchText(listed[m + kAhead / 2].index);
+            const KeptRecord& record = readings.Record(listed[m].index);
+            if (format == ReportFormat::Tsv) AppendTsvLine(record, listed[m].readings, candidate, buffer);
+            else AppendJsonLine(record, listed[m].readings, candidate, buffer);
+        }
+    }, out);
 }
 
 void WriteSummary(const ScreenResult& result, const MarkTally& marks, bool groups, bool lineByLine,

@@ -12,6 +12,8 @@
 
 namespace screen {
 
+class WorkerPool;
+
 // TSV and JSON lines are written here; CSV (csv_report.h) and HTML
 // (html_report.h) from report rows.
 enum class ReportFormat { Tsv, JsonLines, Csv, Html };
@@ -34,10 +36,10 @@ std::vector<ListedMark> ListedMarks(const ScreenResult& result, const MarkTally&
 void WriteReadingsHeader(ReportFormat format, bool candidateColumn, std::ostream& out);
 
 // The listed marks as TSV lines or as one JSON object a line, all UTF-8,
-// with `candidate` in its column when given. Stops at the first write that
-// fails.
+// with `candidate` in its column when given; made on the workers of `pool`
+// when given, written in order. Stops at the first write that fails.
 void WriteReadings(const KeptReadings& readings, const std::vector<ListedMark>& listed, ReportFormat format,
-                   const std::string* candidate, std::ostream& out);
+                   const std::string* candidate, std::ostream& out, WorkerPool* pool = nullptr);
 
 // What was read, judged, found similar and skipped, by reason; the marks
 // read and those with a similar reading; with `groups`, the lines of other
