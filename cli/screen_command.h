@@ -18,9 +18,9 @@ namespace cli {
 class RegisterInput;
 class ResultOutput;
 
-// The register is read this much at a time, into one of two buffers while
-// the workers judge the other.
-inline constexpr std::size_t kRegisterBlockBytes = 8 * 1024 * 1024;
+// The register is read this much at a time, into one of three buffers while
+// the workers judge the others; larger blocks cost memory and gain nothing.
+inline constexpr std::size_t kRegisterBlockBytes = 4 * 1024 * 1024;
 
 struct ScreenRequest {
     // The candidate and the layout's columns are filled in by RunScreen.
