@@ -31,7 +31,7 @@
 namespace cli {
 namespace {
 
-// Each of the two buffers keeps room in front for the unfinished line of the
+// Each buffer keeps room in front for the unfinished line of the
 // block before.
 constexpr std::size_t kCarryRoom = screen::kLongestRegisterLine + 2;
 
