@@ -185,6 +185,30 @@ std::vector<std::string> IdsOutOfOrderAtTheEnd() {
     return ids;
 }
 
+// In order for many tallies' worth of hashes, then one early mark again:
+// the hashes written as they came are grouped after all.
+std::vector<std::string> IdsOutOfOrderAfterSpilling() {
+    std::vector<std::string> ids = IdsInOrder();
+    ids.insert(ids.begin() + static_cast<std::ptrdiff_t>(ids.size() / 2), "R7");
+    return ids;
+}
+
+// Out of order only where two pieces meet: in pieces of seven lines the
+// fourth starts with R8, after the third ended with R11.
+std::vector<std::string> IdsOutOfOrderAcrossAPieceJoin() {
+    std::vector<std::string> ids = IdsInOrder();
+    ids.insert(ids.begin() + 21, "R8");
+    return ids;
+}
+
+// Every piece ends and the next begins with one mark: in order throughout,
+// each mark's readings on both sides of a join.
+std::vector<std::string> IdsRunningAcrossJoins() {
+    std::vector<std::string> ids;
+    for (int m = 1; m <= kSpilledMarks; ++m) ids.insert(ids.end(), 7, "R" + std::to_string(m));
+    return ids;
+}
+
 class SpilledTally : public ::testing::TestWithParam<SpillCase> {};
 
 // What counting every id by name gives.
@@ -245,7 +269,10 @@ INSTANTIATE_TEST_SUITE_P(Orders, SpilledTally,
                          ::testing::Values(SpillCase{"InOrder", IdsInOrder}, SpillCase{"Reversed", IdsReversed},
                                            SpillCase{"Shuffled", IdsShuffled},
                                            SpillCase{"RepeatedRuns", IdsInRepeatedRuns},
-                                           SpillCase{"OutOfOrderAtTheEnd", IdsOutOfOrderAtTheEnd}),
+                                           SpillCase{"OutOfOrderAtTheEnd", IdsOutOfOrderAtTheEnd},
+                                           SpillCase{"OutOfOrderAfterSpilling", IdsOutOfOrderAfterSpilling},
+                                           SpillCase{"OutOfOrderAcrossAPieceJoin", IdsOutOfOrderAcrossAPieceJoin},
+                                           SpillCase{"RunningAcrossJoins", IdsRunningAcrossJoins}),
                          [](const ::testing::TestParamInfo<SpillCase>& row) { return std::string(row.param.name); });
 
 // A temporary directory that is not there: the hashes stay in memory, the
