@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <atomic>
 #include <functional>
 #include <numeric>
@@ -19,28 +21,35 @@ namespace {
 
 std::uint64_t IdHash(std::string_view id) { return XXH3_64bits(id.data(), id.size()); }
 
-// The bytes of `id` from `at` on, the first of them highest, as one word
-// of `width` bytes (at most eight, all inside `id`).
-std::uint64_t WordAt(std::string_view id, std::size_t at, std::size_t width) {
-    std::uint64_t word = 0;
-    for (std::size_t i = 0; i < width; ++i) word = word << 8 | static_cast<unsigned char>(id[at + i]);
-    return word;
+// A word's worth of the bytes of `id` from `at` on, the first of them
+// highest.
+template <typename Word>
+Word WordAt(std::string_view id, std::size_t at) {
+    Word word = 0;
+    std::memcpy(&word, id.data() + at, sizeof(word));
+    if constexpr (std::endian::native == std::endian::big) return word;
+    else if constexpr (sizeof(Word) == 8) return __builtin_bswap64(word);
+    else return __builtin_bswap32(word);
 }
 
-// Ids of one width up to 16 bytes, compared as two words that overlap for
-// ids under 16 bytes (the bytes they share compare alike in both): most ids
-// are short, and a call to compare them costs more than comparing them.
-int SameWidthOrder(std::string_view a, std::string_view b) {
-    constexpr std::size_t kWord = sizeof(std::uint64_t);
-    if (a.size() > 2 * kWord) return a.compare(b);
-    const std::size_t width = std::min(a.size(), kWord);
-    const std::size_t second = a.size() - width;
-    for (const std::size_t at : {std::size_t{0}, second}) {
-        const std::uint64_t x = WordAt(a, at, width);
-        const std::uint64_t y = WordAt(b, at, width);
+// Ids of one width, from one to two words, compared as two words that
+// overlap under two words (the bytes they share compare alike in both).
+template <typename Word>
+int TwoWordOrder(std::string_view a, std::string_view b) {
+    for (const std::size_t at : {std::size_t{0}, a.size() - sizeof(Word)}) {
+        const Word x = WordAt<Word>(a, at);
+        const Word y = WordAt<Word>(b, at);
         if (x != y) return x < y ? -1 : 1;
     }
     return 0;
+}
+
+// Most ids are under 16 bytes, where a call to compare them costs more than
+// comparing them.
+int SameWidthOrder(std::string_view a, std::string_view b) {
+    if (a.size() >= 8 && a.size() <= 16) return TwoWordOrder<std::uint64_t>(a, b);
+    if (a.size() >= 4 && a.size() < 8) return TwoWordOrder<std::uint32_t>(a, b);
+    return a.compare(b);
 }
 
 // The order runs are expected in, shorter ids first (numbered ids grow in

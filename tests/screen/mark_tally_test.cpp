@@ -130,7 +130,19 @@ INSTANTIATE_TEST_SUITE_P(
                       TallyCase{"OrderBrokenByAShorterId", {"R10", "R11", "R12", "R9"}},
                       TallyCase{"NoIdColumn", {"", "", "", ""}},
                       TallyCase{"SomeLinesWithoutAnId", {"R1", "", "R1", "R2", "", "R2", "R3"}},
-                      TallyCase{"OneMark", {"X", "X", "X", "X", "X"}}),
+                      TallyCase{"OneMark", {"X", "X", "X", "X", "X"}},
+                      // Ids of one width whose order is in their first byte
+                      // or their last, a mark coming back.
+                      TallyCase{"OrderBrokenAtTheStartOfFiveByteIds", {"A0009", "B0009", "A0009"}},
+                      TallyCase{"OrderBrokenAtTheEndOfFiveByteIds", {"ID002", "ID001", "ID002"}},
+                      TallyCase{"OrderBrokenAtTheStartOfNineByteIds", {"A00000009", "B00000009", "A00000009"}},
+                      TallyCase{"OrderBrokenAtTheEndOfNineByteIds", {"ID0000002", "ID0000001", "ID0000002"}},
+                      TallyCase{"OrderBrokenAtTheEndOfSixteenByteIds",
+                                {"K000000000000002", "K000000000000001", "K000000000000002"}},
+                      TallyCase{"OrderBrokenAtTheEndOfSeventeenByteIds",
+                                {"K0000000000000002", "K0000000000000001", "K0000000000000002"}},
+                      // Bytes past 0x7F come after the others.
+                      TallyCase{"OrderBrokenByAHighByte", {"ID\xEF" "00001", "ID\x41" "00001", "ID\xEF" "00001"}}),
     [](const ::testing::TestParamInfo<TallyCase>& row) { return std::string(row.param.name); });
 
 
