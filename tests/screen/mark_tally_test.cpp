@@ -304,22 +304,31 @@ TEST(SpilledTally, WithoutATemporaryDirectoryCountsInMemory) {
 }
 
 // A file that may not grow past a few kilobytes takes the first hashes and
-// fails part way: those stay in the file, the rest in memory. In a child, so
-// that the limit ends with it.
-TEST(SpilledTally, AFileSizeLimitKeepsTheRestInMemory) {
-    const auto countsUnderALimit = [] {
+// fails part way: those stay in the file, the rest in memory; in order until
+// then, those in the file are read back into memory when the order breaks.
+// In a child, so that the limit ends with it.
+class FileSizeLimit : public ::testing::TestWithParam<SpillCase> {};
+
+TEST_P(FileSizeLimit, KeepsTheRestInMemory) {
+    const auto ids = GetParam().ids;
+    const auto countsUnderALimit = [ids] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{4000, 4000};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(2);
-        const std::vector<std::string> ids = IdsShuffled();
-        const screen::MarkTally tally = SealedTiny(ids);
-        const CountedByName counted = CountByName(ids);
+        const std::vector<std::string> lines = ids();
+        const screen::MarkTally tally = SealedTiny(lines);
+        const CountedByName counted = CountByName(lines);
         const bool same = tally.Marks() == counted.marks && tally.ReadingsOfEach(counted.asked) == counted.readings;
         const bool said = tally.SpillFailure().find("File too large") != std::string::npos;
         std::_Exit(same && said ? 0 : 1);
     };
     EXPECT_EXIT(countsUnderALimit(), ::testing::ExitedWithCode(0), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Orders, FileSizeLimit,
+                         ::testing::Values(SpillCase{"Shuffled", IdsShuffled},
+                                           SpillCase{"OutOfOrderAfterSpilling", IdsOutOfOrderAfterSpilling}),
+                         [](const ::testing::TestParamInfo<SpillCase>& row) { return std::string(row.param.name); });
 
 // The files without a name this process has open.
 std::set<int> OpenUnnamedFiles() {
