@@ -100,6 +100,7 @@ void HashBuckets::Group() {
     if (grouping_ == Grouping::Grouped) return;
     grouping_ = Grouping::Grouped;
     const std::size_t ungrouped = spilled_.size();
+    if (ungrouped == 0) return;
     // The hashes in memory go first, so that memory is the room to read
     // each memory's worth back in.
     if (!memory_.empty() && failure_.empty()) Spill();
