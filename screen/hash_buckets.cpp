@@ -1,4 +1,5 @@
-// Hashes grouped by their top byte, in memory and in a temporary file.
+// Hashes grouped by their top byte, or as they came, in memory and in a
+// temporary file.
 #include "screen/hash_buckets.h"
 
 #include <algorithm>
@@ -18,7 +19,7 @@ HashBuckets::Starts StartsOf(std::span<const std::uint64_t> hashes) {
 
 // Groups `hashes` by bucket into `grouped`: one pass that reads them in
 // order, where grouping them in place would swap them about at random.
-HashBuckets::Starts Group(std::span<const std::uint64_t> hashes, std::vector<std::uint64_t>& grouped) {
+HashBuckets::Starts GroupInto(std::span<const std::uint64_t> hashes, std::vector<std::uint64_t>& grouped) {
     const HashBuckets::Starts starts = StartsOf(hashes);
     HashBuckets::Starts at = starts;
     grouped.resize(hashes.size());
@@ -70,23 +71,63 @@ struct SecondBytes {
 }  // namespace
 
 // The hashes and, once they go to the file, the room to group them in.
-HashBuckets::HashBuckets(std::size_t memoryBytes)
+HashBuckets::HashBuckets(std::size_t memoryBytes, Grouping grouping)
     : capacity_(std::clamp<std::size_t>(memoryBytes / (2 * sizeof(std::uint64_t)), 1,
-                                        std::numeric_limits<std::uint32_t>::max())) {}
+                                        std::numeric_limits<std::uint32_t>::max())),
+      grouping_(grouping) {}
 
+// Ungrouped hashes need neither the pass nor the room to group them in.
 void HashBuckets::Spill() {
     if (!file_) file_ = SpillFile::Open(failure_);
     if (!file_) return;
-    const Starts starts = Group(memory_, grouped_);
-    std::uint64_t offset = 0;
-    if (!file_->Append(grouped_.data(), grouped_.size() * sizeof(std::uint64_t), offset, failure_)) {
-        grouped_ = {};
+    Spilled spilled{};
+    spilled.starts.back() = static_cast<std::uint32_t>(memory_.size());
+    const bool grouped = grouping_ == Grouping::Grouped;
+    if (grouped) {
+        const Starts starts = GroupInto(memory_, room_);
+        std::copy(starts.begin(), starts.end(), spilled.starts.begin());
+    }
+    const std::vector<std::uint64_t>& written = grouped ? room_ : memory_;
+    if (!file_->Append(written.data(), written.size() * sizeof(std::uint64_t), spilled.offset, failure_)) {
+        room_ = {};
         return;
     }
-    Spilled& spilled = spilled_.emplace_back();
-    spilled.offset = offset;
-    std::copy(starts.begin(), starts.end(), spilled.starts.begin());
+    spilled_.push_back(spilled);
     memory_.clear();
+}
+
+void HashBuckets::Group() {
+    if (grouping_ == Grouping::Grouped) return;
+    grouping_ = Grouping::Grouped;
+    const std::size_t ungrouped = spilled_.size();
+    if (ungrouped == 0) return;
+    // The hashes in memory go first, so that memory is the room to read
+    // each memory's worth back in.
+    if (!memory_.empty() && failure_.empty()) Spill();
+    RegroupSpilled(ungrouped);
+}
+
+// Each memory's worth is grouped in the place it was written, the first
+// `ungrouped` of those spilled. Once the file fails, the rest are held in
+// memory (as they are, grouped when sealed).
+void HashBuckets::RegroupSpilled(std::size_t ungrouped) {
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < ungrouped; ++i) {
+        const Spilled& spilled = spilled_[i];
+        const std::size_t held = memory_.size();
+        const std::size_t bytes = spilled.starts.back() * sizeof(std::uint64_t);
+        memory_.resize(held + spilled.starts.back());
+        file_->ReadAt(spilled.offset, memory_.data() + held, bytes);
+        if (!failure_.empty()) continue;
+        const Starts starts = GroupInto(memory_, room_);
+        if (!file_->Overwrite(spilled.offset, room_.data(), bytes, failure_)) continue;
+        Spilled& regrouped = spilled_[kept++];
+        regrouped.offset = spilled.offset;
+        std::copy(starts.begin(), starts.end(), regrouped.starts.begin());
+        memory_.clear();
+    }
+    spilled_.erase(spilled_.begin() + static_cast<std::ptrdiff_t>(kept),
+                   spilled_.begin() + static_cast<std::ptrdiff_t>(ungrouped));
 }
 
 void HashBuckets::Append(HashBuckets&& other) {
@@ -113,9 +154,11 @@ void HashBuckets::AddAll(std::span<const std::uint64_t> hashes) {
 
 // The last hashes are grouped once more, and kept in memory.
 void HashBuckets::Seal() {
-    memoryStarts_ = Group(memory_, grouped_);
-    memory_.swap(grouped_);
-    grouped_ = {};
+    if (grouping_ == Grouping::Grouped) {
+        memoryStarts_ = GroupInto(memory_, room_);
+        memory_.swap(room_);
+    }
+    room_ = {};
 }
 
 std::uint64_t HashBuckets::size() const {

@@ -1,5 +1,6 @@
 // 64-bit hashes grouped by their top byte, held in memory up to a bound and
-// beyond it in a temporary file, so that each group can be read on its own.
+// beyond it in a temporary file, so that each group can be read on its own;
+// or kept as they came until they need to be grouped.
 #pragma once
 
 #include <array>
@@ -26,8 +27,10 @@ public:
     // Holds up to `memoryBytes` of hashes in memory, with the room to group
     // them by bucket (at least one hash); more go to the file a memory's
     // worth at a time. Should the file fail, they all
-    // stay in memory from then on, and Failure says why.
-    explicit HashBuckets(std::size_t memoryBytes);
+    // stay in memory from then on, and Failure says why. Ungrouped, they go
+    // to the file as they came, until Group.
+    enum class Grouping { Grouped, Ungrouped };
+    explicit HashBuckets(std::size_t memoryBytes, Grouping grouping = Grouping::Grouped);
 
     void Add(std::uint64_t hash) {
         memory_.push_back(hash);
@@ -36,7 +39,12 @@ public:
     // Takes in every hash of `other`.
     void Append(HashBuckets&& other);
     void AddAll(std::span<const std::uint64_t> hashes);
-    // Done adding: the buckets may be read from here on.
+    // Grouped from here on: what went to the file ungrouped is read back
+    // and written over grouped, a memory's worth at a time. Throws
+    // SpillReadError when the file cannot be read back.
+    void Group();
+    // Done adding: the buckets of grouped hashes may be read from here on;
+    // of ungrouped ones only the size.
     void Seal();
 
     std::uint64_t size() const;
@@ -53,7 +61,8 @@ public:
     const std::string& Failure() const { return failure_; }
 
 private:
-    // One memory's worth in the file, in bucket order. A memory's worth is
+    // One memory's worth in the file, in bucket order once grouped (until
+    // then only the last start, the size, is set). A memory's worth is
     // fewer than 2^32 hashes, so its starts take half the room.
     struct Spilled {
         std::uint64_t offset;
@@ -61,11 +70,13 @@ private:
     };
 
     void Spill();
+    void RegroupSpilled(std::size_t ungrouped);
     void ReadSpilled(const Spilled& spilled, std::size_t bucket, std::vector<std::uint64_t>& block) const;
 
     std::size_t capacity_;
+    Grouping grouping_;
     std::vector<std::uint64_t> memory_;
-    std::vector<std::uint64_t> grouped_;  // room to group memory_ in
+    std::vector<std::uint64_t> room_;  // to group memory_ in
     Starts memoryStarts_{};  // once sealed
     std::vector<Spilled> spilled_;
     std::unique_ptr<SpillFile> file_;  // made when first needed

@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstring>
 #include <atomic>
 #include <functional>
 #include <numeric>
@@ -19,11 +21,42 @@ namespace {
 
 std::uint64_t IdHash(std::string_view id) { return XXH3_64bits(id.data(), id.size()); }
 
+// A word's worth of the bytes of `id` from `at` on, the first of them
+// highest.
+template <typename Word>
+Word WordAt(std::string_view id, std::size_t at) {
+    Word word = 0;
+    std::memcpy(&word, id.data() + at, sizeof(word));
+    if constexpr (std::endian::native == std::endian::big) return word;
+    else if constexpr (sizeof(Word) == 8) return __builtin_bswap64(word);
+    else return __builtin_bswap32(word);
+}
+
+// Ids of one width, from one to two words, compared as two words that
+// overlap under two words (the bytes they share compare alike in both).
+template <typename Word>
+int TwoWordOrder(std::string_view a, std::string_view b) {
+    for (const std::size_t at : {std::size_t{0}, a.size() - sizeof(Word)}) {
+        const Word x = WordAt<Word>(a, at);
+        const Word y = WordAt<Word>(b, at);
+        if (x != y) return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+// Most ids are under 16 bytes, where a call to compare them costs more than
+// comparing them.
+int SameWidthOrder(std::string_view a, std::string_view b) {
+    if (a.size() >= 8 && a.size() <= 16) return TwoWordOrder<std::uint64_t>(a, b);
+    if (a.size() >= 4 && a.size() < 8) return TwoWordOrder<std::uint32_t>(a, b);
+    return a.compare(b);
+}
+
 // The order runs are expected in, shorter ids first (numbered ids grow in
 // width as well), then by bytes: below zero when `a` comes before `b`.
 int Order(std::string_view a, std::string_view b) {
     if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-    return a.compare(b);
+    return SameWidthOrder(a, b);
 }
 
 bool Inside(std::string_view part, std::string_view whole) {
@@ -34,8 +67,12 @@ bool Inside(std::string_view part, std::string_view whole) {
 }  // namespace
 
 // Runs and extras share the bound: while adding, each holds half of it.
+// While the ids come in order the runs' hashes are only needed should the
+// order break, so they are kept as they come.
 MarkTally::MarkTally(std::size_t memoryBytes)
-    : memoryBytes_(memoryBytes), runs_(memoryBytes / 2), extras_(memoryBytes / 2) {}
+    : memoryBytes_(memoryBytes),
+      runs_(memoryBytes / 2, HashBuckets::Grouping::Ungrouped),
+      extras_(memoryBytes / 2) {}
 
 void MarkTally::Add(std::string_view id) {
     if (id.empty()) {
@@ -48,14 +85,27 @@ void MarkTally::Add(std::string_view id) {
             extras_.Add(lastHash_);
             return;
         }
-        ordered_ = ordered_ && order < 0;
-    } else {
-        first_ = id;
+        if (order > 0) Unordered();
     }
-    any_ = true;
     KeepLast(id, Inside(id, piece_));
     lastHash_ = IdHash(id);
-    runs_.Add(lastHash_);
+    if (any_) {
+        runs_.Add(lastHash_);
+    } else {
+        first_ = id;
+        firstHash_ = lastHash_;
+        firstAside_ = any_ = true;
+    }
+}
+
+// Out of order, runs of one id are found by sorting whichever way they were
+// counted, so the first run need not be kept aside any more.
+void MarkTally::Unordered() {
+    if (!ordered_) return;
+    ordered_ = false;
+    runs_.Group();
+    if (firstAside_) runs_.Add(firstHash_);
+    firstAside_ = false;
 }
 
 void MarkTally::KeepLast(std::string_view id, bool lasting) {
@@ -67,31 +117,37 @@ void MarkTally::KeepLast(std::string_view id, bool lasting) {
     }
 }
 
+// The other piece's first run goes on this one's last when they have one
+// id: it is then readings beyond that run's first.
 void MarkTally::Merge(MarkTally&& other) {
-    if (any_ && other.any_) {
+    if (!other.ordered_) Unordered();
+    if (other.any_ && any_) {
         const int order = Order(Last(), other.first_);
-        if (order == 0) ++joins_;
-        ordered_ = ordered_ && order <= 0;
+        if (order > 0) Unordered();
+        if (order == 0 && other.firstAside_) extras_.Add(other.firstHash_);
+        else if (other.firstAside_) runs_.Add(other.firstHash_);
+    } else if (other.any_) {
+        first_ = std::move(other.first_);
+        firstHash_ = other.firstHash_;
+        firstAside_ = other.firstAside_;
+        any_ = true;
     }
-    ordered_ = ordered_ && other.ordered_;
     if (other.any_) {
-        if (!any_) first_ = std::move(other.first_);
         // The other piece's bytes go when it has been merged.
         KeepLast(other.Last(), false);
         lastHash_ = other.lastHash_;
-        any_ = true;
     }
     runs_.Append(std::move(other.runs_));
     extras_.Append(std::move(other.extras_));
-    joins_ += other.joins_;
     anonymous_ += other.anonymous_;
     other = MarkTally(other.memoryBytes_);
 }
 
+// In order, every run is a mark of its own.
 void MarkTally::Seal(WorkerPool* pool) {
     runs_.Seal();
     extras_.Seal();
-    if (ordered_) distinct_ = runs_.size() - joins_;
+    if (ordered_) distinct_ = runs_.size() + (firstAside_ ? 1 : 0);
     else SortAndCount(pool);
 }
 
@@ -110,7 +166,8 @@ void MarkTally::SortAndCount(WorkerPool* pool) {
 }
 
 // A mark's readings are its runs and the readings beyond their first, each
-// a copy of its hash; every bucket that holds a listed id is read once.
+// a copy of its hash; every bucket that holds a listed id is read once. In
+// order a mark is one run, and the runs need not be read.
 std::vector<std::uint32_t> MarkTally::ReadingsOfEach(const std::vector<std::string_view>& ids) const {
     std::vector<std::uint32_t> readings(ids.size(), 1);
     std::vector<std::pair<std::uint64_t, std::size_t>> wanted;
@@ -124,7 +181,7 @@ std::vector<std::uint32_t> MarkTally::ReadingsOfEach(const std::vector<std::stri
     for (const auto& [hash, place] : wanted) {
         if (hashes.empty() || hashes.back() != hash) hashes.push_back(hash);
     }
-    std::vector<std::uint64_t> counts(hashes.size(), 0);
+    std::vector<std::uint64_t> counts(hashes.size(), ordered_ ? 1 : 0);
     const auto count = [&](std::size_t from, std::size_t to, const HashBuckets& store, std::size_t bucket) {
         store.ForEachIn(bucket, [&](std::span<const std::uint64_t> block) {
             for (const std::uint64_t hash : block) {
@@ -138,7 +195,7 @@ std::vector<std::uint32_t> MarkTally::ReadingsOfEach(const std::vector<std::stri
         const std::size_t bucket = HashBuckets::BucketOf(hashes[from]);
         std::size_t to = from;
         while (to < hashes.size() && HashBuckets::BucketOf(hashes[to]) == bucket) ++to;
-        count(from, to, runs_, bucket);
+        if (!ordered_) count(from, to, runs_, bucket);
         count(from, to, extras_, bucket);
         from = to;
     }

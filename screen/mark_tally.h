@@ -31,7 +31,9 @@ inline constexpr std::size_t kMarkTallyMemory = 4 * 1024 * 1024;
 //
 // The hashes are held in memory up to a bound and beyond it in a temporary
 // file, grouped by their top byte, so that sealing sorts one group at a time
-// within the bound and the counts of listed ids read only their groups.
+// within the bound and the counts of listed ids read only their groups. The
+// runs' hashes are grouped only once the order breaks: in order they are
+// never read back.
 class MarkTally {
 public:
     // Holds about `memoryBytes` in memory, and sorts within as much.
@@ -60,6 +62,7 @@ public:
 private:
     std::string_view Last() const { return lastCopied_ ? std::string_view(lastCopy_) : lastView_; }
     void KeepLast(std::string_view id, bool lasting);
+    void Unordered();
     void SortAndCount(WorkerPool* pool);
 
     std::size_t memoryBytes_;
@@ -67,13 +70,16 @@ private:
     HashBuckets extras_;  // a run's hash again for each reading beyond its first
     std::string_view piece_;
     std::string first_;  // the first run's id
+    // The first run's hash, kept out of runs_ while in order: merged after
+    // another piece, the run may go on that piece's last.
+    std::uint64_t firstHash_ = 0;
+    bool firstAside_ = false;
     // The open run's id: a view into the piece while it is read, a copy
     // once merged.
     std::string_view lastView_;
     std::string lastCopy_;
     bool lastCopied_ = false;
     std::uint64_t lastHash_ = 0;
-    std::uint64_t joins_ = 0;  // ids that went on from one piece into the next
     bool any_ = false;         // a run is open
     bool ordered_ = true;      // every run's id came after the one before
     std::uint64_t anonymous_ = 0;

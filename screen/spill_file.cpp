@@ -54,14 +54,16 @@ std::unique_ptr<SpillFile> SpillFile::Open(std::string& failure) {
 
 SpillFile::~SpillFile() { close(fd_); }
 
-bool SpillFile::Append(const void* data, std::size_t bytes, std::uint64_t& offset, std::string& failure) {
+bool SpillFile::Overwrite(std::uint64_t offset, const void* data, std::size_t bytes, std::string& failure) {
     const std::string missing = WholeOrWhy(bytes, [&](std::size_t done) {
-        return pwrite(fd_, static_cast<const char*>(data) + done, bytes - done, static_cast<off_t>(size_ + done));
+        return pwrite(fd_, static_cast<const char*>(data) + done, bytes - done, static_cast<off_t>(offset + done));
     });
-    if (!missing.empty()) {
-        failure = "cannot write a temporary file: " + missing;
-        return false;
-    }
+    if (!missing.empty()) failure = "cannot write a temporary file: " + missing;
+    return missing.empty();
+}
+
+bool SpillFile::Append(const void* data, std::size_t bytes, std::uint64_t& offset, std::string& failure) {
+    if (!Overwrite(size_, data, bytes, failure)) return false;
     offset = size_;
     size_ += bytes;
     return true;

@@ -30,6 +30,10 @@ public:
     // start; false, with the reason in `failure`, when they did not all go
     // in. What went in before stays readable.
     bool Append(const void* data, std::size_t bytes, std::uint64_t& offset, std::string& failure);
+    // Writes `bytes` over as many that Append wrote from `offset`; false,
+    // with the reason in `failure`, when they did not all go in, and then
+    // those bytes are not to be read back.
+    bool Overwrite(std::uint64_t offset, const void* data, std::size_t bytes, std::string& failure);
     // Reads back bytes that Append wrote; safe from several threads at once.
     // Throws SpillReadError when they cannot all be read.
     void ReadAt(std::uint64_t offset, void* data, std::size_t bytes) const;

@@ -130,7 +130,19 @@ INSTANTIATE_TEST_SUITE_P(
                       TallyCase{"OrderBrokenByAShorterId", {"R10", "R11", "R12", "R9"}},
                       TallyCase{"NoIdColumn", {"", "", "", ""}},
                       TallyCase{"SomeLinesWithoutAnId", {"R1", "", "R1", "R2", "", "R2", "R3"}},
-                      TallyCase{"OneMark", {"X", "X", "X", "X", "X"}}),
+                      TallyCase{"OneMark", {"X", "X", "X", "X", "X"}},
+                      // Ids of one width whose order is in their first byte
+                      // or their last, a mark coming back.
+                      TallyCase{"OrderBrokenAtTheStartOfFiveByteIds", {"A0009", "B0009", "A0009"}},
+                      TallyCase{"OrderBrokenAtTheEndOfFiveByteIds", {"ID002", "ID001", "ID002"}},
+                      TallyCase{"OrderBrokenAtTheStartOfNineByteIds", {"A00000009", "B00000009", "A00000009"}},
+                      TallyCase{"OrderBrokenAtTheEndOfNineByteIds", {"ID0000002", "ID0000001", "ID0000002"}},
+                      TallyCase{"OrderBrokenAtTheEndOfSixteenByteIds",
+                                {"K000000000000002", "K000000000000001", "K000000000000002"}},
+                      TallyCase{"OrderBrokenAtTheEndOfSeventeenByteIds",
+                                {"K0000000000000002", "K0000000000000001", "K0000000000000002"}},
+                      // Bytes past 0x7F come after the others.
+                      TallyCase{"OrderBrokenByAHighByte", {"ID\xEF" "00001", "ID\x41" "00001", "ID\xEF" "00001"}}),
     [](const ::testing::TestParamInfo<TallyCase>& row) { return std::string(row.param.name); });
 
 
@@ -182,6 +194,30 @@ std::vector<std::string> IdsInRepeatedRuns() {
 std::vector<std::string> IdsOutOfOrderAtTheEnd() {
     std::vector<std::string> ids = IdsInOrder();
     ids.push_back("R2");
+    return ids;
+}
+
+// In order for many tallies' worth of hashes, then one early mark again:
+// the hashes written as they came are grouped after all.
+std::vector<std::string> IdsOutOfOrderAfterSpilling() {
+    std::vector<std::string> ids = IdsInOrder();
+    ids.insert(ids.begin() + static_cast<std::ptrdiff_t>(ids.size() / 2), "R7");
+    return ids;
+}
+
+// Out of order only where two pieces meet: in pieces of seven lines the
+// fourth starts with R8, after the third ended with R11.
+std::vector<std::string> IdsOutOfOrderAcrossAPieceJoin() {
+    std::vector<std::string> ids = IdsInOrder();
+    ids.insert(ids.begin() + 21, "R8");
+    return ids;
+}
+
+// Every piece ends and the next begins with one mark: in order throughout,
+// each mark's readings on both sides of a join.
+std::vector<std::string> IdsRunningAcrossJoins() {
+    std::vector<std::string> ids;
+    for (int m = 1; m <= kSpilledMarks; ++m) ids.insert(ids.end(), 7, "R" + std::to_string(m));
     return ids;
 }
 
@@ -245,7 +281,10 @@ INSTANTIATE_TEST_SUITE_P(Orders, SpilledTally,
                          ::testing::Values(SpillCase{"InOrder", IdsInOrder}, SpillCase{"Reversed", IdsReversed},
                                            SpillCase{"Shuffled", IdsShuffled},
                                            SpillCase{"RepeatedRuns", IdsInRepeatedRuns},
-                                           SpillCase{"OutOfOrderAtTheEnd", IdsOutOfOrderAtTheEnd}),
+                                           SpillCase{"OutOfOrderAtTheEnd", IdsOutOfOrderAtTheEnd},
+                                           SpillCase{"OutOfOrderAfterSpilling", IdsOutOfOrderAfterSpilling},
+                                           SpillCase{"OutOfOrderAcrossAPieceJoin", IdsOutOfOrderAcrossAPieceJoin},
+                                           SpillCase{"RunningAcrossJoins", IdsRunningAcrossJoins}),
                          [](const ::testing::TestParamInfo<SpillCase>& row) { return std::string(row.param.name); });
 
 // A temporary directory that is not there: the hashes stay in memory, the
@@ -265,22 +304,31 @@ TEST(SpilledTally, WithoutATemporaryDirectoryCountsInMemory) {
 }
 
 // A file that may not grow past a few kilobytes takes the first hashes and
-// fails part way: those stay in the file, the rest in memory. In a child, so
-// that the limit ends with it.
-TEST(SpilledTally, AFileSizeLimitKeepsTheRestInMemory) {
-    const auto countsUnderALimit = [] {
+// fails part way: those stay in the file, the rest in memory; in order until
+// then, those in the file are read back into memory when the order breaks.
+// In a child, so that the limit ends with it.
+class FileSizeLimit : public ::testing::TestWithParam<SpillCase> {};
+
+TEST_P(FileSizeLimit, KeepsTheRestInMemory) {
+    const auto ids = GetParam().ids;
+    const auto countsUnderALimit = [ids] {
         std::signal(SIGXFSZ, SIG_IGN);
         const rlimit limit{4000, 4000};
         if (setrlimit(RLIMIT_FSIZE, &limit) != 0) std::_Exit(2);
-        const std::vector<std::string> ids = IdsShuffled();
-        const screen::MarkTally tally = SealedTiny(ids);
-        const CountedByName counted = CountByName(ids);
+        const std::vector<std::string> lines = ids();
+        const screen::MarkTally tally = SealedTiny(lines);
+        const CountedByName counted = CountByName(lines);
         const bool same = tally.Marks() == counted.marks && tally.ReadingsOfEach(counted.asked) == counted.readings;
         const bool said = tally.SpillFailure().find("File too large") != std::string::npos;
         std::_Exit(same && said ? 0 : 1);
     };
     EXPECT_EXIT(countsUnderALimit(), ::testing::ExitedWithCode(0), "");
 }
+
+INSTANTIATE_TEST_SUITE_P(Orders, FileSizeLimit,
+                         ::testing::Values(SpillCase{"Shuffled", IdsShuffled},
+                                           SpillCase{"OutOfOrderAfterSpilling", IdsOutOfOrderAfterSpilling}),
+                         [](const ::testing::TestParamInfo<SpillCase>& row) { return std::string(row.param.name); });
 
 // The files without a name this process has open.
 std::set<int> OpenUnnamedFiles() {
