@@ -9,22 +9,22 @@
 namespace screen {
 namespace {
 
-// Where each bucket starts once `hashes` are grouped by bucket.
-HashBuckets::Starts StartsOf(std::span<const std::uint64_t> hashes) {
+// Groups `hashes` by the byte `key` gives into `grouped`, and gives where
+// each group starts: one pass that reads them in order, where grouping them
+// in place would swap them about at random.
+template <typename Key>
+HashBuckets::Starts GroupBy(std::span<const std::uint64_t> hashes, std::vector<std::uint64_t>& grouped, Key key) {
     HashBuckets::Starts starts{};
-    for (const std::uint64_t hash : hashes) ++starts[HashBuckets::BucketOf(hash) + 1];
+    for (const std::uint64_t hash : hashes) ++starts[key(hash) + 1];
     for (std::size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
+    HashBuckets::Starts at = starts;
+    grouped.resize(hashes.size());
+    for (const std::uint64_t hash : hashes) grouped[at[key(hash)]++] = hash;
     return starts;
 }
 
-// Groups `hashes` by bucket into `grouped`: one pass that reads them in
-// order, where grouping them in place would swap them about at random.
 HashBuckets::Starts GroupInto(std::span<const std::uint64_t> hashes, std::vector<std::uint64_t>& grouped) {
-    const HashBuckets::Starts starts = StartsOf(hashes);
-    HashBuckets::Starts at = starts;
-    grouped.resize(hashes.size());
-    for (const std::uint64_t hash : hashes) grouped[at[HashBuckets::BucketOf(hash)]++] = hash;
-    return starts;
+    return GroupBy(hashes, grouped, HashBuckets::BucketOf);
 }
 
 constexpr int kSecondShift = HashBuckets::kBucketShift - 8;
@@ -40,12 +40,7 @@ void SortBucket(std::vector<std::uint64_t>& bucket, std::vector<std::uint64_t>& 
         std::sort(bucket.begin(), bucket.end());
         return;
     }
-    std::array<std::size_t, 257> starts{};
-    for (const std::uint64_t hash : bucket) ++starts[SecondByte(hash) + 1];
-    for (std::size_t k = 1; k < starts.size(); ++k) starts[k] += starts[k - 1];
-    scratch.resize(bucket.size());
-    std::array<std::size_t, 257> at = starts;
-    for (const std::uint64_t hash : bucket) scratch[at[SecondByte(hash)]++] = hash;
+    const HashBuckets::Starts starts = GroupBy(bucket, scratch, SecondByte);
     for (std::size_t k = 0; k + 1 < starts.size(); ++k) {
         std::sort(scratch.begin() + static_cast<std::ptrdiff_t>(starts[k]),
                   scratch.begin() + static_cast<std::ptrdiff_t>(starts[k + 1]));

@@ -244,13 +244,14 @@ std::uint64_t RegisterScreener::Queue(std::string_view bytes, bool overlong) {
     Chunk& chunk = flow_->pieces.emplace_back();
     chunk.bytes = bytes;
     chunk.overlong = overlong;
-    chunk.marks = MarkTally(settings_.markMemory);
-    chunk.marks.ReadsFrom(chunk.bytes);
+    const auto pieceTally = [&] {
+        MarkTally tally(settings_.markMemory);
+        tally.ReadsFrom(bytes);
+        return tally;
+    };
+    chunk.marks = pieceTally();
     chunk.results.resize(judge_->Candidates());
-    for (ScreenResult& result : chunk.results) {
-        result.similarMarks = MarkTally(settings_.markMemory);
-        result.similarMarks.ReadsFrom(chunk.bytes);
-    }
+    for (ScreenResult& result : chunk.results) result.similarMarks = pieceTally();
     flow_->ready.notify_one();
     return flow_->Queued();
 }
@@ -298,10 +299,7 @@ void RegisterScreener::ServePieces(bool untilClosed) {
             if (needed) JudgeChunk(chunk);
         } catch (...) {
             lock.lock();
-            if (!flow.failure) flow.failure = std::current_exception();
-            stopped_ = true;
-            flow.ready.notify_all();
-            flow.mergedMore.notify_all();
+            Fail(std::current_exception());
             return;
         }
         lock.lock();
@@ -311,6 +309,16 @@ void RegisterScreener::ServePieces(bool untilClosed) {
         if (stops) flow.firstStop = std::min(flow.firstStop, number);
         if (untilClosed && !flow.merging) MergeDone(lock);
     }
+}
+
+// Keeps the first failure (the lock held), stops the screen and wakes every
+// waiter, so that the caller can throw it again.
+void RegisterScreener::Fail(std::exception_ptr failure) {
+    Flow& flow = *flow_;
+    if (!flow.failure) flow.failure = std::move(failure);
+    stopped_ = true;
+    flow.ready.notify_all();
+    flow.mergedMore.notify_all();
 }
 
 void RegisterScreener::JudgeChunk(Chunk& chunk) {
@@ -344,9 +352,7 @@ void RegisterScreener::MergeDone(std::unique_lock<std::mutex>& lock) {
             if (!stopped_) Merge(chunk);
         } catch (...) {
             lock.lock();
-            if (!flow.failure) flow.failure = std::current_exception();
-            stopped_ = true;
-            flow.ready.notify_all();
+            Fail(std::current_exception());
             break;
         }
         lock.lock();

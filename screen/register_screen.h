@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -155,6 +156,7 @@ private:
     void ServePieces(bool untilClosed);
     void JudgeChunk(Chunk& chunk);
     void MergeDone(std::unique_lock<std::mutex>& lock);
+    void Fail(std::exception_ptr failure);
     void Merge(Chunk& chunk);
     void KeepBest(ScreenResult& result) const;
 
