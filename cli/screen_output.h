@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "cli/screen_command.h"
+#include "screen/candidate_line.h"
 #include "screen/register_screen.h"
 
 namespace engine {
@@ -17,11 +17,7 @@ class LoadedTables;
 
 namespace cli {
 
-// A candidate in the order given, and why it was refused, if it was.
-struct CandidateLine {
-    std::string name;                    // UTF-8 as typed
-    std::optional<std::string> refusal;  // UTF-8; none when screened
-};
+using CandidateLine = screen::CandidateLine;
 
 // Everything a report draws on. The results hold one entry for each
 // candidate that was not refused, in order.
