@@ -2,7 +2,6 @@
 #include "cli/screen_output.h"
 
 #include <ctime>
-#include <string>
 
 #include "screen/screen_report.h"
 #include "screen/screen_summary.h"
@@ -10,20 +9,19 @@
 namespace cli {
 namespace {
 
-std::string Today() {
+std::tm Now() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
-    char text[64] = "";
-    if (localtime_r(&now, &local)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M %Z", &local);
-    return text;
+    localtime_r(&now, &local);
+    return local;
 }
 
 screen::ReportFacts PageFacts(const ScreenReport& report) {
     screen::ReportFacts facts;
     const std::string& path = report.request.registerPath;
-    facts.registerName = path.empty() || path == "-" ? "standard input" : path;
+    if (!path.empty() && path != "-") facts.registerName = path;
     facts.registerBytes = report.registerBytes;
-    if (report.request.format == screen::ReportFormat::Html) facts.date = Today();
+    if (report.request.format == screen::ReportFormat::Html) facts.date = Now();
     facts.options = report.request.options;
     return facts;
 }
@@ -31,7 +29,7 @@ screen::ReportFacts PageFacts(const ScreenReport& report) {
 screen::ScreenReport Report(const ScreenReport& report) {
     const ScreenRequest& request = report.request;
     const screen::ReportSettings settings{request.format, request.excel, request.candidatesPath.has_value(),
-                                          request.top, request.settings.groups.has_value()};
+                                          request.top, request.settings.groups.has_value(), request.language};
     return {report.candidates, report.results, report.tables, settings, PageFacts(report), report.workers};
 }
 

@@ -50,7 +50,7 @@ void EndLine(const CsvForm& form, std::string& out) {
 void AppendCsvHeader(const CsvForm& form, std::string& out) {
     if (form.excel) out += kByteOrderMark;
     LineColumns::ForEach(form.candidateColumn, [&](auto column) {
-        AppendText(column.kField, form, out);
+        AppendText(column.kNames.field, form, out);
         out += ',';
     });
     EndLine(form, out);

@@ -1,6 +1,7 @@
 // Writing the HTML report: the page, its facts and the ranked tables.
 #include "screen/html_report.h"
 
+#include <cstdio>
 #include <ostream>
 
 #include "platform/text/next_code_point.h"
@@ -40,6 +41,19 @@ void FactRow(std::ostream& out, std::string_view name, std::string_view value) {
     out << "<tr><th>" << HtmlEscaped(name) << "</th><td>" << HtmlEscaped(value) << "</td></tr>\n";
 }
 
+// When the screen ran, with its time zone: 2026-12-18 19:45 UTC, or in
+// Japanese 2026年12月18日 19:45 UTC.
+std::string DateText(const std::tm& date, ReportLanguage language) {
+    char text[64] = "";
+    if (language == ReportLanguage::English) {
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M %Z", &date);
+    } else {
+        std::snprintf(text, sizeof text, "%d年%d月%d日 %02d:%02d %s", date.tm_year + 1900, date.tm_mon + 1,
+                      date.tm_mday, date.tm_hour, date.tm_min, date.tm_zone ? date.tm_zone : "");
+    }
+    return text;
+}
+
 void CountsTable(std::ostream& out, const ReportCounts& counts) {
     if (counts.empty()) return;
     out << "<table class=\"facts counts\">\n";
@@ -64,12 +78,12 @@ void JudgedName(std::ostream& out, const JudgedNames& names, bool first) {
     out << "</span>";
 }
 
-void Cell(std::int64_t value, std::ostream& out) { out << "<td class=\"n\">" << value << "</td>"; }
-void Cell(std::string_view text, std::ostream& out) { out << "<td>" << HtmlEscaped(text) << "</td>"; }
-void Cell(Verdict verdict, std::ostream& out) {
+void Cell(std::int64_t value, ReportLanguage, std::ostream& out) { out << "<td class=\"n\">" << value << "</td>"; }
+void Cell(std::string_view text, ReportLanguage, std::ostream& out) { out << "<td>" << HtmlEscaped(text) << "</td>"; }
+void Cell(Verdict verdict, ReportLanguage, std::ostream& out) {
     out << "<td class=\"verdict\">" << HtmlEscaped(VerdictText(verdict.similar)) << "</td>";
 }
-void Cell(const JudgedNames& names, std::ostream& out) {
+void Cell(const JudgedNames& names, ReportLanguage, std::ostream& out) {
     out << "<td class=\"judged\">";
     JudgedName(out, names, true);
     out << "<br>";
@@ -78,7 +92,7 @@ void Cell(const JudgedNames& names, std::ostream& out) {
 }
 
 // The differing pairs with their values, as --explain gives them.
-void Cell(const DifferingUnits& differing, std::ostream& out) {
+void Cell(const DifferingUnits& differing, ReportLanguage language, std::ostream& out) {
     const std::vector<ReportUnitPair>& units = differing.units;
     out << "<td class=\"differences\">";
     bool any = false;
@@ -88,7 +102,7 @@ void Cell(const DifferingUnits& differing, std::ostream& out) {
         if (unit.value) out << ' ' << *unit.value;
         any = true;
     }
-    if (!units.empty() && !units.front().value && any) out << "<br>swap rule";
+    if (!units.empty() && !units.front().value && any) out << "<br>" << Word(ReportWord::SwapRule, language);
     out << "</td>";
 }
 
@@ -116,22 +130,33 @@ std::string HtmlEscaped(std::string_view text) {
     return out;
 }
 
-HtmlReportWriter::HtmlReportWriter(std::ostream& out, const ReportFacts& facts) : out_(out) {
+HtmlReportWriter::HtmlReportWriter(std::ostream& out, const ReportFacts& facts, ReportLanguage language)
+    : out_(out), language_(language) {
     std::string candidates;
-    for (const std::string& candidate : facts.candidates) candidates += (candidates.empty() ? "" : ", ") + candidate;
+    for (const std::string& candidate : facts.candidates) {
+        if (!candidates.empty()) candidates += Words(ReportWord::ListSeparator);
+        candidates += candidate;
+    }
+    const std::string_view title = Words(ReportWord::Title);
     out_ << "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n<title>"
-         << HtmlEscaped("Screening report: " + candidates) << "</title>\n<style>" << kStyle
-         << "</style>\n</head>\n<body>\n<h1>Screening report</h1>\n<table class=\"facts\">\n";
-    FactRow(out_, facts.candidates.size() == 1 ? "Candidate" : "Candidates", candidates);
-    std::string registerText = facts.registerName;
-    if (facts.registerBytes) registerText += " (" + std::to_string(*facts.registerBytes) + " bytes)";
-    FactRow(out_, "Register", registerText);
-    FactRow(out_, "Date", facts.date);
+         << HtmlEscaped(std::string(title) + std::string(Words(ReportWord::TitleSeparator)) + candidates)
+         << "</title>\n<style>" << kStyle << "</style>\n</head>\n<body>\n<h1>" << HtmlEscaped(title)
+         << "</h1>\n<table class=\"facts\">\n";
+    FactRow(out_, Words(facts.candidates.size() == 1 ? ReportWord::Candidate : ReportWord::Candidates), candidates);
+    std::string registerText(facts.registerName ? std::string_view(*facts.registerName)
+                                                : Words(ReportWord::StandardInput));
+    if (facts.registerBytes) {
+        registerText += Words(ReportWord::BytesBefore);
+        registerText += std::to_string(*facts.registerBytes);
+        registerText += Words(ReportWord::BytesAfter);
+    }
+    FactRow(out_, Words(ReportWord::Register), registerText);
+    FactRow(out_, Words(ReportWord::Date), DateText(facts.date, language_));
     std::string options;
     for (const auto& [name, value] : facts.options) {
         options += (options.empty() ? "" : " ") + name + (value.empty() ? "" : " " + value);
     }
-    FactRow(out_, "Options", options.empty() ? "none" : options);
+    FactRow(out_, Words(ReportWord::Options), options.empty() ? Words(ReportWord::NoOptions) : options);
     out_ << "</table>\n";
     CountsTable(out_, facts.counts);
 }
@@ -144,7 +169,7 @@ void HtmlReportWriter::BeginCandidate(std::string_view candidate, const ReportCo
     rows_ = 0;
     out_ << "<section class=\"candidate\">\n<h2>" << HtmlEscaped(candidate) << "</h2>\n";
     if (refusal) {
-        out_ << "<p class=\"refusal\">Refused: " << HtmlEscaped(*refusal) << "</p>\n";
+        out_ << "<p class=\"refusal\">" << HtmlEscaped(Words(ReportWord::Refused)) << HtmlEscaped(*refusal) << "</p>\n";
         return;
     }
     CountsTable(out_, counts);
@@ -153,21 +178,25 @@ void HtmlReportWriter::BeginCandidate(std::string_view candidate, const ReportCo
 void HtmlReportWriter::Write(const ReportRow& row) {
     if (rows_++ == 0) {
         out_ << "<table class=\"ranked\">\n<thead><tr>";
-        PageColumns::ForEach(false, [&](auto column) { out_ << "<th>" << HtmlEscaped(column.kHeading) << "</th>"; });
+        PageColumns::ForEach(false, [&](auto column) {
+            out_ << "<th>" << HtmlEscaped(Words(column.kNames.heading)) << "</th>";
+        });
         out_ << "</tr></thead>\n<tbody>\n";
     }
     out_ << "<tr class=\"" << (row.Similar() ? "similar" : "dissimilar") << "\">";
-    PageColumns::ForEach(false, [&](auto column) { Cell(column.Of(row), out_); });
+    PageColumns::ForEach(false, [&](auto column) { Cell(column.Of(row), language_, out_); });
     out_ << "</tr>\n";
 }
 
 void HtmlReportWriter::EndCandidate() {
     if (!inSection_) return;
     if (rows_ > 0) out_ << "</tbody>\n</table>\n";
-    else if (!refused_) out_ << "<p class=\"none\">No mark listed.</p>\n";
+    else if (!refused_) out_ << "<p class=\"none\">" << HtmlEscaped(Words(ReportWord::NoMarkListed)) << "</p>\n";
     out_ << "</section>\n";
     inSection_ = false;
 }
+
+std::string_view HtmlReportWriter::Words(ReportWord word) const { return Word(word, language_); }
 
 void HtmlReportWriter::Finish() {
     EndCandidate();

@@ -53,7 +53,7 @@ void AppendJsonLine(const ReportRow& row, bool candidateColumn, std::string& out
     out += '{';
     LineColumns::ForEach(candidateColumn, [&](auto column) {
         out += '"';
-        out += column.kField;
+        out += column.kNames.field;
         out += "\":";
         AppendValue(column.Of(row), out);
         out += ',';

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "screen/report_row.h"
+#include "screen/report_words.h"
 
 namespace screen {
 
@@ -27,68 +28,62 @@ struct DifferingUnits {
     const std::vector<ReportUnitPair>& units;
 };
 
-// Each column: kField names it in the TSV and CSV headers and as a JSON key,
-// kHeading heads it on the page and in the window, Of gives its value.
+// How a column is named: as a TSV or CSV header and a JSON key, and as the
+// page and the window head it.
+struct ColumnNames {
+    std::string_view field;
+    ReportWord heading;
+};
+
+// Each column: its names, and its value in a row.
 struct RankColumn {
-    static constexpr std::string_view kField = "rank";
-    static constexpr std::string_view kHeading = "#";
+    static constexpr ColumnNames kNames{"rank", ReportWord::RankHeading};
     static std::int64_t Of(const ReportRow& row) { return static_cast<std::int64_t>(row.rank); }
 };
 struct CandidateColumn {
-    static constexpr std::string_view kField = "candidate";
-    static constexpr std::string_view kHeading = "candidate";
+    static constexpr ColumnNames kNames{"candidate", ReportWord::CandidateHeading};
     // The line outputs show it only when there are several candidates.
     static constexpr bool kOnlyWithSeveralCandidates = true;
     static std::string_view Of(const ReportRow& row) { return row.candidate; }
 };
 struct LineColumn {
-    static constexpr std::string_view kField = "line";
-    static constexpr std::string_view kHeading = "line";
+    static constexpr ColumnNames kNames{"line", ReportWord::LineHeading};
     static std::int64_t Of(const ReportRow& row) { return static_cast<std::int64_t>(row.line); }
 };
 struct IdColumn {
-    static constexpr std::string_view kField = "id";
-    static constexpr std::string_view kHeading = "id";
+    static constexpr ColumnNames kNames{"id", ReportWord::IdHeading};
     static std::string_view Of(const ReportRow& row) { return row.id; }
 };
 struct ReadingColumn {
-    static constexpr std::string_view kField = "reading";
-    static constexpr std::string_view kHeading = "reading";
+    static constexpr ColumnNames kNames{"reading", ReportWord::ReadingHeading};
     static std::string_view Of(const ReportRow& row) { return row.reading; }
 };
 struct JudgedAsColumn {
-    static constexpr std::string_view kField = "judged_as";
-    static constexpr std::string_view kHeading = "judged as";
+    static constexpr ColumnNames kNames{"judged_as", ReportWord::JudgedAsHeading};
     static JudgedNames Of(const ReportRow& row) { return {row.judgedFirst, row.judgedSecond, row.units}; }
 };
 struct NColumn {
-    static constexpr std::string_view kField = "N";
-    static constexpr std::string_view kHeading = "N";
+    static constexpr ColumnNames kNames{"N", ReportWord::NHeading};
     static std::int64_t Of(const ReportRow& row) { return row.valueN; }
 };
 struct TColumn {
-    static constexpr std::string_view kField = "T";
-    static constexpr std::string_view kHeading = "T";
+    static constexpr ColumnNames kNames{"T", ReportWord::THeading};
     static std::int64_t Of(const ReportRow& row) { return row.valueT; }
 };
 struct TPlusNColumn {
-    static constexpr std::string_view kField = "T+N";
-    static constexpr std::string_view kHeading = "T+N";
+    static constexpr ColumnNames kNames{"T+N", ReportWord::TPlusNHeading};
     static std::int64_t Of(const ReportRow& row) { return row.TPlusN(); }
 };
 struct VerdictColumn {
-    static constexpr std::string_view kField = "verdict";
-    static constexpr std::string_view kHeading = "verdict";
+    static constexpr ColumnNames kNames{"verdict", ReportWord::VerdictHeading};
     static Verdict Of(const ReportRow& row) { return {row.Similar()}; }
 };
 struct ReadingsColumn {
-    static constexpr std::string_view kField = "readings";
-    static constexpr std::string_view kHeading = "readings";
+    static constexpr ColumnNames kNames{"readings", ReportWord::ReadingsHeading};
     static std::int64_t Of(const ReportRow& row) { return row.readings; }
 };
 struct DifferingUnitsColumn {
-    static constexpr std::string_view kField = "differing_units";
-    static constexpr std::string_view kHeading = "differing units";
+    static constexpr ColumnNames kNames{"differing_units", ReportWord::DifferingUnitsHeading};
     static DifferingUnits Of(const ReportRow& row) { return {row.units}; }
 };
 

@@ -32,9 +32,24 @@ struct ReportRow {
 };
 
 // The row of a kept reading at `rank`, its mark having `readings` readings.
-ReportRow RowOf(const KeptRecord& record, std::uint64_t rank, std::uint32_t readings, std::string_view candidate);
+// Inline: the fast outputs make one for each line they write.
+inline ReportRow RowOf(const KeptRecord& record, std::uint64_t rank, std::uint32_t readings,
+                       std::string_view candidate) {
+    ReportRow row;
+    row.rank = rank;
+    row.candidate = candidate;
+    row.line = record.line;
+    row.id = record.Id();
+    row.reading = record.Reading();
+    row.judgedFirst = record.Mark1();
+    row.judgedSecond = record.Mark2();
+    row.valueN = record.valueN;
+    row.valueT = record.valueT;
+    row.readings = readings;
+    return row;
+}
 
 // The verdict word of a row: 類似 or 非類似.
-std::string_view VerdictText(bool similar);
+inline std::string_view VerdictText(bool similar) { return similar ? "類似" : "非類似"; }
 
 }  // namespace screen

@@ -8,6 +8,8 @@
 #include "screen/listed_marks.h"
 #include "screen/report_row.h"
 #include "screen/report_units.h"
+#include "screen/report_words.h"
+#include "screen/skip_reason.h"
 
 namespace screen {
 namespace {
@@ -29,12 +31,20 @@ void WriteLineReport(const ScreenReport& report, std::ostream& out) {
         [](const CandidateLine&) {});
 }
 
-ReportCounts CandidateCounts(const ScreenResult& result, bool groups) {
-    ReportCounts counts{{"readings judged", result.judged},
-                        {"readings similar", result.similar},
-                        {"readings skipped", SkippedTotal(result.skipped)},
-                        {"marks similar", result.similarMarks.Marks()}};
-    if (groups) counts.emplace_back("readings of other goods", result.otherGoods);
+// The English page states the total skipped alone, as its readers' scripts
+// know it; the Japanese one also each reason lines were skipped for.
+ReportCounts CandidateCounts(const ScreenResult& result, bool groups, ReportLanguage language) {
+    const auto word = [language](ReportWord w) { return std::string(Word(w, language)); };
+    ReportCounts counts{{word(ReportWord::ReadingsJudged), result.judged},
+                        {word(ReportWord::ReadingsSimilar), result.similar},
+                        {word(ReportWord::ReadingsSkipped), SkippedTotal(result.skipped)}};
+    for (std::size_t r = 0; r < kSkipReasonCount && language == ReportLanguage::Japanese; ++r) {
+        if (result.skipped[r] == 0) continue;
+        counts.emplace_back(word(ReportWord::SkippedFor) + SkipReasonText(static_cast<SkipReason>(r), language),
+                            result.skipped[r]);
+    }
+    counts.emplace_back(word(ReportWord::MarksSimilar), result.similarMarks.Marks());
+    if (groups) counts.emplace_back(word(ReportWord::OtherGoods), result.otherGoods);
     return counts;
 }
 
@@ -42,12 +52,14 @@ void WritePage(const ScreenReport& report, std::ostream& out) {
     ReportFacts facts = report.page;
     for (const CandidateLine& candidate : report.candidates) facts.candidates.push_back(candidate.name);
     const std::uint64_t read = report.results.candidates.empty() ? 0 : report.results.candidates[0].readingsRead;
-    facts.counts = {{"readings read", read}, {"marks read", report.results.marks.Marks()}};
-    HtmlReportWriter writer(out, facts);
+    const ReportLanguage language = report.settings.language;
+    facts.counts = {{std::string(Word(ReportWord::ReadingsRead, language)), read},
+                    {std::string(Word(ReportWord::MarksRead, language)), report.results.marks.Marks()}};
+    HtmlReportWriter writer(out, facts, language);
     ForEachCandidate(
         report.candidates, report.results,
         [&](const CandidateLine& candidate, const ScreenResult& result) {
-            writer.BeginCandidate(candidate.name, CandidateCounts(result, report.settings.groups));
+            writer.BeginCandidate(candidate.name, CandidateCounts(result, report.settings.groups, language));
             const std::vector<ListedMark> listed = Listed(report, result);
             for (std::size_t m = 0; m < listed.size(); ++m) {
                 const KeptRecord& record = result.readings.Record(listed[m].index);

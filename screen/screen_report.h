@@ -11,6 +11,7 @@
 #include "screen/listed_marks.h"
 #include "screen/register_screen.h"
 #include "screen/report_format.h"
+#include "screen/report_language.h"
 
 namespace engine {
 class LoadedTables;
@@ -28,6 +29,7 @@ struct ReportSettings {
     bool severalCandidates = false;
     std::optional<std::size_t> top;
     bool groups = false;  // the screen judged only the marks of some goods
+    ReportLanguage language = ReportLanguage::Japanese;  // of the page
 };
 
 // Everything a report draws on.

@@ -21,19 +21,21 @@ TableCell CellOf(const JudgedNames& names) {
 TableCell CellOf(Verdict verdict) { return {std::string(VerdictText(verdict.similar)), std::nullopt}; }
 
 struct Column {
-    std::string_view heading;
+    ReportWord heading;
     TableCell (*cell)(const ReportRow&);
 };
 
 constexpr auto kColumns = TableColumns::Each([](auto column) {
-    return Column{column.kHeading, [](const ReportRow& row) { return CellOf(decltype(column)::Of(row)); }};
+    return Column{column.kNames.heading, [](const ReportRow& row) { return CellOf(decltype(column)::Of(row)); }};
 });
 
 }  // namespace
 
 std::size_t TableColumnCount() { return kColumns.size(); }
 
-std::string_view TableHeading(std::size_t column) { return kColumns[column].heading; }
+std::string_view TableHeading(std::size_t column, ReportLanguage language) {
+    return Word(kColumns[column].heading, language);
+}
 
 TableCell TableCellOf(const ReportRow& row, std::size_t column) { return kColumns[column].cell(row); }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "screen/report_language.h"
 #include "screen/report_row.h"
 
 namespace screen {
@@ -20,7 +21,7 @@ struct TableCell {
 // The table's columns (TableColumns in report_columns.h): rank, candidate,
 // id, reading, judged as, N, T, T+N, verdict, readings.
 std::size_t TableColumnCount();
-std::string_view TableHeading(std::size_t column);
+std::string_view TableHeading(std::size_t column, ReportLanguage language);
 // The cell of `row` in `column`, which is below TableColumnCount().
 TableCell TableCellOf(const ReportRow& row, std::size_t column);
 

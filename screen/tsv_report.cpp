@@ -16,7 +16,7 @@ void AppendValue(Verdict verdict, std::string& out) { out += VerdictText(verdict
 
 void AppendTsvHeader(bool candidateColumn, std::string& out) {
     LineColumns::ForEach(candidateColumn, [&](auto column) {
-        out += column.kField;
+        out += column.kNames.field;
         out += '\t';
     });
     out.back() = '\n';

@@ -73,6 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"NoFormatsForAJudgement", {"vorud", "--format", ""}, {}},
         CompletionCase{"RegisterSyntaxes", {"vorud", "screen", "--input", ""}, {"tsv", "csv"}},
         CompletionCase{"Encodings", {"vorud", "screen", "--encoding", ""}, {"utf8", "cp932"}},
+        CompletionCase{"ReportLanguages", {"vorud", "screen", "--lang", ""}, {"ja", "en"}},
+        CompletionCase{"TheLanguageOption", {"vorud", "screen", "--l"}, {"--lang"}},
         CompletionCase{"AValueJustAfterEquals", {"vorud", "screen", "--encoding", "="}, {"utf8", "cp932"}},
         CompletionCase{"AValueTypedAfterEquals", {"vorud", "screen", "--format", "=", "c"}, {"csv"}},
         CompletionCase{"TheCandidatesAreAFile", {"vorud", "screen", "--candidates", "c"}, {"candidates.txt"}},

@@ -19,13 +19,21 @@ std::vector<std::string> CellTexts(const screen::ReportRow& row) {
     return texts;
 }
 
-TEST(TableCells, HeadEveryColumnOfTheWindowsTable) {
+std::vector<std::string> Headings(screen::ReportLanguage language) {
     std::vector<std::string> headings;
     for (std::size_t column = 0; column < screen::TableColumnCount(); ++column) {
-        headings.emplace_back(screen::TableHeading(column));
+        headings.emplace_back(screen::TableHeading(column, language));
     }
-    EXPECT_EQ(headings, (std::vector<std::string>{"#", "candidate", "id", "reading", "judged as", "N", "T", "T+N",
-                                                  "verdict", "readings"}));
+    return headings;
+}
+
+TEST(TableCells, HeadEveryColumnOfTheWindowsTableInEitherLanguage) {
+    EXPECT_EQ(Headings(screen::ReportLanguage::Japanese),
+              (std::vector<std::string>{"順位", "調査した商標", "番号", "称呼", "判断した形", "N", "T", "T+N", "判断",
+                                        "称呼の数"}));
+    EXPECT_EQ(Headings(screen::ReportLanguage::English),
+              (std::vector<std::string>{"#", "candidate", "id", "reading", "judged as", "N", "T", "T+N", "verdict",
+                                        "readings"}));
 }
 
 TEST(TableCells, ShowEachRowsTextsAndTheNamesAsJudgedInUtf8) {

@@ -1,0 +1,52 @@
+// The words of the HTML report and the screening window's table, in the
+// report's two languages: one table, so that both pages say the same.
+#pragma once
+
+#include <string_view>
+
+#include "screen/report_language.h"
+
+namespace screen {
+
+enum class ReportWord {
+    Title,           // the page's heading
+    TitleSeparator,  // between the title and the candidates in the browser's title
+    ListSeparator,   // between candidates
+    Candidate,       // the fact naming the one candidate
+    Candidates,      // … or the several
+    Register,
+    StandardInput,
+    BytesBefore,  // around the register's size
+    BytesAfter,
+    Date,
+    Options,
+    NoOptions,
+    ReadingsRead,
+    MarksRead,
+    ReadingsJudged,
+    ReadingsSimilar,
+    ReadingsSkipped,
+    SkippedFor,  // before a reason lines were skipped for
+    MarksSimilar,
+    OtherGoods,
+    Refused,  // before a refused candidate's refusal
+    NoMarkListed,
+    SwapRule,
+    // The columns' headings.
+    RankHeading,
+    CandidateHeading,
+    LineHeading,
+    IdHeading,
+    ReadingHeading,
+    JudgedAsHeading,
+    NHeading,
+    THeading,
+    TPlusNHeading,
+    VerdictHeading,
+    ReadingsHeading,
+    DifferingUnitsHeading,
+};
+
+std::string_view Word(ReportWord word, ReportLanguage language);
+
+}  // namespace screen
