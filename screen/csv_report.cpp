@@ -10,8 +10,17 @@ namespace {
 
 bool NeedsQuotes(std::string_view field) { return field.find_first_of(",\"\r\n") != std::string_view::npos; }
 
+// Spreadsheets on Japanese desktops take the full-width signs for the ASCII
+// ones as a formula begins.
+constexpr std::string_view kFullWidthSigns[] = {"＝", "＋", "－", "＠"};
+
 bool LooksLikeAFormula(std::string_view field) {
-    return !field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos;
+    if (field.empty()) return false;
+    if (std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos) return true;
+    for (const std::string_view sign : kFullWidthSigns) {
+        if (field.substr(0, sign.size()) == sign) return true;
+    }
+    return false;
 }
 
 void AppendText(std::string_view field, const CsvForm& form, std::string& out) {

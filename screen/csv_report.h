@@ -11,7 +11,8 @@ namespace screen {
 // candidates; with `excel`, the file begins with a UTF-8 byte order mark and
 // lines end in CR LF, so that a spreadsheet on a Japanese desktop reads the
 // kana as UTF-8, and text fields that a spreadsheet would take for a formula
-// (beginning with = + - @, a tab or a CR) are written after an apostrophe.
+// (beginning with = + - @, their full-width forms ＝ ＋ － ＠, a tab or a CR)
+// are written after an apostrophe.
 struct CsvForm {
     bool candidateColumn = false;
     bool excel = false;

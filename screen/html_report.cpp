@@ -33,9 +33,26 @@ mark { background: #ffd54f; font-weight: bold; text-decoration: underline;
        -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 .name { white-space: nowrap; font-size: 11pt; }
 .refusal { color: #b00; }
+.control { font-family: monospace; font-size: 8pt; color: #b00; border: 0.2mm solid #b00; }
 )";
 
+// Bytes that are no UTF-8 (in a file name) show as U+FFFD.
 void AppendReplacement(std::string& out) { out += "\xEF\xBF\xBD"; }
+
+// The characters a page would hide or act on: the controls, and those that
+// reorder the text around them or break its lines. An id holding one must
+// show it, so that the page says what the register holds and nothing in it
+// reorders what follows.
+bool ShownByCode(UChar32 c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
+}
+
+void AppendCode(UChar32 c, std::string& out) {
+    char code[48];
+    std::snprintf(code, sizeof code, "<span class=\"control\">&lt;U+%04X&gt;</span>", static_cast<unsigned>(c));
+    out += code;
+}
 
 void FactRow(std::ostream& out, std::string_view name, std::string_view value) {
     out << "<tr><th>" << HtmlEscaped(name) << "</th><td>" << HtmlEscaped(value) << "</td></tr>\n";
@@ -122,8 +139,8 @@ std::string HtmlEscaped(std::string_view text) {
             case '"': out += "&quot;"; break;
             case '\'': out += "&#39;"; break;
             default:
-                // Ill-formed bytes and the controls HTML forbids show as U+FFFD.
-                if (c < 0 || c == 0 || (c < 0x20 && c != '\t' && c != '\n')) AppendReplacement(out);
+                if (c < 0) AppendReplacement(out);
+                else if (ShownByCode(c)) AppendCode(c, out);
                 else out.append(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
         }
     }

@@ -31,7 +31,8 @@ struct ReportFacts {
 // Writes the page's head and facts on construction, then one section a
 // candidate holding its ranked table, and closes the page on Finish; its
 // own words in `language`. All text is escaped; bytes that are no UTF-8 (in
-// a file name) show as U+FFFD.
+// a file name) show as U+FFFD, control and bidirectional characters by their
+// code in a marked span (<U+202E>).
 class HtmlReportWriter {
 public:
     HtmlReportWriter(std::ostream& out, const ReportFacts& facts, ReportLanguage language);

@@ -29,11 +29,19 @@ void AppendValue(const JudgedNames& names, std::string& out) {
 }
 void AppendValue(Verdict verdict, std::string& out) { AppendJsonString(VerdictText(verdict.similar), out); }
 
+constexpr std::string_view kLineSeparator = "\xE2\x80\xA8";  // U+2028; U+2029 ends in A9
+
+bool IsLineOrParagraphSeparator(std::string_view text, std::size_t at) {
+    return text.size() - at >= 3 && text.compare(at, 2, kLineSeparator.substr(0, 2)) == 0 &&
+           (text[at + 2] == '\xA8' || text[at + 2] == '\xA9');
+}
+
 }  // namespace
 
 void AppendJsonString(std::string_view text, std::string& out) {
     out += '"';
-    for (const char c : text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
         const auto byte = static_cast<unsigned char>(c);
         if (c == '"' || c == '\\') {
             out += '\\';
@@ -42,6 +50,10 @@ void AppendJsonString(std::string_view text, std::string& out) {
             char escaped[8];
             std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
             out += escaped;
+        } else if (byte == 0xE2 && IsLineOrParagraphSeparator(text, i)) {
+            // Valid JSON raw, but a line break to readers that split lines.
+            out += text[i + 2] == kLineSeparator[2] ? "\\u2028" : "\\u2029";
+            i += 2;
         } else {
             out += c;
         }

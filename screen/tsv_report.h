@@ -8,7 +8,8 @@
 namespace screen {
 
 // [candidate] line id reading judged_as N T T+N verdict readings, the
-// candidate column when there are several candidates.
+// candidate column when there are several candidates. A tab, a line break
+// or a backslash in a text field is written \t, \n, \r or \\.
 void AppendTsvHeader(bool candidateColumn, std::string& out);
 void AppendTsvLine(const ReportRow& row, bool candidateColumn, std::string& out);
 

@@ -57,6 +57,8 @@ TEST(ScreenReportTest, ListsEachMarkOnceUnderItsBestReadingRankedByTPlusNWithTie
     EXPECT_EQ(screen::ListedMarks(result, marks, 100).size(), 5u);
 }
 
+// The TSV doubles the backslash, so that its escapes read back; JSON escapes
+// as JSON does.
 TEST(ScreenReportTest, WritesTsvWithAHeaderAndJsonLinesWithEscapes) {
     ScreenResult result;
     result.readings.push_back(Reading(3, 5, "R\"1\\\x01"));
@@ -73,7 +75,7 @@ TEST(ScreenReportTest, WritesTsvWithAHeaderAndJsonLinesWithEscapes) {
     screen::WriteLines(result.readings, listed, {screen::ReportFormat::Tsv, false}, "", tsv);
     EXPECT_EQ(tsv.str(),
               "line\tid\treading\tjudged_as\tN\tT\tT+N\tverdict\treadings\n"
-              "3\tR\"1\\\x01\tｱｲ\tｱｲ / ｱｲ\t30\t5\t35\t類似\t2\n"
+              "3\tR\"1\\\\\x01\tｱｲ\tｱｲ / ｱｲ\t30\t5\t35\t類似\t2\n"
               "9\tR2\tｱｲ\tｱｲ / ｱあ\t30\t40\t70\t非類似\t1\n");
     EXPECT_EQ(Header({screen::ReportFormat::JsonLines, true}), "");
     std::ostringstream json;
