@@ -1,12 +1,14 @@
 // Writing the HTML report: the page, its facts and the ranked tables.
 #include "screen/html_report.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <ostream>
 
 #include "platform/text/next_code_point.h"
 #include "screen/report_columns.h"
 #include "screen/report_text.h"
+#include "engine/verdict.h"
 
 namespace screen {
 namespace {
@@ -33,6 +35,8 @@ mark { background: #ffd54f; font-weight: bold; text-decoration: underline;
        -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 .name { white-space: nowrap; font-size: 11pt; }
 .refusal { color: #b00; }
+svg.bands { display: block; margin: 1mm 0 3mm; }
+svg.bands text { font-size: 13px; }
 .control { font-family: monospace; font-size: 8pt; color: #b00; border: 0.2mm solid #b00; }
 )";
 
@@ -123,6 +127,37 @@ void Cell(const DifferingUnits& differing, ReportLanguage language, std::ostream
     out << "</td>";
 }
 
+// The bars of the bands side by side, each slot this wide, the tallest this
+// high over the baseline; the threshold drawn where its band begins.
+constexpr int kSlot = 70;
+constexpr int kLeft = 40;
+constexpr int kBaseline = 124;
+constexpr int kTallest = 84;
+
+void BandChart(std::ostream& out, const TPlusNBandCounts& counts, std::string_view caption,
+               std::string_view threshold) {
+    const std::uint64_t most = std::max<std::uint64_t>(1, *std::max_element(counts.begin(), counts.end()));
+    out << "<svg class=\"bands\" viewBox=\"0 0 480 150\" width=\"120mm\" height=\"37.5mm\" role=\"img\">"
+        << "<text x=\"0\" y=\"14\">" << HtmlEscaped(caption) << "</text>";
+    for (std::size_t band = 0; band < kTPlusNBands; ++band) {
+        const int x = kLeft + static_cast<int>(band) * kSlot;
+        const auto height = static_cast<int>((counts[band] * kTallest + most - 1) / most);
+        const bool similar = band < TPlusNBand(engine::kSimilarityThreshold);
+        out << "<rect x=\"" << x + 10 << "\" y=\"" << kBaseline - height << "\" width=\"" << kSlot - 20
+            << "\" height=\"" << height << "\" fill=\"" << (similar ? "#b00" : "#246") << "\"></rect>"
+            << "<text x=\"" << x + kSlot / 2 << "\" y=\"" << kBaseline - height - 3
+            << "\" text-anchor=\"middle\">" << counts[band] << "</text>"
+            << "<text x=\"" << x + kSlot / 2 << "\" y=\"" << kBaseline + 14 << "\" text-anchor=\"middle\">"
+            << HtmlEscaped(TPlusNBandLabel(band)) << "</text>";
+    }
+    const int line = kLeft + static_cast<int>(TPlusNBand(engine::kSimilarityThreshold)) * kSlot;
+    out << "<line x1=\"" << kLeft << "\" y1=\"" << kBaseline << "\" x2=\"" << kLeft + kSlot * int(kTPlusNBands)
+        << "\" y2=\"" << kBaseline << "\" stroke=\"#000\"></line>"
+        << "<line class=\"threshold\" x1=\"" << line << "\" y1=\"24\" x2=\"" << line << "\" y2=\"" << kBaseline
+        << "\" stroke=\"#000\" stroke-dasharray=\"4 3\"></line>"
+        << "<text x=\"" << line + 4 << "\" y=\"34\">" << HtmlEscaped(threshold) << "</text></svg>\n";
+}
+
 }  // namespace
 
 std::string HtmlEscaped(std::string_view text) {
@@ -190,6 +225,10 @@ void HtmlReportWriter::BeginCandidate(std::string_view candidate, const ReportCo
         return;
     }
     CountsTable(out_, counts);
+}
+
+void HtmlReportWriter::Chart(const TPlusNBandCounts& counts) {
+    BandChart(out_, counts, Words(ReportWord::BandChart), Words(ReportWord::Threshold));
 }
 
 void HtmlReportWriter::Write(const ReportRow& row) {

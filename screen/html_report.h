@@ -13,6 +13,7 @@
 
 #include "screen/report_row.h"
 #include "screen/report_words.h"
+#include "screen/tpn_bands.h"
 
 namespace screen {
 
@@ -41,6 +42,9 @@ public:
     // instead of a table.
     void BeginCandidate(std::string_view candidate, const ReportCounts& counts,
                         std::optional<std::string_view> refusal = std::nullopt);
+    // A bar chart of the candidate's listed marks by bands of T+N, with the
+    // verdict's threshold drawn; before its rows.
+    void Chart(const TPlusNBandCounts& counts);
     void Write(const ReportRow& row);
     void Finish();
 

@@ -39,6 +39,8 @@ constexpr Words kWords[] = {
     {ReportWord::Refused, "Refused: ", "判断できない候補："},
     {ReportWord::NoMarkListed, "No mark listed.", "該当する商標はありません。"},
     {ReportWord::SwapRule, "swap rule", "一音の入れ替わり"},
+    {ReportWord::BandChart, "Marks listed by T+N", "T+N 別の商標数"},
+    {ReportWord::Threshold, "similar below 50", "50 未満が類似"},
     {ReportWord::RankHeading, "#", "順位"},
     {ReportWord::CandidateHeading, "candidate", "調査した商標"},
     {ReportWord::LineHeading, "line", "行"},

@@ -32,6 +32,8 @@ enum class ReportWord {
     Refused,  // before a refused candidate's refusal
     NoMarkListed,
     SwapRule,
+    BandChart,  // the caption of the chart of T+N
+    Threshold,  // where the chart draws the verdict's threshold
     // The columns' headings.
     RankHeading,
     CandidateHeading,

@@ -10,6 +10,7 @@
 #include "screen/report_units.h"
 #include "screen/report_words.h"
 #include "screen/skip_reason.h"
+#include "screen/tpn_bands.h"
 
 namespace screen {
 namespace {
@@ -61,6 +62,7 @@ void WritePage(const ScreenReport& report, std::ostream& out) {
         [&](const CandidateLine& candidate, const ScreenResult& result) {
             writer.BeginCandidate(candidate.name, CandidateCounts(result, report.settings.groups, language));
             const std::vector<ListedMark> listed = Listed(report, result);
+            if (!listed.empty()) writer.Chart(CountTPlusNBands(result.readings, listed));
             for (std::size_t m = 0; m < listed.size(); ++m) {
                 const KeptRecord& record = result.readings.Record(listed[m].index);
                 ReportRow row = RowOf(record, m + 1, listed[m].readings, candidate.name);

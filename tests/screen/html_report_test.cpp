@@ -67,6 +67,48 @@ TEST(HtmlReport, IsOneWellNestedSelfContainedPageForA4) {
     EXPECT_NE(styles[0]->inner.find("size: A4"), std::string::npos);
 }
 
+// The attribute's value in a tag's attributes, or "" when it has none.
+std::string Attribute(const Element& element, const std::string& name) {
+    const std::size_t at = element.attributes.find(name + "=\"");
+    if (at == std::string::npos) return "";
+    const std::size_t start = at + name.size() + 2;
+    return element.attributes.substr(start, element.attributes.find('"', start) - start);
+}
+
+TEST(HtmlReport, ChartsTheMarksByBandsOfTPlusNWithTheThresholdDrawn) {
+    std::ostringstream out;
+    screen::HtmlReportWriter writer(out, {}, screen::ReportLanguage::Japanese);
+    writer.BeginCandidate("ｻﾝｼｰﾙ", {{"judged", 100}});
+    writer.Chart({2, 0, 1, 1, 0, 4});
+    for (const screen::ReportRow& row : testing_support::SampleReportRows()) writer.Write(row);
+    writer.Finish();
+    const Element root = PageReader(out.str()).Read();
+    const std::vector<const Element*> charts = All(*All(root, "section").front(), "svg");
+    ASSERT_EQ(charts.size(), 1u);
+    EXPECT_TRUE(All(*charts[0], "script").empty());
+    std::vector<std::string> heights, fills;
+    for (const Element* bar : All(*charts[0], "rect")) {
+        heights.push_back(Attribute(*bar, "height"));
+        fills.push_back(Attribute(*bar, "fill"));
+    }
+    // The tallest bar is the largest band; an empty band has none.
+    EXPECT_EQ(heights, (std::vector<std::string>{"42", "0", "21", "21", "0", "84"}));
+    // Red as the judging window shows 類似, below the threshold; blue above it.
+    EXPECT_EQ(fills, (std::vector<std::string>{"#b00", "#b00", "#b00", "#246", "#246", "#246"}));
+    std::vector<std::string> texts;
+    for (const Element* text : All(*charts[0], "text")) texts.push_back(Text(*text));
+    EXPECT_EQ(texts, (std::vector<std::string>{"T+N 別の商標数", "2", "&lt;30", "0", "30–39", "1", "40–49", "1", "50–59",
+                                               "0", "60–69", "4", "70+", "50 未満が類似"}));
+    const std::vector<const Element*> lines = All(*charts[0], "line");
+    ASSERT_EQ(lines.size(), 2u);
+    // The threshold stands between the bars of 40–49 and 50–59.
+    EXPECT_EQ(Attribute(*lines[1], "class"), "threshold");
+    const int threshold = std::stoi(Attribute(*lines[1], "x1"));
+    const auto barX = [&](std::size_t band) { return std::stoi(Attribute(*All(*charts[0], "rect")[band], "x")); };
+    EXPECT_GT(threshold, barX(2) + std::stoi(Attribute(*All(*charts[0], "rect")[2], "width")));
+    EXPECT_LT(threshold, barX(3));
+}
+
 // The page's own words in each language, and where they show.
 struct PageWords {
     std::string name;
