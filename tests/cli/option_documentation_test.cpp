@@ -85,7 +85,7 @@ void AddSpan(const std::string& span, int line, Mentions& mentions) {
         if (IsOptionWord(word)) mentions.bare.push_back({OptionName(word), line});
 }
 
-// The contents of the code spans of one line, `mark` on either side.
+// The contents of the code spans of a text, `mark` on either side.
 std::vector<std::string> Spans(const std::string& text, char mark) {
     std::vector<std::string> spans;
     for (std::size_t open = text.find(mark); open != std::string::npos;) {
@@ -104,26 +104,37 @@ std::string WithoutContinuation(std::string text) {
     return text;
 }
 
+// Code spans may run across the lines of a paragraph, so spans are read a
+// paragraph at a time; a mention's line is that of its paragraph's first.
 Mentions ReadMentions(const std::vector<std::string>& lines, char spanMark) {
     Mentions mentions;
     bool fenced = false;
     std::string command;
+    std::string paragraph;
+    int paragraphLine = 0;
+    const auto endParagraph = [&] {
+        for (const std::string& span : Spans(paragraph, spanMark)) AddSpan(span, paragraphLine, mentions);
+        paragraph.clear();
+    };
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const std::string& text = lines[i];
         const int line = static_cast<int>(i) + 1;
         if (text.rfind("```", 0) == 0) {
+            endParagraph();
             fenced = !fenced;
-            continue;
+        } else if (fenced) {
+            command += WithoutContinuation(text) + ' ';
+            if (EndsContinued(text)) continue;
+            AddCommandLine(command, line, mentions);
+            command.clear();
+        } else if (text.empty()) {
+            endParagraph();
+        } else {
+            if (paragraph.empty()) paragraphLine = line;
+            paragraph += text + ' ';
         }
-        if (!fenced) {
-            for (const std::string& span : Spans(text, spanMark)) AddSpan(span, line, mentions);
-            continue;
-        }
-        command += WithoutContinuation(text) + ' ';
-        if (EndsContinued(text)) continue;
-        AddCommandLine(command, line, mentions);
-        command.clear();
     }
+    endParagraph();
     return mentions;
 }
 
