@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
     Words, VorudCompletionTest,
     ::testing::Values(
         CompletionCase{"TheScreenAsFirstWord", {"vorud", "sc"}, {"screen"}},
-        CompletionCase{"JudgementOptions", {"vorud", "--"}, {"--fold", "--explain", "--help", "--version"}},
+        CompletionCase{"JudgementOptions", {"vorud", "--"}, {"--fold", "--explain", "--format", "--help", "--version"}},
         CompletionCase{"ScreenOptions", {"vorud", "screen", "--fo"}, {"--fold", "--format"}},
         CompletionCase{"NoScreenOptionsForAJudgement", {"vorud", "--pa"}, {}},
         CompletionCase{"OnlyDirectoriesAfterC", {"vorud", "-C", ""}, {"tables dir"}},
@@ -70,7 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"GroupOptions", {"vorud", "screen", "--gr"}, {"--groups-column", "--group"}},
         CompletionCase{"TheSpreadsheetFlag", {"vorud", "screen", "--e"}, {"--excel", "--encoding"}},
         CompletionCase{"NoExportOptionsForAJudgement", {"vorud", "--enc"}, {}},
-        CompletionCase{"NoFormatsForAJudgement", {"vorud", "--format", ""}, {}},
+        // A judgement's own formats, not the screen's.
+        CompletionCase{"FormatsOfAJudgement", {"vorud", "--format", ""}, {"text", "json"}},
         CompletionCase{"RegisterSyntaxes", {"vorud", "screen", "--input", ""}, {"tsv", "csv"}},
         CompletionCase{"Encodings", {"vorud", "screen", "--encoding", ""}, {"utf8", "cp932"}},
         CompletionCase{"AValueJustAfterEquals", {"vorud", "screen", "--encoding", "="}, {"utf8", "cp932"}},
