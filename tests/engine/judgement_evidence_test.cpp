@@ -37,6 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
     Pairs, SummaryTest,
     testing::Values(
         SummaryCase{"OneSoundInTheMiddle", "ﾔﾏｼﾀﾔ", "ﾔﾏﾋﾀﾔ", "第3音(語中)の1音のみ相違(母音共通: ｼ/ﾋ)、全5音"},
+        SummaryCase{"VoicingInTheMiddle", "ｻﾝｼｰﾙ", "ｻﾝｼﾞｰﾙ", "第3音(語中)の1音のみ相違(清濁の差: ｼ/ｼﾞ)、全5音"},
         SummaryCase{"VoicingAtTheHead", "ｶﾞﾙﾀ", "ｶﾙﾀ", "第1音(語頭)の1音のみ相違(清濁の差: ｶﾞ/ｶ)、全3音"},
         SummaryCase{"NasalLeftOutAtTheEnd", "ｻﾝｶﾝ", "ｻﾝｶ0", "第4音(語尾)の1音のみ相違(撥音の有無: ﾝ/0)、全4音"},
         SummaryCase{"LongVowelLeftOut", "ｺｰﾗ", "ｺ0ﾗ", "第2音(語中)の1音のみ相違(長音の有無: ｰ/0)、全3音"},
@@ -49,6 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Latin names are never judged by the swap rule: two letters differ.
         SummaryCase{"LatinLettersExchanged", "AB", "BA",
                     "第1文字(語頭)・第2文字(語尾)の2文字が相違(読みが異なる文字: A/B、読みが異なる文字: B/A)、全2文字"},
+        SummaryCase{"LettersReadAlikeAtTheEnd", "SONY", "SONI", "第4文字(語尾)の1文字のみ相違(同じ音を表す文字: Y/I)、全4文字"},
         SummaryCase{"LettersOfOneSound", "KODAK", "CODAK", "第1文字(語頭)の1文字のみ相違(同じ音を表す文字: K/C)、全5文字"},
         SummaryCase{"Identical", "ｿﾆｰ", "ｿﾆｰ", "全3音とも同音"},
         SummaryCase{"SameSoundOtherSpelling", "ｦﾄ", "ｵﾄ", "全2音とも同音"},
