@@ -109,7 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
         AsTheHelpSays("GroupOptions", {"vorud", "screen", "--gr"}),
         AsTheHelpSays("TheSpreadsheetFlag", {"vorud", "screen", "--e"}),
         AsTheHelpSays("NoExportOptionsForAJudgement", {"vorud", "--enc"}),
-        CompletionCase{"NoFormatsForAJudgement", {"vorud", "--format", ""}, {}},
+        // A judgement's own formats, not the screen's.
+        CompletionCase{"FormatsOfAJudgement", {"vorud", "--format", ""}, {"text", "json"}},
         AsTheHelpSays("RegisterSyntaxes", {"vorud", "screen", "--input", ""}),
         AsTheHelpSays("Encodings", {"vorud", "screen", "--encoding", ""}),
         AsTheHelpSays("AValueJustAfterEquals", {"vorud", "screen", "--encoding", "="}),
