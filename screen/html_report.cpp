@@ -235,7 +235,7 @@ void HtmlReportWriter::Write(const ReportRow& row) {
     if (rows_++ == 0) {
         out_ << "<table class=\"ranked\">\n<thead><tr>";
         PageColumns::ForEach(false, [&](auto column) {
-            out_ << "<th>" << HtmlEscaped(Words(column.kNames.heading)) << "</th>";
+            out_ << "<th>" << HtmlEscaped(column.kNames.Heading(language_)) << "</th>";
         });
         out_ << "</tr></thead>\n<tbody>\n";
     }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "screen/report_row.h"
-#include "screen/report_words.h"
+#include "screen/report_language.h"
 
 namespace screen {
 
@@ -29,61 +29,66 @@ struct DifferingUnits {
 };
 
 // How a column is named: as a TSV or CSV header and a JSON key, and as the
-// page and the window head it.
+// page and the window head it in each language.
 struct ColumnNames {
     std::string_view field;
-    ReportWord heading;
+    std::string_view japanese;
+    std::string_view english;
+
+    std::string_view Heading(ReportLanguage language) const {
+        return language == ReportLanguage::Japanese ? japanese : english;
+    }
 };
 
 // Each column: its names, and its value in a row.
 struct RankColumn {
-    static constexpr ColumnNames kNames{"rank", ReportWord::RankHeading};
+    static constexpr ColumnNames kNames{"rank", "順位", "#"};
     static std::int64_t Of(const ReportRow& row) { return static_cast<std::int64_t>(row.rank); }
 };
 struct CandidateColumn {
-    static constexpr ColumnNames kNames{"candidate", ReportWord::CandidateHeading};
+    static constexpr ColumnNames kNames{"candidate", "調査した商標", "candidate"};
     // The line outputs show it only when there are several candidates.
     static constexpr bool kOnlyWithSeveralCandidates = true;
     static std::string_view Of(const ReportRow& row) { return row.candidate; }
 };
 struct LineColumn {
-    static constexpr ColumnNames kNames{"line", ReportWord::LineHeading};
+    static constexpr ColumnNames kNames{"line", "行", "line"};
     static std::int64_t Of(const ReportRow& row) { return static_cast<std::int64_t>(row.line); }
 };
 struct IdColumn {
-    static constexpr ColumnNames kNames{"id", ReportWord::IdHeading};
+    static constexpr ColumnNames kNames{"id", "番号", "id"};
     static std::string_view Of(const ReportRow& row) { return row.id; }
 };
 struct ReadingColumn {
-    static constexpr ColumnNames kNames{"reading", ReportWord::ReadingHeading};
+    static constexpr ColumnNames kNames{"reading", "称呼", "reading"};
     static std::string_view Of(const ReportRow& row) { return row.reading; }
 };
 struct JudgedAsColumn {
-    static constexpr ColumnNames kNames{"judged_as", ReportWord::JudgedAsHeading};
+    static constexpr ColumnNames kNames{"judged_as", "判断した形", "judged as"};
     static JudgedNames Of(const ReportRow& row) { return {row.judgedFirst, row.judgedSecond, row.units}; }
 };
 struct NColumn {
-    static constexpr ColumnNames kNames{"N", ReportWord::NHeading};
+    static constexpr ColumnNames kNames{"N", "N", "N"};
     static std::int64_t Of(const ReportRow& row) { return row.valueN; }
 };
 struct TColumn {
-    static constexpr ColumnNames kNames{"T", ReportWord::THeading};
+    static constexpr ColumnNames kNames{"T", "T", "T"};
     static std::int64_t Of(const ReportRow& row) { return row.valueT; }
 };
 struct TPlusNColumn {
-    static constexpr ColumnNames kNames{"T+N", ReportWord::TPlusNHeading};
+    static constexpr ColumnNames kNames{"T+N", "T+N", "T+N"};
     static std::int64_t Of(const ReportRow& row) { return row.TPlusN(); }
 };
 struct VerdictColumn {
-    static constexpr ColumnNames kNames{"verdict", ReportWord::VerdictHeading};
+    static constexpr ColumnNames kNames{"verdict", "判断", "verdict"};
     static Verdict Of(const ReportRow& row) { return {row.Similar()}; }
 };
 struct ReadingsColumn {
-    static constexpr ColumnNames kNames{"readings", ReportWord::ReadingsHeading};
+    static constexpr ColumnNames kNames{"readings", "称呼の数", "readings"};
     static std::int64_t Of(const ReportRow& row) { return row.readings; }
 };
 struct DifferingUnitsColumn {
-    static constexpr ColumnNames kNames{"differing_units", ReportWord::DifferingUnitsHeading};
+    static constexpr ColumnNames kNames{"differing_units", "相違する音", "differing units"};
     static DifferingUnits Of(const ReportRow& row) { return {row.units}; }
 };
 

@@ -41,25 +41,13 @@ constexpr Words kWords[] = {
     {ReportWord::SwapRule, "swap rule", "一音の入れ替わり"},
     {ReportWord::BandChart, "Marks listed by T+N", "T+N 別の商標数"},
     {ReportWord::Threshold, "similar below 50", "50 未満が類似"},
-    {ReportWord::RankHeading, "#", "順位"},
-    {ReportWord::CandidateHeading, "candidate", "調査した商標"},
-    {ReportWord::LineHeading, "line", "行"},
-    {ReportWord::IdHeading, "id", "番号"},
-    {ReportWord::ReadingHeading, "reading", "称呼"},
-    {ReportWord::JudgedAsHeading, "judged as", "判断した形"},
-    {ReportWord::NHeading, "N", "N"},
-    {ReportWord::THeading, "T", "T"},
-    {ReportWord::TPlusNHeading, "T+N", "T+N"},
-    {ReportWord::VerdictHeading, "verdict", "判断"},
-    {ReportWord::ReadingsHeading, "readings", "称呼の数"},
-    {ReportWord::DifferingUnitsHeading, "differing units", "相違する音"},
 };
 
 constexpr bool InOrder() {
     for (std::size_t i = 0; i < std::size(kWords); ++i) {
         if (static_cast<std::size_t>(kWords[i].word) != i) return false;
     }
-    return std::size(kWords) == static_cast<std::size_t>(ReportWord::DifferingUnitsHeading) + 1;
+    return std::size(kWords) == static_cast<std::size_t>(ReportWord::Threshold) + 1;
 }
 static_assert(InOrder(), "every word once, in the order of ReportWord");
 

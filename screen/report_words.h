@@ -1,5 +1,5 @@
-// The words of the HTML report and the screening window's table, in the
-// report's two languages: one table, so that both pages say the same.
+// The words of the HTML report, in its two languages: one table, so that
+// both pages say the same (the columns' headings stand with the columns).
 #pragma once
 
 #include <string_view>
@@ -34,19 +34,6 @@ enum class ReportWord {
     SwapRule,
     BandChart,  // the caption of the chart of T+N
     Threshold,  // where the chart draws the verdict's threshold
-    // The columns' headings.
-    RankHeading,
-    CandidateHeading,
-    LineHeading,
-    IdHeading,
-    ReadingHeading,
-    JudgedAsHeading,
-    NHeading,
-    THeading,
-    TPlusNHeading,
-    VerdictHeading,
-    ReadingsHeading,
-    DifferingUnitsHeading,
 };
 
 std::string_view Word(ReportWord word, ReportLanguage language);

@@ -21,12 +21,12 @@ TableCell CellOf(const JudgedNames& names) {
 TableCell CellOf(Verdict verdict) { return {std::string(VerdictText(verdict.similar)), std::nullopt}; }
 
 struct Column {
-    ReportWord heading;
+    ColumnNames names;
     TableCell (*cell)(const ReportRow&);
 };
 
 constexpr auto kColumns = TableColumns::Each([](auto column) {
-    return Column{column.kNames.heading, [](const ReportRow& row) { return CellOf(decltype(column)::Of(row)); }};
+    return Column{column.kNames, [](const ReportRow& row) { return CellOf(decltype(column)::Of(row)); }};
 });
 
 }  // namespace
@@ -34,7 +34,7 @@ constexpr auto kColumns = TableColumns::Each([](auto column) {
 std::size_t TableColumnCount() { return kColumns.size(); }
 
 std::string_view TableHeading(std::size_t column, ReportLanguage language) {
-    return Word(kColumns[column].heading, language);
+    return kColumns[column].names.Heading(language);
 }
 
 TableCell TableCellOf(const ReportRow& row, std::size_t column) { return kColumns[column].cell(row); }

@@ -1,6 +1,9 @@
 // Writing report rows as TSV fields.
 #include "screen/tsv_report.h"
 
+#include <cstdint>
+#include <cstring>
+
 #include "screen/report_columns.h"
 #include "screen/report_text.h"
 
@@ -18,6 +21,39 @@ char EscapeLetter(char c) {
     }
 }
 
+// Whether any of eight bytes is below 0x0E (tab, LF and CR are) or is a
+// backslash: the test of every field, eight bytes at a time, since nearly
+// none holds either.
+bool AnyBelow0EOrBackslash(std::uint64_t bytes) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHighs = 0x8080808080808080;
+    const std::uint64_t below = (bytes - kOnes * 0x0E) & ~bytes & kHighs;
+    const std::uint64_t backslashes = bytes ^ (kOnes * '\\');
+    return (below | ((backslashes - kOnes) & ~backslashes & kHighs)) != 0;
+}
+
+// Whether the text holds a byte to escape: its bytes eight at a time, the
+// last few with the eight before them or, in a short text, after blanks.
+bool MayNeedEscape(std::string_view text) {
+    std::size_t at = 0;
+    for (std::uint64_t bytes; at + sizeof bytes <= text.size(); at += sizeof bytes) {
+        std::memcpy(&bytes, text.data() + at, sizeof bytes);
+        if (AnyBelow0EOrBackslash(bytes)) return true;
+    }
+    if (at == text.size()) return false;
+    std::uint64_t last;
+    if (text.size() >= sizeof last) {
+        // The last eight bytes, some of them tested already.
+        std::memcpy(&last, text.data() + text.size() - sizeof last, sizeof last);
+        return AnyBelow0EOrBackslash(last);
+    }
+    last = 0x2020202020202020;
+    for (std::size_t i = at; i < text.size(); ++i) {
+        last = (last << 8) | static_cast<unsigned char>(text[i]);
+    }
+    return AnyBelow0EOrBackslash(last);
+}
+
 // Where the first byte to escape stands from `from` on, or the text's size.
 std::size_t FirstEscaped(std::string_view text, std::size_t from) {
     while (from < text.size() && !NeedsEscape(text[from])) ++from;
@@ -28,6 +64,10 @@ std::size_t FirstEscaped(std::string_view text, std::size_t from) {
 // it: those are written \t, \n, \r and \\, as --explain writes them, so
 // that every line has its columns and a reader can tell them back.
 void AppendField(std::string_view text, std::string& out) {
+    if (!MayNeedEscape(text)) {
+        out += text;
+        return;
+    }
     std::size_t start = 0;
     for (std::size_t at = FirstEscaped(text, 0); at < text.size(); at = FirstEscaped(text, start)) {
         out += text.substr(start, at - start);
@@ -38,14 +78,12 @@ void AppendField(std::string_view text, std::string& out) {
     out += text.substr(start);
 }
 
-bool Plain(std::string_view text) { return FirstEscaped(text, 0) == text.size(); }
-
 void AppendValue(std::int64_t value, std::string& out) { AppendNumber(value, out); }
 void AppendValue(std::string_view text, std::string& out) { AppendField(text, out); }
 void AppendValue(const JudgedNames& names, std::string& out) {
     // A name as judged holds such a byte only when its reading did, or as
     // the second byte of a double-byte character.
-    if (Plain(names.first) && Plain(names.second)) {
+    if (!MayNeedEscape(names.first) && !MayNeedEscape(names.second)) {
         AppendJudgedPair(names.first, names.second, out);
         return;
     }
