@@ -60,14 +60,10 @@ std::size_t FirstEscaped(std::string_view text, std::size_t from) {
     return from;
 }
 
-// A text field as it stands, but for a tab, a line break or a backslash in
-// it: those are written \t, \n, \r and \\, as --explain writes them, so
-// that every line has its columns and a reader can tell them back.
-void AppendField(std::string_view text, std::string& out) {
-    if (!MayNeedEscape(text)) {
-        out += text;
-        return;
-    }
+// The text with a tab, a line break or a backslash written \t, \n, \r and
+// \\, as --explain writes them, so that every line has its columns and a
+// reader can tell them back.
+void AppendEscaped(std::string_view text, std::string& out) {
     std::size_t start = 0;
     for (std::size_t at = FirstEscaped(text, 0); at < text.size(); at = FirstEscaped(text, start)) {
         out += text.substr(start, at - start);
@@ -78,18 +74,25 @@ void AppendField(std::string_view text, std::string& out) {
     out += text.substr(start);
 }
 
+// What write(out) appends, escaped when it has to be. The text is tested
+// where it was just written, in the cache, rather than where it is kept:
+// the listed readings' texts are read out of register order, each a miss.
+template <typename Write>
+void AppendField(std::string& out, Write&& write) {
+    const std::size_t start = out.size();
+    write(out);
+    if (!MayNeedEscape(std::string_view(out).substr(start))) return;
+    const std::string written = out.substr(start);
+    out.resize(start);
+    AppendEscaped(written, out);
+}
+
 void AppendValue(std::int64_t value, std::string& out) { AppendNumber(value, out); }
-void AppendValue(std::string_view text, std::string& out) { AppendField(text, out); }
+void AppendValue(std::string_view text, std::string& out) {
+    AppendField(out, [text](std::string& to) { to += text; });
+}
 void AppendValue(const JudgedNames& names, std::string& out) {
-    // A name as judged holds such a byte only when its reading did, or as
-    // the second byte of a double-byte character.
-    if (!MayNeedEscape(names.first) && !MayNeedEscape(names.second)) {
-        AppendJudgedPair(names.first, names.second, out);
-        return;
-    }
-    std::string pair;
-    AppendJudgedPair(names.first, names.second, pair);
-    AppendField(pair, out);
+    AppendField(out, [&names](std::string& to) { AppendJudgedPair(names.first, names.second, to); });
 }
 void AppendValue(Verdict verdict, std::string& out) { out += VerdictText(verdict.similar); }
 
