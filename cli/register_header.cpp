@@ -21,12 +21,21 @@ bool PeekFirstLine(RegisterInput& input, std::string& peeked, std::string& error
     return true;
 }
 
-std::optional<std::string> HeaderText(std::string_view peeked, screen::TextEncoding encoding) {
+std::string HeaderProblemText(HeaderProblem problem) {
+    if (problem == HeaderProblem::TooLong) {
+        return "the header row is longer than " + std::to_string(kLongestHeader / 1024) + " KiB";
+    }
+    return "the header row is no code page 932 text";
+}
+
+std::variant<std::string, HeaderProblem> HeaderText(std::string_view peeked, screen::TextEncoding encoding) {
     if (encoding == screen::TextEncoding::Utf8) peeked = screen::WithoutByteOrderMark(peeked);
     const std::string_view line = screen::WithoutLineEnd(peeked.substr(0, screen::FirstLineLength(peeked)));
-    if (line.size() > kLongestHeader) return std::nullopt;
-    if (encoding == screen::TextEncoding::Cp932) return platform::Cp932TextToUtf8(line);
-    return std::string(line);
+    if (line.size() > kLongestHeader) return HeaderProblem::TooLong;
+    if (encoding == screen::TextEncoding::Utf8) return std::string(line);
+    std::optional<std::string> converted = platform::Cp932TextToUtf8(line);
+    if (!converted) return HeaderProblem::NotCp932Text;
+    return std::move(*converted);
 }
 
 }  // namespace cli

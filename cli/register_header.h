@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <variant>
 
 #include "cli/register_input.h"
 #include "screen/register_layout.h"
@@ -19,9 +20,15 @@ inline constexpr std::size_t kLongestHeader = 64 * 1024;
 // Gives false with `error` when the register cannot be read.
 bool PeekFirstLine(RegisterInput& input, std::string& peeked, std::string& error);
 
-// The header's text as UTF-8, without a byte order mark or its line end:
-// nothing when it is too long or not code page 932 text where the layout
-// says it is.
-std::optional<std::string> HeaderText(std::string_view peeked, screen::TextEncoding encoding);
+// Why a header row cannot be read.
+enum class HeaderProblem { TooLong, NotCp932Text };
+
+// What the user reads of a header problem.
+std::string HeaderProblemText(HeaderProblem problem);
+
+// The header's text as UTF-8, without a byte order mark or its line end; or
+// why it cannot be read: too long, or not code page 932 text where the
+// layout says it is.
+std::variant<std::string, HeaderProblem> HeaderText(std::string_view peeked, screen::TextEncoding encoding);
 
 }  // namespace cli

@@ -9,11 +9,13 @@
 #include <cstring>
 #include <utility>
 
+#include "screen/visible_text.h"
+
 namespace cli {
 namespace {
 
 std::string Reason(const std::string& name, int error) {
-    return "cannot read '" + name + "': " + std::strerror(error);
+    return "cannot read '" + screen::VisibleText(name) + "': " + std::strerror(error);
 }
 
 }  // namespace

@@ -21,6 +21,8 @@ public:
     RegisterInput& operator=(RegisterInput&&) = delete;
     ~RegisterInput();
 
+    // The file's name as given, or "standard input".
+    const std::string& Name() const { return name_; }
     // The size in bytes of a regular file; nothing for pipes and terminals.
     std::optional<std::uint64_t> Size() const { return size_; }
     // Safe to ask while another thread reads.

@@ -21,6 +21,7 @@
 #include "cli/register_input.h"
 #include "cli/result_output.h"
 #include "screen/typed_mark.h"
+#include "screen/visible_text.h"
 #include "cli/working_directory.h"
 #include "engine/loaded_tables.h"
 #include "engine/mark_check.h"
@@ -167,16 +168,40 @@ bool FeedRegister(RegisterInput& input, screen::RegisterScreener& screener, std:
 
 namespace {
 
-// The whole of a small file, or standard input.
-bool ReadWhole(const std::string& path, std::string& bytes, std::string& error) {
+// The candidates of a file, or of standard input, read piece by piece.
+// Gives false with the message and exit code when it cannot be read or
+// holds more than a screen takes.
+bool ReadCandidatesFile(const std::string& path, screen::TextEncoding encoding,
+                        std::vector<screen::CandidateEntry>& entries, std::ostream& err, int& exitCode) {
+    std::string error;
     std::optional<RegisterInput> input = RegisterInput::Open(path, error);
-    if (!input) return false;
+    screen::CandidateReader reader(encoding);
     constexpr std::size_t kPiece = 64 * 1024;
-    for (;;) {
-        const RegisterInput::Read read = input->AppendTo(bytes, kPiece, error);
-        if (read == RegisterInput::Read::Failed) return false;
-        if (read == RegisterInput::Read::End) return true;
+    std::string piece;
+    bool within = true;
+    while (input) {
+        piece.clear();
+        const RegisterInput::Read read = input->AppendTo(piece, kPiece, error);
+        if (read == RegisterInput::Read::Failed) input.reset();
+        else if (read == RegisterInput::Read::End) within = reader.Finish();
+        else within = reader.Take(piece);
+        if (read != RegisterInput::Read::Data || !within) break;
     }
+    if (!input) {
+        err << kCommand << error << '\n';
+        exitCode = kExitNoInput;
+        return false;
+    }
+    if (!within) {
+        const std::string limit = reader.PassedBytes() ? std::to_string(screen::kMostCandidateBytes >> 20) + " MiB"
+                                                       : std::to_string(screen::kMostCandidates) + " candidates";
+        err << kCommand << "'" << screen::VisibleText(input->Name()) << "' holds more than " << limit
+            << "; screen them in parts\n";
+        exitCode = kExitBadRegisterLine;
+        return false;
+    }
+    entries = std::move(reader.Entries());
+    return true;
 }
 
 // The candidates, each with its refusal when no reading could be judged
@@ -187,7 +212,7 @@ std::vector<CandidateLine> CheckedCandidates(const std::vector<screen::Candidate
     for (const screen::CandidateEntry& entry : entries) {
         CandidateLine& line = candidates.emplace_back(CandidateLine{entry.text, std::nullopt});
         if (entry.problem) {
-            line.refusal = screen::SkipReasonText(*entry.problem);
+            line.refusal = screen::CandidateProblemText(*entry.problem);
             continue;
         }
         const screen::TypedMark typed = screen::TypeMark(entry.text, fold);
@@ -203,14 +228,9 @@ bool TakeCandidates(const ScreenRequest& request, std::vector<CandidateLine>& ca
                     int& exitCode) {
     std::vector<screen::CandidateEntry> entries;
     if (request.candidatesPath) {
-        std::string bytes;
-        std::string error;
-        if (!ReadWhole(*request.candidatesPath, bytes, error)) {
-            err << kCommand << error << '\n';
-            exitCode = kExitNoInput;
+        if (!ReadCandidatesFile(*request.candidatesPath, request.layout.encoding, entries, err, exitCode)) {
             return false;
         }
-        entries = screen::ReadCandidates(bytes, request.layout.encoding);
     } else {
         entries.push_back({1, request.candidate, std::nullopt});
     }
@@ -220,11 +240,11 @@ bool TakeCandidates(const ScreenRequest& request, std::vector<CandidateLine>& ca
         // The one candidate of the command line is refused as the single
         // judgement refuses it, with the message alone.
         if (candidate.refusal && !request.candidatesPath) err << *candidate.refusal << '\n';
-        else if (candidate.refusal) err << kCommand << "candidate '" << candidate.name << "' refused: " << *candidate.refusal << '\n';
+        else if (candidate.refusal) err << kCommand << "candidate '" << screen::VisibleText(candidate.name) << "' refused: " << *candidate.refusal << '\n';
         any = any || !candidate.refusal;
     }
     if (!any && request.candidatesPath && candidates.empty()) {
-        err << kCommand << "no candidate in '" << *request.candidatesPath << "'\n";
+        err << kCommand << "no candidate in '" << screen::VisibleText(*request.candidatesPath) << "'\n";
     }
     exitCode = kExitRejected;
     return any;
@@ -242,13 +262,13 @@ bool ChooseColumns(const ScreenRequest& request, RegisterInput& input, std::stri
             exitCode = kExitNoInput;
             return false;
         }
-        std::optional<std::string> text = HeaderText(peeked, request.layout.encoding);
-        if (!text) {
-            err << kCommand << "the header row is longer than 64 KiB or is no code page 932 text\n";
+        std::variant<std::string, HeaderProblem> text = HeaderText(peeked, request.layout.encoding);
+        if (const auto* problem = std::get_if<HeaderProblem>(&text)) {
+            err << kCommand << HeaderProblemText(*problem) << '\n';
             exitCode = kExitBadRegisterLine;
             return false;
         }
-        header = std::move(*text);
+        header = std::move(std::get<std::string>(text));
     }
     auto resolved = screen::ResolveColumns(request.layout, header);
     if (auto* problem = std::get_if<std::string>(&resolved)) {
@@ -265,14 +285,14 @@ bool ChooseColumns(const ScreenRequest& request, RegisterInput& input, std::stri
 std::optional<int> StopOf(const screen::RegisterResults& results, const std::vector<std::string>& candidates,
                           bool several, std::ostream& err) {
     const auto where = [&](std::size_t c, std::uint64_t line) {
-        if (several) err << kCommand << "candidate '" << candidates[c] << "', line " << line << ": ";
+        if (several) err << kCommand << "candidate '" << screen::VisibleText(candidates[c]) << "', line " << line << ": ";
         else err << kCommand << "line " << line << ": ";
     };
     for (std::size_t c = 0; c < results.candidates.size(); ++c) {
         const screen::ScreenResult& result = results.candidates[c];
         if (!result.tableFailure) continue;
         where(c, result.tableFailure->line);
-        err << platform::Cp932ToUtf8(result.tableFailure->message) << ".\n";
+        err << screen::VisibleText(platform::Cp932ToUtf8(result.tableFailure->message)) << ".\n";
         return kExitTableFailure;
     }
     for (std::size_t c = 0; c < results.candidates.size(); ++c) {
@@ -354,7 +374,7 @@ int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err
             RequireCandidateTables(tables, screen::TypeMark(candidate, settings.fold).mark, settings.pad);
         }
     } catch (const platform::Exception& failure) {
-        err << platform::Cp932ToUtf8(failure.Message()) << ".\n";
+        err << screen::VisibleText(platform::Cp932ToUtf8(failure.Message())) << ".\n";
         return kExitTableFailure;
     }
 

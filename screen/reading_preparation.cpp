@@ -9,6 +9,7 @@
 #include "engine/cp932_bytes.h"
 #include "platform/text/cp932_text.h"
 #include "platform/text/width_folding.h"
+#include "screen/soundless_characters.h"
 #include "screen/typed_mark.h"
 #include "screen/unit_ids.h"
 
@@ -85,15 +86,38 @@ constexpr std::array<unsigned char, 256> kNormalised = [] {
     return table;
 }();
 
-// Each half-width katakana, EF BD A1..BF and EF BE 80..9F (U+FF61..U+FF9F,
-// code page 932's bytes A1..DF), as its normalised byte, at 256 × (second
-// byte - BD) + third byte; 0 for any other two bytes after EF.
-constexpr std::array<unsigned char, 512> kHalfWidthKana = [] {
-    std::array<unsigned char, 512> table{};
-    for (std::size_t third = 0xA1; third <= 0xBF; ++third) table[third] = kNormalised[third];
-    for (std::size_t third = 0x80; third <= 0x9F; ++third) table[256 + third] = kNormalised[third + 0x40];
+// What a character that folding drops becomes in the tables below: no
+// normalised ASCII or half-width katakana byte is FF.
+constexpr unsigned char kDropped = 0xFF;
+
+// Each ASCII byte as engine::NormaliseMark makes it, or kDropped for the
+// soundless ones when folding.
+constexpr std::array<unsigned char, 128> AsciiTable(bool fold) {
+    std::array<unsigned char, 128> table{};
+    for (std::size_t b = 0; b < table.size(); ++b) {
+        table[b] = fold && IsSoundless(static_cast<char32_t>(b)) ? kDropped : kNormalised[b];
+    }
     return table;
-}();
+}
+constexpr std::array<unsigned char, 128> kAscii = AsciiTable(false);
+constexpr std::array<unsigned char, 128> kFoldedAscii = AsciiTable(true);
+
+// Each half-width katakana, EF BD A1..BF and EF BE 80..9F (U+FF61..U+FF9F,
+// code page 932's bytes A1..DF), as its normalised byte (kDropped for the
+// soundless ones when folding), at 256 × (second byte - BD) + third byte; 0
+// for any other two bytes after EF.
+constexpr std::array<unsigned char, 512> HalfWidthKanaTable(bool fold) {
+    std::array<unsigned char, 512> table{};
+    const auto entry = [fold](std::size_t cp932) {
+        const auto codePoint = static_cast<char32_t>(0xFF61 + (cp932 - 0xA1));
+        return fold && IsSoundless(codePoint) ? kDropped : kNormalised[cp932];
+    };
+    for (std::size_t third = 0xA1; third <= 0xBF; ++third) table[third] = entry(third);
+    for (std::size_t third = 0x80; third <= 0x9F; ++third) table[256 + third] = entry(third + 0x40);
+    return table;
+}
+constexpr std::array<unsigned char, 512> kHalfWidthKana = HalfWidthKanaTable(false);
+constexpr std::array<unsigned char, 512> kFoldedHalfWidthKana = HalfWidthKanaTable(true);
 
 // Puts one normalised byte; the caller keeps to the eleven.
 void Put(unsigned char normalised, PreparedReading& out) {
@@ -137,7 +161,11 @@ struct ReadingPreparer::Folded {
     std::array<unsigned char, 12> bytes{};  // four codes of at most three bytes
 };
 
-ReadingPreparer::ReadingPreparer(bool fold) : fold_(fold), folded_(fold ? FoldTable() : nullptr) {}
+ReadingPreparer::ReadingPreparer(bool fold)
+    : fold_(fold),
+      folded_(fold ? FoldTable() : nullptr),
+      ascii_(fold ? kFoldedAscii.data() : kAscii.data()),
+      halfWidthKana_(fold ? kFoldedHalfWidthKana.data() : kHalfWidthKana.data()) {}
 
 // Folding a character depends on nothing but the character: the table is
 // made once per process, on the first screen that folds.
@@ -145,6 +173,10 @@ const ReadingPreparer::Folded* ReadingPreparer::FoldTable() {
     static const std::array<Folded, kFoldSpan> table = [] {
         std::array<Folded, kFoldSpan> folded{};
         for (char32_t c = kKanaFirst; c <= kFullWidthLast; c = c == kKanaLast ? kFullWidthFirst : c + 1) {
+            if (IsSoundless(c)) {
+                folded[FoldIndex(c)].kind = Folded::Kind::Bytes;  // no bytes
+                continue;
+            }
             if (c > kKanaLast && !IsFullWidthLetterOrDigit(c)) continue;
             std::string utf8;
             utf8 += static_cast<char>(0xE0 | (c >> 12));
@@ -208,6 +240,7 @@ std::uint32_t ReadingPreparer::CodeOf(char32_t codePoint, std::string_view chara
 }
 
 bool ReadingPreparer::Append(char32_t codePoint, std::string_view character, PreparedReading& out) const {
+    if (fold_ && IsSoundless(codePoint)) return true;
     if (fold_ && IsFolded(codePoint)) {
         const Folded& entry = folded_[FoldIndex(codePoint)];
         if (entry.kind == Folded::Kind::Whole) return false;
@@ -241,7 +274,8 @@ PreparedReading ReadingPreparer::Prepare(std::string_view utf8) const {
     while (i < size && out.size <= engine::kMaxMarkBytes) {
         const unsigned char lead = text[i];
         if (lead < 0x80) {
-            Put(kNormalised[lead], out);
+            const unsigned char normalised = ascii_[lead];
+            if (normalised != kDropped) Put(normalised, out);
             ++i;
             continue;
         }
@@ -249,9 +283,9 @@ PreparedReading ReadingPreparer::Prepare(std::string_view utf8) const {
         // read each, which also checks the third byte.
         if (lead == 0xEF && i + 2 < size) {
             const unsigned row = text[i + 1] - 0xBDu;
-            const unsigned char kana = row < 2 ? kHalfWidthKana[256 * row + text[i + 2]] : 0;
+            const unsigned char kana = row < 2 ? halfWidthKana_[256 * row + text[i + 2]] : 0;
             if (kana != 0) {
-                Put(kana, out);
+                if (kana != kDropped) Put(kana, out);
                 i += 3;
                 continue;
             }
@@ -288,8 +322,12 @@ PreparedReading ReadingPreparer::Prepare(std::string_view utf8) const {
         if (!Append(codePoint, utf8.substr(i, length), out)) return PrepareWhole(utf8);
         i += length;
     }
-    // A combining mark right after the cut may join the character before it.
-    if (fold_ && i < size && StartsWithCombining(utf8.substr(i))) return PrepareWhole(utf8);
+    // A combining mark right after the cut, or after soundless characters
+    // there, may join the character before it.
+    if (fold_ && i < size) {
+        const std::string_view after = utf8.substr(i);
+        if (StartsWithCombining(after.substr(SoundlessPrefixLength(after)))) return PrepareWhole(utf8);
+    }
     return out;
 }
 

@@ -29,7 +29,8 @@ struct PreparedReading {
 };
 
 // Gives for a UTF-8 reading the first eleven bytes of what TypeMark gives
-// and whether they hold stand-ins, without a heap block: ASCII and
+// and whether they hold stand-ins, without a heap block (dropping, when
+// folding, the characters that carry no sound as TypeMark does): ASCII and
 // half-width katakana through a table of normalised bytes, kana and
 // full-width letters (folding) from a table of their normalised bytes made
 // once per process, every other character's code once per process, on first
@@ -55,6 +56,10 @@ private:
 
     bool fold_;
     const Folded* folded_;  // the process's table, when folding
+    // ASCII and half-width katakana, normalised; when folding, the
+    // soundless ones marked as dropped.
+    const unsigned char* ascii_;
+    const unsigned char* halfWidthKana_;
 };
 
 }  // namespace screen

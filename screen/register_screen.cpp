@@ -16,6 +16,7 @@
 #include "screen/reading_preparation.h"
 #include "screen/register_line.h"
 #include "screen/register_record.h"
+#include "screen/soundless_characters.h"
 #include "screen/typed_mark.h"
 #include "screen/worker_pool.h"
 #include "engine/loaded_tables.h"
@@ -28,8 +29,8 @@ namespace {
 // takes more than four bytes of UTF-8: a longer reading is too long unread.
 constexpr std::size_t kLongestUnfoldedReading = 4 * engine::kMaxMarkBytes;
 // Folding keeps at least half of the characters (a voicing mark may join the
-// kana before it into one), so nothing this long folds into a name; such
-// readings are not folded at all.
+// kana before it into one) that carry sound, so nothing with this many bytes
+// of them folds into a name; such readings are not folded at all.
 constexpr std::size_t kLongestFoldedReading = 4096;
 
 constexpr std::uint64_t kNoChunk = std::numeric_limits<std::uint64_t>::max();
@@ -90,6 +91,10 @@ public:
         const auto read = reader_.Read(line, scratch);
         if (const auto* reason = std::get_if<SkipReason>(&read)) return SkipAll(*reason, lineNumber, chunk);
         const RegisterRecord& record = std::get<RegisterRecord>(read);
+        // Folding leaves nothing of a reading that carries no sound.
+        if (settings_.fold && SoundlessPrefixLength(record.reading) == record.reading.size()) {
+            return SkipAll(SkipReason::NoReading, lineNumber, chunk);
+        }
         chunk.marks.Add(record.id);
         if (settings_.groups) {
             const GroupMatch match = settings_.groups->Match(record.groups);
@@ -100,7 +105,8 @@ public:
             if (!match.shared) return true;
         }
         const std::size_t longest = settings_.fold ? kLongestFoldedReading : kLongestUnfoldedReading;
-        const bool overlong = record.reading.size() > longest;
+        const bool overlong = record.reading.size() > longest &&
+                              (!settings_.fold || SoundingBytes(record.reading, longest) > longest);
         const PreparedReading prepared = overlong ? PreparedReading{} : preparer_.Prepare(record.reading);
         bool goesOn = true;
         for (std::size_t c = 0; c < screens_.size() && goesOn; ++c) {

@@ -168,7 +168,7 @@ std::optional<screen::RegisterResults> Streamed(const Case& c, const engine::Loa
     if (c.settings.header) {
         std::string error;
         Require(cli::PeekFirstLine(input, peeked, error), "the header row of a register that can be read is read");
-        if (!cli::HeaderText(peeked, c.settings.encoding)) return std::nullopt;
+        if (std::holds_alternative<cli::HeaderProblem>(cli::HeaderText(peeked, c.settings.encoding))) return std::nullopt;
     }
     screen::RegisterScreener screener(c.settings, tables, c.chunkBytes);
     std::ostringstream err;
