@@ -55,10 +55,6 @@ bool LineJudge::Judge(std::string_view line, std::uint64_t lineNumber, std::vect
     const auto read = reader_.Read(line, scratch);
     if (const auto* reason = std::get_if<SkipReason>(&read)) return SkipAll(*reason, lineNumber, results);
     const RegisterRecord& record = std::get<RegisterRecord>(read);
-    // Folding leaves nothing of a reading that carries no sound.
-    if (settings_.fold && SoundlessPrefixLength(record.reading) == record.reading.size()) {
-        return SkipAll(SkipReason::NoReading, lineNumber, results);
-    }
     marks.Add(record.id);
     if (settings_.groups) {
         const GroupMatch match = settings_.groups->Match(record.groups);
@@ -72,6 +68,8 @@ bool LineJudge::Judge(std::string_view line, std::uint64_t lineNumber, std::vect
     const bool overlong =
         record.reading.size() > longest && (!settings_.fold || SoundingBytes(record.reading, longest) > longest);
     const PreparedReading prepared = overlong ? PreparedReading{} : preparer_.Prepare(record.reading);
+    // Folding leaves nothing of a reading that carries no sound.
+    if (!overlong && prepared.size == 0) return SkipAll(SkipReason::NoReading, lineNumber, results);
     bool goesOn = true;
     for (std::size_t c = 0; c < screens_.size() && goesOn; ++c) {
         ScreenResult& result = results[c];

@@ -161,11 +161,7 @@ struct ReadingPreparer::Folded {
     std::array<unsigned char, 12> bytes{};  // four codes of at most three bytes
 };
 
-ReadingPreparer::ReadingPreparer(bool fold)
-    : fold_(fold),
-      folded_(fold ? FoldTable() : nullptr),
-      ascii_(fold ? kFoldedAscii.data() : kAscii.data()),
-      halfWidthKana_(fold ? kFoldedHalfWidthKana.data() : kHalfWidthKana.data()) {}
+ReadingPreparer::ReadingPreparer(bool fold) : fold_(fold), folded_(fold ? FoldTable() : nullptr) {}
 
 // Folding a character depends on nothing but the character: the table is
 // made once per process, on the first screen that folds.
@@ -267,6 +263,15 @@ void ReadingPreparer::EmitFolded(const Folded& entry, PreparedReading& out) {
 }
 
 PreparedReading ReadingPreparer::Prepare(std::string_view utf8) const {
+    return fold_ ? PrepareAs<true>(utf8) : PrepareAs<false>(utf8);
+}
+
+// The tables are chosen when compiled, so that the loop reads them at
+// fixed places.
+template <bool kFold>
+PreparedReading ReadingPreparer::PrepareAs(std::string_view utf8) const {
+    constexpr const auto& ascii = kFold ? kFoldedAscii : kAscii;
+    constexpr const auto& halfWidthKana = kFold ? kFoldedHalfWidthKana : kHalfWidthKana;
     PreparedReading out;
     const auto* text = reinterpret_cast<const unsigned char*>(utf8.data());
     const std::size_t size = utf8.size();
@@ -274,8 +279,8 @@ PreparedReading ReadingPreparer::Prepare(std::string_view utf8) const {
     while (i < size && out.size <= engine::kMaxMarkBytes) {
         const unsigned char lead = text[i];
         if (lead < 0x80) {
-            const unsigned char normalised = ascii_[lead];
-            if (normalised != kDropped) Put(normalised, out);
+            const unsigned char normalised = ascii[lead];
+            if (!kFold || normalised != kDropped) Put(normalised, out);
             ++i;
             continue;
         }
@@ -283,16 +288,16 @@ PreparedReading ReadingPreparer::Prepare(std::string_view utf8) const {
         // read each, which also checks the third byte.
         if (lead == 0xEF && i + 2 < size) {
             const unsigned row = text[i + 1] - 0xBDu;
-            const unsigned char kana = row < 2 ? halfWidthKana_[256 * row + text[i + 2]] : 0;
+            const unsigned char kana = row < 2 ? halfWidthKana[256 * row + text[i + 2]] : 0;
             if (kana != 0) {
-                if (kana != kDropped) Put(kana, out);
+                if (!kFold || kana != kDropped) Put(kana, out);
                 i += 3;
                 continue;
             }
         }
         // Everything folding touches takes three bytes led by EF or E3,
         // which need no check for overlong forms or surrogates.
-        if (fold_ && (lead == 0xEF || lead == 0xE3) && i + 2 < size && IsContinuation(text[i + 1]) &&
+        if (kFold && (lead == 0xEF || lead == 0xE3) && i + 2 < size && IsContinuation(text[i + 1]) &&
             IsContinuation(text[i + 2])) {
             const char32_t codePoint = (char32_t{lead} & 0x0Fu) << 12 | (char32_t{text[i + 1]} & 0x3Fu) << 6 |
                                        (char32_t{text[i + 2]} & 0x3Fu);
@@ -310,7 +315,7 @@ PreparedReading ReadingPreparer::Prepare(std::string_view utf8) const {
         const std::size_t length = DecodeUtf8(text + i, size - i, codePoint);
         // Folding mends broken bytes its own way, and joins combining marks
         // to the kana before them: the whole reading goes through it then.
-        if (length == 0 && fold_) return PrepareWhole(utf8);
+        if (length == 0 && kFold) return PrepareWhole(utf8);
         if (length == 0) {
             // One stand-in for each byte that begins no character.
             out.text = engine::MarkText::WithStandIns;
@@ -318,13 +323,13 @@ PreparedReading ReadingPreparer::Prepare(std::string_view utf8) const {
             ++i;
             continue;
         }
-        if (fold_ && IsCombining(codePoint)) return PrepareWhole(utf8);
+        if (kFold && IsCombining(codePoint)) return PrepareWhole(utf8);
         if (!Append(codePoint, utf8.substr(i, length), out)) return PrepareWhole(utf8);
         i += length;
     }
     // A combining mark right after the cut, or after soundless characters
     // there, may join the character before it.
-    if (fold_ && i < size) {
+    if (kFold && i < size) {
         const std::string_view after = utf8.substr(i);
         if (StartsWithCombining(after.substr(SoundlessPrefixLength(after)))) return PrepareWhole(utf8);
     }

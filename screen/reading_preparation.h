@@ -52,14 +52,12 @@ private:
     bool Append(char32_t codePoint, std::string_view character, PreparedReading& out) const;
     static void EmitFolded(const Folded& entry, PreparedReading& out);
     static std::uint32_t CodeOf(char32_t codePoint, std::string_view character);
+    template <bool kFold>
+    PreparedReading PrepareAs(std::string_view utf8) const;
     PreparedReading PrepareWhole(std::string_view utf8) const;
 
     bool fold_;
     const Folded* folded_;  // the process's table, when folding
-    // ASCII and half-width katakana, normalised; when folding, the
-    // soundless ones marked as dropped.
-    const unsigned char* ascii_;
-    const unsigned char* halfWidthKana_;
 };
 
 }  // namespace screen
