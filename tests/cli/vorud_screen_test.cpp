@@ -343,15 +343,19 @@ TEST_F(VorudScreenTest, SingleJudgementFoldsOnRequest) {
 // decorated reading is judged as the plain one, so it can rank neither
 // above nor below the mark that is the same name.
 TEST_F(VorudScreenTest, FoldingJudgesADecoratedReadingAsThePlainOne) {
-    dir_.WriteFile("register.tsv", "T1\tシラ\"ウメ\"\nT2\tシラウメ\nT3\t「シラ・ウメ」\nT4\t・\nT5\tシラ・ウネ\n");
+    // T6's reading is longer than any reading without such marks can be.
+    const std::string dashes(70000, '-');
+    dir_.WriteFile("register.tsv", "T1\tシラ\"ウメ\"\nT2\tシラウメ\nT3\t「シラ・ウメ」\nT4\t・\nT5\tシラ・ウネ\nT6\t" +
+                                       dashes + "シラウメ\n");
     const ProgramResult screen = Vorud({"screen", "--fold", "--pad", "--verbose", "シラウメ", "register.tsv"});
     ASSERT_EQ(screen.exitCode, 0) << screen.err;
     const std::vector<std::string> rows = Split(screen.out, '\n');
-    ASSERT_GE(rows.size(), 4u);
+    ASSERT_GE(rows.size(), 5u);
     const std::string same = "\tｼﾗｳﾒ / ｼﾗｳﾒ\t" + SingleJudgementFigures(Vorud({"ｼﾗｳﾒ", "ｼﾗｳﾒ"}).out) + "\t1";
     EXPECT_EQ(rows[1], "1\tT1\tシラ\"ウメ\"" + same);
     EXPECT_EQ(rows[2], "2\tT2\tシラウメ" + same);
     EXPECT_EQ(rows[3], "3\tT3\t「シラ・ウメ」" + same);
+    EXPECT_EQ(rows[4], "6\tT6\t" + dashes + "シラウメ" + same);
     EXPECT_NE(screen.err.find("line 4: no reading\n"), std::string::npos) << screen.err;
 
     // Without folding the quotes are units of their own, as in the window.
