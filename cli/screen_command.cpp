@@ -34,25 +34,22 @@ constexpr const char* kCommand = "vorud screen: ";
 bool ReadCandidatesFile(const std::string& path, screen::TextEncoding encoding,
                         std::vector<screen::CandidateEntry>& entries, std::ostream& err, int& exitCode) {
     std::string error;
-    std::unique_ptr<screen::RegisterSource> input = screen::RegisterSource::Open(path, error);
-    screen::CandidateReader reader(encoding);
-    constexpr std::size_t kPiece = 64 * 1024;
-    std::string piece;
-    bool within = true;
-    while (input) {
-        piece.clear();
-        const screen::RegisterSource::Read read = input->AppendTo(piece, kPiece, error);
-        if (read == screen::RegisterSource::Read::Failed) input.reset();
-        else if (read == screen::RegisterSource::Read::End) within = reader.Finish();
-        else within = reader.Take(piece);
-        if (read != screen::RegisterSource::Read::Data || !within) break;
-    }
-    if (!input) {
+    const auto unreadable = [&] {
         err << kCommand << error << '\n';
         exitCode = kExitNoInput;
         return false;
-    }
-    if (!within) {
+    };
+    const std::unique_ptr<screen::RegisterSource> input = screen::RegisterSource::Open(path, error);
+    if (!input) return unreadable();
+    screen::CandidateReader reader(encoding);
+    constexpr std::size_t kPiece = 64 * 1024;
+    std::string piece;
+    for (bool ended = false; !ended;) {
+        piece.clear();
+        const screen::RegisterSource::Read read = input->AppendTo(piece, kPiece, error);
+        if (read == screen::RegisterSource::Read::Failed) return unreadable();
+        ended = read == screen::RegisterSource::Read::End;
+        if (ended ? reader.Finish() : reader.Take(piece)) continue;
         const std::string limit = reader.PassedBytes() ? std::to_string(screen::kMostCandidateBytes >> 20) + " MiB"
                                                        : std::to_string(screen::kMostCandidates) + " candidates";
         const std::string name = path.empty() || path == "-" ? "standard input" : "'" + screen::VisibleText(path) + "'";

@@ -19,8 +19,8 @@
 #include "cli/result_output.h"
 #include "cli/screen_command.h"
 #include "cli/shared_options.h"
-#include "screen/worker_pool.h"
 #include "screen/visible_text.h"
+#include "screen/worker_pool.h"
 
 namespace cli {
 namespace {
