@@ -109,8 +109,9 @@ struct ScreenProgress {
     std::uint64_t linesDone = 0;               // judged, the header row too
 };
 
-// What a screen tells while it runs, and how it is asked to stop. Both
-// calls come from the screen's threads, one call at a time.
+// What a screen tells while it runs, and how it is asked to stop. The calls
+// come from the screen's threads: never two Progressed at once, nor two
+// StopRequested, but the one may come while the other runs.
 class ScreenObserver {
 public:
     virtual ~ScreenObserver() = default;

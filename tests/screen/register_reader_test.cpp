@@ -10,7 +10,7 @@
 
 #include "screen/register_line.h"
 #include "screen/register_source.h"
-#include "tests/support/row_name.h"
+#include "tests/support/failing_source.h"
 
 namespace {
 
@@ -161,32 +161,9 @@ TEST(RegisterReaderBuffersTest, KeepLinesUntilTheirBufferIsReadIntoAgain) {
     EXPECT_EQ(all, bytes);
 }
 
-// A source that gives some bytes, then cannot be read.
-class FailingSource : public RegisterSource {
-public:
-    explicit FailingSource(std::string bytes) : bytes_(std::move(bytes)) {}
-    std::optional<std::uint64_t> Size() const override { return std::nullopt; }
-
-protected:
-    std::optional<std::size_t> ReadSome(char* out, std::size_t bytes, std::string& error) override {
-        if (given_) {
-            error = "cannot read 'the disk': Input/output error";
-            return std::nullopt;
-        }
-        given_ = true;
-        const std::size_t size = std::min(bytes, bytes_.size());
-        bytes_.copy(out, size);
-        return size;
-    }
-
-private:
-    std::string bytes_;
-    bool given_ = false;
-};
-
 TEST(RegisterReaderFailureTest, AFailedReadEndsTheLinesWithItsReason) {
     const std::string bytes = "a\nb\nunfinished";
-    FailingSource failing(bytes);
+    testing_support::FailingSource failing(bytes);
     // The first block takes the bytes in one read; the next read fails.
     RegisterReader reader(failing, kUtf8, bytes.size());
     ASSERT_TRUE(reader.Fill());
@@ -194,7 +171,7 @@ TEST(RegisterReaderFailureTest, AFailedReadEndsTheLinesWithItsReason) {
     reader.Consume(1);
     // The unfinished line is not given as if the register ended there.
     EXPECT_FALSE(reader.Fill());
-    EXPECT_EQ(reader.Failure(), "cannot read 'the disk': Input/output error");
+    EXPECT_EQ(reader.Failure(), testing_support::FailingSource::kReason);
     EXPECT_FALSE(reader.Fill());
 }
 
