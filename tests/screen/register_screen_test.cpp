@@ -21,7 +21,7 @@
 #include "engine/t_coefficient.h"
 #include "platform/core/errors.h"
 #include "tests/support/cp932.h"
-#include "tests/support/failing_source.h"
+#include "tests/support/copied_source.h"
 #include "tests/support/row_name.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/scratch_directory.h"
@@ -490,11 +490,11 @@ TEST_F(RegisterScreenTest, AReadFailureIsGivenWithTheLinesBeforeIt) {
     settings.keepAll = true;
     settings.threads = 2;
     settings.blockBytes = 64 * 1024;
-    testing_support::FailingSource failing(before);
+    testing_support::CopiedSource failing(before, true);
     const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
     const screen::RegisterResults failed = screen::Screen(failing, settings, tables);
 
-    EXPECT_EQ(failed.readFailure, testing_support::FailingSource::kReason);
+    EXPECT_EQ(failed.readFailure, testing_support::CopiedSource::kReadFailure);
     EXPECT_FALSE(failed.incomplete);
     // What the failing read gave, and the unfinished line before it, is not
     // judged.
