@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-#include "screen/candidate_line.h"
+#include "screen/each_candidate.h"
 #include "screen/html_report.h"
 #include "screen/listed_marks.h"
 #include "screen/register_screen.h"

@@ -2,19 +2,12 @@
 #pragma once
 
 #include <cstddef>
-#include <optional>
-#include <string>
 #include <vector>
 
+#include "screen/candidate_check.h"
 #include "screen/register_screen.h"
 
 namespace screen {
-
-// A candidate in the order given, and why it was refused, if it was.
-struct CandidateLine {
-    std::string name;                    // UTF-8 as typed
-    std::optional<std::string> refusal;  // UTF-8; none when screened
-};
 
 // Calls screened(candidate, result) for each candidate screened, in order,
 // and refused(candidate) for each refused one. `results` holds one entry for
