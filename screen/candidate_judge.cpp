@@ -7,6 +7,7 @@
 
 #include "engine/cp932_bytes.h"
 #include "engine/sound_units.h"
+#include "engine/swap_rule.h"
 #include "engine/t_coefficient.h"
 #include "platform/core/errors.h"
 
@@ -23,8 +24,6 @@ constexpr std::int16_t kStoredNotLookedUp = 0;
 
 std::int16_t Stored(std::int16_t value) { return static_cast<std::int16_t>(value ^ kStoredBits); }
 constexpr UnitId kZeroUnit = static_cast<unsigned char>(kPaddingZero);
-// Stands for "no unit" past the end of a walk; never a unit id.
-constexpr int kNoUnit = -1;
 
 CandidateOutcome Rejected(engine::MarkRejection rejection) {
     CandidateOutcome outcome;
@@ -32,26 +31,13 @@ CandidateOutcome Rejected(engine::MarkRejection rejection) {
     return outcome;
 }
 
-// True when the units agree but for exactly one exchange of two neighbours,
-// scanning from the end as the swap rule does. `second` holds the reading's
-// units, the missing-unit stand-in once they run out.
+// The swap rule over the candidate's units and the reading's from the end;
+// `second` holds the reading's units, the missing-unit stand-in once they
+// run out.
 bool SwapApplies(const UnitId* first, int count, const UnitId* second, int secondCount) {
-    const auto a = [&](int k) { return k < count ? int{first[k]} : kNoUnit; };
-    const auto b = [&](int k) {
-        return k < count ? int{k < secondCount ? second[k] : kZeroUnit} : kNoUnit;
-    };
-    bool swapped = false;
-    for (int i = 0; i < count;) {
-        if (a(i) == b(i)) {
-            ++i;
-        } else if (!swapped && a(i) == b(i + 1) && a(i + 1) == b(i)) {
-            swapped = true;
-            i += 2;
-        } else {
-            return false;
-        }
-    }
-    return swapped;
+    return engine::DifferByOneExchange(
+        count, [&](int k) { return first[k]; },
+        [&](int k) { return k < secondCount ? second[k] : kZeroUnit; });
 }
 
 struct Gap {
