@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -35,6 +36,7 @@
 
 #include "engine/loaded_tables.h"
 #include "engine/t_coefficient.h"
+#include "screen/candidate_list.h"
 #include "screen/skip_reason.h"
 #include "screen_window/band_chart.h"
 #include "screen_window/candidate_refusal.h"
@@ -108,6 +110,9 @@ QWidget* ScreeningWindow::BuildInputs() {
     grid->addWidget(BuddyLabel("候補(&C)", candidates_, inputs), 0, 0, Qt::AlignTop);
     grid->addWidget(candidates_, 0, 1);
     auto* candidateSide = new QVBoxLayout;
+    auto* fromFile = new QPushButton(Ja("ファイルから(&N)..."), inputs);
+    connect(fromFile, &QPushButton::clicked, this, [this] { ChooseCandidatesFile(); });
+    candidateSide->addWidget(fromFile, 0, Qt::AlignLeft);
     candidateSide->addWidget(fold_);
     candidateSide->addWidget(candidateMessages_);
     candidateSide->addStretch();
@@ -271,6 +276,37 @@ void ScreeningWindow::SetCandidates(const std::vector<std::string>& names) {
     QStringList lines;
     for (const std::string& name : names) lines << FromUtf8(name);
     candidates_->setPlainText(lines.join(QLatin1Char('\n')));
+}
+
+void ScreeningWindow::ChooseCandidatesFile() {
+    const QString path = QFileDialog::getOpenFileName(this, Ja("候補のファイル"), QString(),
+                                                      Ja("テキスト (*.txt *.tsv *.csv);;全てのファイル (*)"));
+    if (!path.isEmpty()) LoadCandidates(path);
+}
+
+void ScreeningWindow::LoadCandidates(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        return ShowMessage(Ja("候補のファイルを開けません: ") + path + QStringLiteral(": ") + file.errorString());
+    }
+    // A name's line is short: a file far larger than any list of names is no such list.
+    constexpr qint64 kLargestCandidatesFile = 16 * 1024 * 1024;
+    if (file.size() > kLargestCandidatesFile) return ShowMessage(Ja("候補のファイルが大きすぎます: ") + path);
+    const QByteArray bytes = file.readAll();
+    QStringList names;
+    QStringList problems;
+    for (const screen::CandidateEntry& entry :
+         screen::ReadCandidates(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())),
+                                screen::TextEncoding::Utf8)) {
+        if (entry.problem) {
+            problems << Ja("行 ") + QString::number(entry.line) + QStringLiteral(": ") +
+                            FromUtf8(screen::SkipReasonText(*entry.problem));
+        } else {
+            names << FromUtf8(entry.text);
+        }
+    }
+    candidates_->setPlainText(names.join(QLatin1Char('\n')));
+    ShowMessage(problems.isEmpty() ? QString() : path + QStringLiteral(": ") + problems.join(Ja("、")));
 }
 
 void ScreeningWindow::CheckCandidates() {

@@ -56,6 +56,9 @@ public:
     ~ScreeningWindow() override;
 
     void SetCandidates(const std::vector<std::string>& names);
+    // Fills the candidates field from a file of names, one a line (UTF-8);
+    // a line that is no name is named in a message.
+    void LoadCandidates(const QString& path);
     // Opens the register: its layout proposed, remembered as the last used.
     void OpenRegister(const QString& path);
 
@@ -107,6 +110,7 @@ private:
     QWidget* BuildInputs();
     QWidget* BuildResults();
     void BuildActions();
+    void ChooseCandidatesFile();
     void CheckCandidates();
     void CheckGroups();
     std::optional<screen::GroupFilter> Goods(std::string& problem) const;

@@ -184,6 +184,14 @@ TEST_F(ScreeningWindowTest, RefusesAgainWhenFoldingIsTurnedOff) {
     EXPECT_FALSE(window->CandidateMessages()->text().isEmpty());
 }
 
+TEST_F(ScreeningWindowTest, TakesTheCandidatesOfAFileAndNamesItsLinesThatAreNoNames) {
+    using namespace std::string_literals;
+    const fs::path file = Write("names.txt", "\xEF\xBB\xBFガッキー\r\n\r\nｿﾆｰ\r\nbad\0name\n"s);
+    window->LoadCandidates(QString::fromStdString(file.string()));
+    EXPECT_EQ(window->CandidatesField()->toPlainText(), QString::fromUtf8("ガッキー\nｿﾆｰ"));
+    EXPECT_TRUE(window->Message()->text().contains(QString::fromUtf8("行 4"))) << window->Message()->text().toStdString();
+}
+
 struct GroupsCase {
     std::string name;
     QString typed;

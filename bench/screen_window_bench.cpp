@@ -1,0 +1,82 @@
+// The screening window timed as a user meets it: from pressing Screen to the
+// table filled, and how late the window's event loop runs meanwhile.
+//
+//   screen_window_bench [--latency] CANDIDATE REGISTER
+//
+// Run in the tables' directory, on any Qt platform (offscreen will do).
+// Prints the press-to-filled time and the rows; with --latency, the
+// percentiles of how late a 10 ms timer fired while the screen ran.
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <algorithm>
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "engine/loaded_tables.h"
+#include "platform/classic_look.h"
+#include "screen_window/results_model.h"
+#include "screen_window/screening_window.h"
+
+namespace {
+
+constexpr int kTickMs = 10;
+
+double Percentile(std::vector<qint64> lateness, double share) {
+    if (lateness.empty()) return 0;
+    std::sort(lateness.begin(), lateness.end());
+    const auto at = static_cast<std::size_t>(share * static_cast<double>(lateness.size() - 1));
+    return static_cast<double>(lateness[at]) / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QStringList arguments = QApplication::arguments().mid(1);
+    const bool latency = arguments.removeAll(QStringLiteral("--latency")) > 0;
+    if (arguments.size() != 2) {
+        std::fprintf(stderr, "usage: screen_window_bench [--latency] CANDIDATE REGISTER\n");
+        return 64;
+    }
+    platform::InstallClassicLook();
+    auto tables = std::make_shared<const engine::LoadedTables>(engine::LoadedTables::LoadFromWorkingDirectory());
+    screen_window::ScreeningWindow window(tables);
+    window.show();
+    window.CandidatesField()->setPlainText(arguments[0]);
+    window.OpenRegister(arguments[1]);
+
+    // How late each tick comes after the one before, beyond its interval.
+    std::vector<qint64> lateness;
+    QElapsedTimer sinceTick;
+    QTimer ticker;
+    ticker.setTimerType(Qt::PreciseTimer);
+    ticker.setInterval(kTickMs);
+    QObject::connect(&ticker, &QTimer::timeout, [&] {
+        lateness.push_back(std::max<qint64>(0, sinceTick.nsecsElapsed() - qint64{kTickMs} * 1000000));
+        sinceTick.start();
+    });
+
+    QElapsedTimer pressed;
+    pressed.start();
+    QTest::mouseClick(window.ScreenButton(), Qt::LeftButton);
+    if (latency) {
+        sinceTick.start();
+        ticker.start();
+    }
+    while (window.Screening()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    QApplication::processEvents();
+    const double seconds = static_cast<double>(pressed.nsecsElapsed()) / 1e9;
+    ticker.stop();
+    std::printf("press to filled: %.3f s, %d rows\n", seconds, window.Model()->rowCount());
+    if (latency) {
+        std::printf("event loop late by: median %.1f ms, 99th percentile %.1f ms, most %.1f ms over %zu ticks\n",
+                    Percentile(lateness, 0.5), Percentile(lateness, 0.99), Percentile(lateness, 1.0), lateness.size());
+    }
+    return window.Model()->rowCount() > 0 || window.Finished() ? 0 : 1;
+}
