@@ -13,20 +13,22 @@ constexpr std::chrono::milliseconds kRefresh{200};
 
 }  // namespace
 
-ProgressLine::ProgressLine(std::optional<std::uint64_t> totalBytes)
-    : terminal_(::isatty(STDERR_FILENO) == 1), totalBytes_(totalBytes) {}
+ProgressLine::ProgressLine() : terminal_(::isatty(STDERR_FILENO) == 1) {}
 
 ProgressLine::~ProgressLine() { Clear(); }
 
-void ProgressLine::Update(std::uint64_t readingsDone, std::uint64_t bytesDone) {
+void ProgressLine::Progressed(const screen::ScreenProgress& progress) {
     if (!terminal_) return;
+    const std::uint64_t readingsDone = progress.linesDone;
+    const std::uint64_t bytesDone = progress.bytesDone;
+    const std::optional<std::uint64_t>& totalBytes = progress.bytesTotal;
     const Clock::time_point now = Clock::now();
     if (now - start_ < kQuietStart || (shown_ && now - lastShown_ < kRefresh)) return;
     const double seconds = std::chrono::duration<double>(now - start_).count();
     std::fprintf(stderr, "\r\033[K%llu readings, %.0f/s",
                  static_cast<unsigned long long>(readingsDone), static_cast<double>(readingsDone) / seconds);
-    if (totalBytes_ && bytesDone > 0 && bytesDone <= *totalBytes_) {
-        const double left = seconds * static_cast<double>(*totalBytes_ - bytesDone) / static_cast<double>(bytesDone);
+    if (totalBytes && bytesDone > 0 && bytesDone <= *totalBytes) {
+        const double left = seconds * static_cast<double>(*totalBytes - bytesDone) / static_cast<double>(bytesDone);
         std::fprintf(stderr, ", %.0f s left", left);
     }
     std::fflush(stderr);

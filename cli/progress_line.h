@@ -5,20 +5,22 @@
 #include <cstdint>
 #include <optional>
 
+#include "screen/register_screen.h"
+
 namespace cli {
 
 // A line on standard error that tells how a long screen is going: readings
 // done, their rate and, when the register's size is known, the time left.
 // It appears only once the work has taken a second, and only when standard
 // error is a terminal.
-class ProgressLine {
+class ProgressLine : public screen::ScreenObserver {
 public:
-    explicit ProgressLine(std::optional<std::uint64_t> totalBytes);
+    ProgressLine();
     ProgressLine(const ProgressLine&) = delete;
     ProgressLine& operator=(const ProgressLine&) = delete;
-    ~ProgressLine();
+    ~ProgressLine() override;
 
-    void Update(std::uint64_t readingsDone, std::uint64_t bytesDone);
+    void Progressed(const screen::ScreenProgress& progress) override;
     // Removes the line, so that what follows starts on a clean line.
     void Clear();
 
@@ -26,7 +28,6 @@ private:
     using Clock = std::chrono::steady_clock;
 
     bool terminal_;
-    std::optional<std::uint64_t> totalBytes_;
     Clock::time_point start_ = Clock::now();
     Clock::time_point lastShown_{};
     bool shown_ = false;

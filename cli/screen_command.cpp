@@ -1,205 +1,47 @@
 // The screen as a command on streams: the report, the summary and the exit code.
 #include "cli/screen_command.h"
 
-#include <algorithm>
-#include <cstring>
-#include <exception>
 #include <memory>
 #include <optional>
 #include <ostream>
-#include <system_error>
-#include <thread>
+#include <variant>
 #include <vector>
 
 #include "cli/exit_codes.h"
 #include "cli/progress_line.h"
-#include "cli/register_header.h"
-#include "cli/screen_output.h"
-#include "screen/candidate_list.h"
-#include "screen/register_line.h"
-#include "screen/spill_file.h"
-#include "cli/register_input.h"
 #include "cli/result_output.h"
-#include "screen/typed_mark.h"
+#include "cli/screen_output.h"
 #include "cli/working_directory.h"
 #include "engine/loaded_tables.h"
-#include "engine/mark_check.h"
-#include "engine/unit_pairs.h"
-#include "platform/text/cp932_text.h"
 #include "platform/core/errors.h"
+#include "platform/text/cp932_text.h"
+#include "screen/candidate_check.h"
+#include "screen/candidate_list.h"
+#include "screen/register_header.h"
+#include "screen/register_source.h"
+#include "screen/spill_file.h"
+#include "screen/worker_pool.h"
 
 namespace cli {
 namespace {
 
-// Each buffer keeps room in front for the unfinished line of the
-// block before.
-constexpr std::size_t kCarryRoom = screen::kLongestRegisterLine + 2;
-
 constexpr const char* kCommand = "vorud screen: ";
-
-// Fails, as every lookup for the candidate would, when a table it needs is
-// missing or lacks the section of one of its units; with padding the zero
-// that may be inserted into it is needed as well.
-void RequireCandidateTables(const engine::LoadedTables& tables, std::string_view candidate,
-                            bool pad) {
-    for (const engine::UnitPair& pair : engine::PairUnitsFromEnd(candidate, candidate)) {
-        tables.RequireTableFor(pair.first, static_cast<int>(pair.first.size()));
-    }
-    if (pad) tables.RequireTableFor(std::string_view(&screen::kPaddingZero, 1), 1);
-}
-
-// Of a line too long to keep, only what may still be part of its break: a
-// CR at the end, which an LF in the next block may join.
-std::string_view PartialLineEnd(std::string_view rest) {
-    return !rest.empty() && rest.back() == '\r' ? rest.substr(rest.size() - 1) : std::string_view();
-}
-
-struct Block {
-    explicit Block(std::size_t size) : bytes(new char[kCarryRoom + size]) {}  // left unfilled
-
-    std::unique_ptr<char[]> bytes;
-    std::size_t filled = 0;
-    RegisterInput::Read read = RegisterInput::Read::End;
-    std::string error;
-    std::uint64_t ticket = 0;  // the screen is done with the block once this is merged
-};
-
-// Blocks are read into these in turn: while the workers judge the two
-// before, the next is read into the third.
-constexpr std::size_t kBlocksInFlight = 3;
-
-// Reads the register block by block and queues its whole lines on the
-// screener; with `ahead` a Serve on another thread judges them meanwhile,
-// otherwise each block is judged before the next is read. A buffer is read
-// into again only once the screen is done with its last block. Gives false,
-// with the reason on `err`, when the register cannot be read.
-bool QueueRegister(RegisterInput& input, screen::RegisterScreener& screener, std::string_view leading,
-                   std::ostream& err, std::vector<Block>& blocks, std::size_t blockBytes, bool ahead) {
-    ProgressLine progress(input.Size());
-    const auto readInto = [&](Block& block) {
-        block.read = input.ReadInto(block.bytes.get() + kCarryRoom, blockBytes, block.filled, block.error);
-    };
-    const auto queued = [&](std::uint64_t ticket) {
-        if (!ahead) screener.JudgeQueued();
-        return ticket;
-    };
-    readInto(blocks[0]);
-    std::string_view rest = leading;  // the unfinished line, in the block before
-    bool dropping = false;  // inside a line too long to keep
-    for (std::size_t current = 0;; current = (current + 1) % blocks.size()) {
-        Block& block = blocks[current];
-        if (block.read == RegisterInput::Read::Failed) {
-            progress.Clear();
-            err << kCommand << block.error << '\n';
-            return false;
-        }
-        if (block.read == RegisterInput::Read::End) break;
-        char* start = block.bytes.get() + kCarryRoom - rest.size();
-        // An empty carry may have no bytes at all to point to.
-        if (!rest.empty()) std::memmove(start, rest.data(), rest.size());
-        std::string_view data(start, rest.size() + block.filled);
-        if (dropping && screen::CompleteLinesLength(data) == 0) {
-            data = PartialLineEnd(data);
-        } else {
-            if (dropping) {
-                data.remove_prefix(screen::FirstLineLength(data));
-                queued(screener.SubmitOverlongLine());
-                dropping = false;
-            }
-            const std::size_t complete = screen::CompleteLinesLength(data);
-            block.ticket = queued(screener.Submit(data.substr(0, complete)));
-            data.remove_prefix(complete);
-            // A line with its CR may take one byte more than the longest kept.
-            if (data.size() - screener.ByteOrderMarkBefore(data) > screen::kLongestRegisterLine + 1) {
-                data = PartialLineEnd(data);
-                dropping = true;
-            }
-        }
-        rest = data;
-        progress.Update(screener.LinesDone(), input.BytesRead());
-        Block& next = blocks[(current + 1) % blocks.size()];
-        screener.WaitMerged(next.ticket);
-        if (screener.Stopped()) break;
-        readInto(next);
-    }
-    progress.Clear();
-    if (dropping) queued(screener.SubmitOverlongLine());
-    else queued(screener.Submit(rest));
-    return true;
-}
-
-}  // namespace
-
-bool FeedRegister(RegisterInput& input, screen::RegisterScreener& screener, std::string_view leading,
-                  std::ostream& err, std::size_t blockBytes) {
-    blockBytes = std::max<std::size_t>(blockBytes, 1);
-    // The blocks outlive every worker that judges their lines.
-    std::vector<Block> blocks;
-    for (std::size_t b = 0; b < kBlocksInFlight; ++b) blocks.emplace_back(blockBytes);
-    bool readable = false;
-    std::exception_ptr failure;
-    std::optional<std::thread> reader;
-    try {
-        reader.emplace([&] {
-            try {
-                readable = QueueRegister(input, screener, leading, err, blocks, blockBytes, true);
-            } catch (...) {
-                failure = std::current_exception();
-            }
-            screener.CloseFeed();
-        });
-    } catch (const std::system_error&) {
-        // No thread to read ahead: each block is judged before the next is read.
-        return QueueRegister(input, screener, leading, err, blocks, blockBytes, false);
-    }
-    // The reader ends before anything judging threw leaves this frame: a
-    // failed screen lets it go on to its end, reading no more.
-    try {
-        screener.Serve();
-    } catch (...) {
-        reader->join();
-        throw;
-    }
-    reader->join();
-    if (failure) std::rethrow_exception(failure);
-    return readable;
-}
-
-namespace {
 
 // The whole of a small file, or standard input.
 bool ReadWhole(const std::string& path, std::string& bytes, std::string& error) {
-    std::optional<RegisterInput> input = RegisterInput::Open(path, error);
+    const std::unique_ptr<screen::RegisterSource> input = screen::RegisterSource::Open(path, error);
     if (!input) return false;
     constexpr std::size_t kPiece = 64 * 1024;
     for (;;) {
-        const RegisterInput::Read read = input->AppendTo(bytes, kPiece, error);
-        if (read == RegisterInput::Read::Failed) return false;
-        if (read == RegisterInput::Read::End) return true;
+        const screen::RegisterSource::Read read = input->AppendTo(bytes, kPiece, error);
+        if (read == screen::RegisterSource::Read::Failed) return false;
+        if (read == screen::RegisterSource::Read::End) return true;
     }
-}
-
-// The candidates, each with its refusal when no reading could be judged
-// against it: a line of the file that is no name, or a name the checks
-// refuse beside itself.
-std::vector<CandidateLine> CheckedCandidates(const std::vector<screen::CandidateEntry>& entries, bool fold) {
-    std::vector<CandidateLine> candidates;
-    for (const screen::CandidateEntry& entry : entries) {
-        CandidateLine& line = candidates.emplace_back(CandidateLine{entry.text, std::nullopt});
-        if (entry.problem) {
-            line.refusal = screen::SkipReasonText(*entry.problem);
-            continue;
-        }
-        const screen::TypedMark typed = screen::TypeMark(entry.text, fold);
-        const engine::MarkCheck check = engine::CheckMarks(typed.mark, typed.mark, typed.text);
-        if (!check.Accepted()) line.refusal = platform::Cp932ToUtf8(engine::RejectionText(*check.rejection));
-    }
-    return candidates;
 }
 
 // The candidates of the request: the one named, or the file's. Gives false
 // with the message and exit code when there is none to screen.
-bool TakeCandidates(const ScreenRequest& request, std::vector<CandidateLine>& candidates, std::ostream& err,
+bool TakeCandidates(const ScreenRequest& request, std::vector<screen::CandidateLine>& candidates, std::ostream& err,
                     int& exitCode) {
     std::vector<screen::CandidateEntry> entries;
     if (request.candidatesPath) {
@@ -214,9 +56,9 @@ bool TakeCandidates(const ScreenRequest& request, std::vector<CandidateLine>& ca
     } else {
         entries.push_back({1, request.candidate, std::nullopt});
     }
-    candidates = CheckedCandidates(entries, request.settings.fold);
+    candidates = screen::CheckedCandidates(entries, request.settings.fold);
     bool any = false;
-    for (const CandidateLine& candidate : candidates) {
+    for (const screen::CandidateLine& candidate : candidates) {
         // The one candidate of the command line is refused as the single
         // judgement refuses it, with the message alone.
         if (candidate.refusal && !request.candidatesPath) err << *candidate.refusal << '\n';
@@ -232,31 +74,15 @@ bool TakeCandidates(const ScreenRequest& request, std::vector<CandidateLine>& ca
 
 // Reads the header row, where the layout has one, and chooses the columns.
 // Gives false with the message and exit code when that fails.
-bool ChooseColumns(const ScreenRequest& request, RegisterInput& input, std::string& peeked,
-                   screen::RecordColumns& columns, std::ostream& err, int& exitCode) {
-    std::string header;
-    if (request.layout.header) {
-        std::string error;
-        if (!PeekFirstLine(input, peeked, error)) {
-            err << kCommand << error << '\n';
-            exitCode = kExitNoInput;
-            return false;
-        }
-        std::optional<std::string> text = HeaderText(peeked, request.layout.encoding);
-        if (!text) {
-            err << kCommand << "the header row is longer than 64 KiB or is no code page 932 text\n";
-            exitCode = kExitBadRegisterLine;
-            return false;
-        }
-        header = std::move(*text);
-    }
-    auto resolved = screen::ResolveColumns(request.layout, header);
-    if (auto* problem = std::get_if<std::string>(&resolved)) {
-        err << kCommand << *problem << '\n';
-        exitCode = kExitBadRegisterLine;
+bool ChooseColumns(const ScreenRequest& request, screen::RegisterSource& input, screen::RecordColumns& columns,
+                   std::ostream& err, int& exitCode) {
+    auto chosen = screen::ChooseColumns(request.layout, input);
+    if (const auto* failure = std::get_if<screen::ColumnFailure>(&chosen)) {
+        err << kCommand << failure->message << '\n';
+        exitCode = failure->unreadable ? kExitNoInput : kExitBadRegisterLine;
         return false;
     }
-    columns = std::get<screen::RecordColumns>(resolved);
+    columns = std::get<screen::RecordColumns>(chosen);
     return true;
 }
 
@@ -298,19 +124,26 @@ void WarnOfSpillFailure(const screen::RegisterResults& results, std::ostream& er
 
 // Screens the register and writes what it gives; a temporary file that
 // cannot be read back leaves no counts to give.
-int ScreenAndReport(const ScreenRequest& request, const std::vector<CandidateLine>& candidates,
-                    const screen::ScreenSettings& settings, const engine::LoadedTables& tables, RegisterInput& input,
-                    const std::string& peeked, ResultOutput& out, std::ostream& err) {
+int ScreenAndReport(const ScreenRequest& request, const std::vector<screen::CandidateLine>& candidates,
+                    screen::ScreenSettings settings, const engine::LoadedTables& tables,
+                    screen::RegisterSource& input, ResultOutput& out, std::ostream& err) {
     try {
-        screen::RegisterScreener screener(settings, tables);
-        if (!FeedRegister(input, screener, peeked, err)) return kExitNoInput;
-        const screen::RegisterResults results = screener.Finish();
+        // The workers go on to make the report's lines.
+        screen::WorkerPool workers(screen::WorkerCount(settings.threads));
+        settings.workers = &workers;
+        ProgressLine progress;
+        const screen::RegisterResults results = screen::Screen(input, settings, tables, &progress);
+        progress.Clear();
+        if (results.readFailure) {
+            err << kCommand << *results.readFailure << '\n';
+            return kExitNoInput;
+        }
         WarnOfSpillFailure(results, err);
         if (const std::optional<int> stop =
                 StopOf(results, settings.candidates, request.candidatesPath.has_value(), err)) {
             return *stop;
         }
-        const ScreenReport report{request, candidates, results, tables, input.Size(), &screener.Workers()};
+        const ScreenReport report{request, candidates, results, tables, input.Size(), &workers};
         WriteScreenReport(report, out);
         // A summary after lost results would read as a complete screen.
         if (!out.Finish()) return ReportWriteFailure(out, err);
@@ -328,13 +161,13 @@ int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err
     // The register and the candidates are named from where vorud was
     // started; only the tables are read from the -C directory.
     std::string error;
-    std::optional<RegisterInput> input = RegisterInput::Open(request.registerPath, error);
+    const std::unique_ptr<screen::RegisterSource> input = screen::RegisterSource::Open(request.registerPath, error);
     if (!input) {
         err << kCommand << error << '\n';
         return kExitNoInput;
     }
     int exitCode = kExitSimilarityJudged;
-    std::vector<CandidateLine> candidates;
+    std::vector<screen::CandidateLine> candidates;
     if (!TakeCandidates(request, candidates, err, exitCode)) return exitCode;
     if (request.directory && !EnterDirectory(*request.directory)) return kExitNoInput;
 
@@ -342,23 +175,20 @@ int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err
     settings.syntax = request.layout.syntax;
     settings.encoding = request.layout.encoding;
     settings.header = request.layout.header;
-    std::string peeked;
-    if (!ChooseColumns(request, *input, peeked, settings.columns, err, exitCode)) return exitCode;
-    for (const CandidateLine& candidate : candidates) {
+    if (!ChooseColumns(request, *input, settings.columns, err, exitCode)) return exitCode;
+    for (const screen::CandidateLine& candidate : candidates) {
         if (!candidate.refusal) settings.candidates.push_back(candidate.name);
     }
 
     const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
     try {
-        for (const std::string& candidate : settings.candidates) {
-            RequireCandidateTables(tables, screen::TypeMark(candidate, settings.fold).mark, settings.pad);
-        }
+        screen::RequireTablesForScreen(tables, settings);
     } catch (const platform::Exception& failure) {
         err << platform::Cp932ToUtf8(failure.Message()) << ".\n";
         return kExitTableFailure;
     }
 
-    return ScreenAndReport(request, candidates, settings, tables, *input, peeked, out, err);
+    return ScreenAndReport(request, candidates, settings, tables, *input, out, err);
 }
 
 }  // namespace cli

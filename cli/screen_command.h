@@ -5,7 +5,6 @@
 #include <iosfwd>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,12 +14,7 @@
 
 namespace cli {
 
-class RegisterInput;
 class ResultOutput;
-
-// The register is read this much at a time, into one of three buffers while
-// the workers judge the others; larger blocks cost memory and gain nothing.
-inline constexpr std::size_t kRegisterBlockBytes = 4 * 1024 * 1024;
 
 struct ScreenRequest {
     // The candidate and the layout's columns are filled in by RunScreen.
@@ -44,15 +38,5 @@ struct ScreenRequest {
 // results cannot be written, no summary. A refused candidate of a file is
 // reported once and the others screened. Gives the exit code.
 int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err);
-
-// Feeds the register to the screener block by block, in whole lines: a CR
-// that ends a block waits for the next, which may start with its LF. A line
-// too long to keep is dropped as it comes and counted as such. `leading`,
-// the bytes already read (no more than the room in front of a block), comes
-// first. Gives false, with the reason on `err`, when the register cannot be
-// read. Only the fuzzers make `blockBytes` small, to reach the cuts between
-// blocks.
-bool FeedRegister(RegisterInput& input, screen::RegisterScreener& screener, std::string_view leading,
-                  std::ostream& err, std::size_t blockBytes = kRegisterBlockBytes);
 
 }  // namespace cli

@@ -24,7 +24,7 @@ bool SeveralCandidates(const ScreenReport& report) { return report.request.candi
 template <typename Visit, typename Refused>
 void ForEachCandidate(const ScreenReport& report, Visit&& visit, Refused&& refused) {
     std::size_t screened = 0;
-    for (const CandidateLine& candidate : report.candidates) {
+    for (const screen::CandidateLine& candidate : report.candidates) {
         if (candidate.refusal) refused(candidate);
         else visit(candidate, report.results.candidates[screened++]);
     }
@@ -41,7 +41,7 @@ std::vector<screen::ReportUnitPair> UnitsOf(const screen::KeptRecord& record, co
 }
 
 screen::ReportRow RowOf(const screen::ScreenResult& result, const screen::ListedMark& listed,
-                        const CandidateLine& candidate) {
+                        const screen::CandidateLine& candidate) {
     const screen::KeptRecord& r = result.readings.Record(listed.index);
     return screen::ReportRow{candidate.name,
                              r.line,
@@ -65,23 +65,23 @@ void WriteLines(const ScreenReport& report, std::ostream& out) {
     screen::WriteReadingsHeader(format, SeveralCandidates(report), out);
     ForEachCandidate(
         report,
-        [&](const CandidateLine& candidate, const screen::ScreenResult& result) {
+        [&](const screen::CandidateLine& candidate, const screen::ScreenResult& result) {
             screen::WriteReadings(result.readings, Listed(report, result), format,
                                   SeveralCandidates(report) ? &candidate.name : nullptr, out, report.workers);
         },
-        [](const CandidateLine&) {});
+        [](const screen::CandidateLine&) {});
 }
 
 void WriteCsv(const ScreenReport& report, std::ostream& out) {
     screen::CsvReportWriter writer(out, SeveralCandidates(report), report.request.excel);
     ForEachCandidate(
         report,
-        [&](const CandidateLine& candidate, const screen::ScreenResult& result) {
+        [&](const screen::CandidateLine& candidate, const screen::ScreenResult& result) {
             for (const screen::ListedMark& listed : Listed(report, result)) {
                 writer.Write(RowOf(result, listed, candidate));
             }
         },
-        [](const CandidateLine&) {});
+        [](const screen::CandidateLine&) {});
 }
 
 std::string Today() {
@@ -109,7 +109,7 @@ screen::ReportCounts CandidateCounts(const screen::ScreenResult& result, bool gr
 
 void WriteHtml(const ScreenReport& report, std::ostream& out) {
     screen::ReportFacts facts;
-    for (const CandidateLine& candidate : report.candidates) facts.candidates.push_back(candidate.name);
+    for (const screen::CandidateLine& candidate : report.candidates) facts.candidates.push_back(candidate.name);
     const std::string& path = report.request.registerPath;
     facts.registerName = path.empty() || path == "-" ? "standard input" : path;
     facts.registerBytes = report.registerBytes;
@@ -121,7 +121,7 @@ void WriteHtml(const ScreenReport& report, std::ostream& out) {
     screen::HtmlReportWriter writer(out, facts);
     ForEachCandidate(
         report,
-        [&](const CandidateLine& candidate, const screen::ScreenResult& result) {
+        [&](const screen::CandidateLine& candidate, const screen::ScreenResult& result) {
             writer.BeginCandidate(candidate.name, CandidateCounts(result, groups));
             for (const screen::ListedMark& listed : Listed(report, result)) {
                 screen::ReportRow row = RowOf(result, listed, candidate);
@@ -129,7 +129,7 @@ void WriteHtml(const ScreenReport& report, std::ostream& out) {
                 writer.Write(row);
             }
         },
-        [&](const CandidateLine& candidate) { writer.BeginCandidate(candidate.name, {}, *candidate.refusal); });
+        [&](const screen::CandidateLine& candidate) { writer.BeginCandidate(candidate.name, {}, *candidate.refusal); });
     writer.Finish();
 }
 
@@ -148,11 +148,11 @@ void WriteScreenSummary(const ScreenReport& report, std::ostream& err) {
     const bool groups = report.request.settings.groups.has_value();
     ForEachCandidate(
         report,
-        [&](const CandidateLine& candidate, const screen::ScreenResult& result) {
+        [&](const screen::CandidateLine& candidate, const screen::ScreenResult& result) {
             if (SeveralCandidates(report)) err << "candidate " << candidate.name << ":\n";
             screen::WriteSummary(result, report.results.marks, groups, report.request.verbose, err);
         },
-        [](const CandidateLine&) {});
+        [](const screen::CandidateLine&) {});
 }
 
 }  // namespace cli

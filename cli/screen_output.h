@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "cli/screen_command.h"
+#include "screen/candidate_check.h"
 #include "screen/register_screen.h"
 
 namespace engine {
@@ -17,17 +18,11 @@ class LoadedTables;
 
 namespace cli {
 
-// A candidate in the order given, and why it was refused, if it was.
-struct CandidateLine {
-    std::string name;                    // UTF-8 as typed
-    std::optional<std::string> refusal;  // UTF-8; none when screened
-};
-
 // Everything a report draws on. The results hold one entry for each
 // candidate that was not refused, in order.
 struct ScreenReport {
     const ScreenRequest& request;
-    const std::vector<CandidateLine>& candidates;
+    const std::vector<screen::CandidateLine>& candidates;
     const screen::RegisterResults& results;
     const engine::LoadedTables& tables;
     std::optional<std::uint64_t> registerBytes;

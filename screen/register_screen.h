@@ -1,12 +1,8 @@
 // Screening a whole register: lines, workers, judgements and counts.
 #pragma once
 
-#include <atomic>
 #include <cstddef>
 #include <cstdint>
-#include <exception>
-#include <memory>
-#include <mutex>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -16,6 +12,7 @@
 #include "screen/mark_tally.h"
 #include "screen/reading_judgement.h"
 #include "screen/register_layout.h"
+#include "screen/register_reader.h"
 #include "screen/similar_group.h"
 #include "screen/skip_reason.h"
 
@@ -25,6 +22,7 @@ class LoadedTables;
 
 namespace screen {
 
+class RegisterSource;
 class WorkerPool;
 
 // Pieces of about this size are handed to the workers one at a time; small
@@ -55,6 +53,15 @@ struct ScreenSettings {
     // What each count of marks holds in memory before it goes on in a
     // temporary file (MarkTally).
     std::size_t markMemory = kMarkTallyMemory;
+    // The workers to screen with, when the caller keeps them for what
+    // follows (formatting the report); none: `threads` of them are started
+    // for the screen.
+    WorkerPool* workers = nullptr;
+    // The sizes of the register's blocks and of the pieces handed to the
+    // workers; only the fuzzers make them small, to reach the cuts between
+    // them with few lines.
+    std::size_t blockBytes = kRegisterBlockBytes;
+    std::size_t chunkBytes = kChunkBytes;
 };
 
 struct SkippedLine {
@@ -90,92 +97,49 @@ struct ScreenResult {
 struct RegisterResults {
     std::vector<ScreenResult> candidates;
     MarkTally marks;  // sealed
+    std::uint64_t lines = 0;  // of the register, from the first, that the results cover: the header row too
+    bool incomplete = false;  // stopped on request before the register's end
+    std::optional<std::string> readFailure;  // why the register could not be read to its end
 };
 
-// Screens a register piece by piece against its candidates, reading every
-// line once. Pieces flow to the workers as they are fed, across the blocks
-// of a streamed register, and each is merged into the results, in register
-// order, by the worker that finishes the next one due: no worker waits for
-// the others at the end of a block. Results come out in register order
-// whatever the number of workers. A table failure, or under stopAtFirstSkip
-// a line that some candidate cannot judge, stops the screen at the first
-// such line; the counts are then those of the lines before it.
-//
-// Lines are fed by one thread at a time. Feed screens them at once; Submit
-// only queues them, for the workers of a Serve running on another thread.
-class RegisterScreener {
+// A snapshot of a screen's progress, for a progress bar.
+struct ScreenProgress {
+    std::uint64_t bytesDone = 0;               // read from the source
+    std::optional<std::uint64_t> bytesTotal;  // when the source's size is known
+    std::uint64_t linesDone = 0;               // judged, the header row too
+};
+
+// What a screen tells while it runs, and how it is asked to stop. Both
+// calls come from the screen's threads, one call at a time.
+class ScreenObserver {
 public:
-    // `chunkBytes` is the size of the pieces handed to the workers; only the
-    // fuzzers make it small, to reach the cuts between pieces with few lines.
-    RegisterScreener(const ScreenSettings& settings, const engine::LoadedTables& tables,
-                     std::size_t chunkBytes = kChunkBytes);
-    ~RegisterScreener();
-
-    // Screens whole lines with every worker and returns once they are
-    // merged. Every piece but the register's last ends with a line break,
-    // and one that ends with CR is not followed by an LF.
-    void Feed(std::string_view lines);
-    // Queues whole lines as Feed takes them; their bytes must stay until
-    // WaitMerged(the ticket given) returns, or Serve does.
-    std::uint64_t Submit(std::string_view lines);
-    // Queues one line that was too long to keep, to be counted as skipped.
-    std::uint64_t SubmitOverlongLine();
-    // Returns once every piece queued up to `ticket` is merged, or the
-    // screen has failed (Stopped).
-    void WaitMerged(std::uint64_t ticket);
-    // Judges what is queued with every worker and returns once it is merged.
-    void JudgeQueued();
-    // Judges what is queued with every worker, the calling thread one of
-    // them, until CloseFeed; throws what a worker threw (running out of
-    // memory). Nothing queued is judged after it returns.
-    void Serve();
-    // Nothing more will be queued: Serve returns once all is merged.
-    void CloseFeed();
-    // The bytes of a byte order mark that the screen drops from the front
-    // of `lines` when they are the first it is fed: no part of the first
-    // line, so no part of its length either.
-    std::size_t ByteOrderMarkBefore(std::string_view lines) const;
-
-    // The screen has stopped, or failed: nothing more fed counts.
-    bool Stopped() const { return stopped_.load(std::memory_order_acquire); }
-    // Lines handled so far; safe to read from another thread.
-    std::uint64_t LinesDone() const { return linesDone_.load(std::memory_order_relaxed); }
-
-    RegisterResults Finish();
-    // The workers, for what follows the screen (formatting its report).
-    WorkerPool& Workers() const { return *pool_; }
-
-private:
-    struct Chunk;
-    struct Flow;
-    class LineJudge;
-
-    std::string_view WithoutHeader(std::string_view lines);
-    std::uint64_t Queue(std::string_view lines, bool overlong);
-    void Work(bool untilClosed);
-    void ServePieces(bool untilClosed);
-    void JudgeChunk(Chunk& chunk);
-    void MergeDone(std::unique_lock<std::mutex>& lock);
-    void Fail(std::exception_ptr failure);
-    void Merge(Chunk& chunk);
-    void KeepBest(ScreenResult& result) const;
-
-    ScreenSettings settings_;
-    std::size_t chunkBytes_;
-    std::unique_ptr<LineJudge> judge_;
-    std::unique_ptr<WorkerPool> pool_;
-    std::unique_ptr<Flow> flow_;
-    std::uint64_t linesBefore_ = 0;  // of the pieces merged; the merging worker's
-    std::atomic<std::uint64_t> linesDone_{0};
-    bool started_ = false;  // the register's first bytes have been fed
-    std::atomic<bool> stopped_{false};
-    RegisterResults results_;
+    virtual ~ScreenObserver() = default;
+    // Now and then: at least once a block of the register, and once at the
+    // end.
+    virtual void Progressed(const ScreenProgress&) {}
+    // Asked before each piece is judged and each block read: true stops the
+    // screen soon, with what was judged so far, marked incomplete.
+    virtual bool StopRequested() { return false; }
 };
+
+// Screens the register of `source` against the settings' candidates,
+// reading every line once: block by block, the next read while the workers
+// judge the lines of the blocks before, each piece of lines merged into the
+// results in register order as soon as those before it are. Results come
+// out in register order whatever the number of workers. A table failure, or
+// under stopAtFirstSkip a line that some candidate cannot judge, stops the
+// screen at the first such line; the counts are then those of the lines
+// before it. A stop that the observer asked for gives the counts of the
+// lines judged until then, marked incomplete; a register that cannot be
+// read to its end gives those of the lines before the failure, with its
+// reason. Throws what a worker threw (running out of memory); the workers
+// are started here unless the settings lend them.
+RegisterResults Screen(RegisterSource& source, const ScreenSettings& settings, const engine::LoadedTables& tables,
+                       ScreenObserver* observer = nullptr);
 
 // The screen of a whole register held in memory: any bytes at all (invalid
 // UTF-8, NUL bytes, enormous lines, CR LF, no final line break).
 RegisterResults ScreenRegister(std::string_view registerBytes, const ScreenSettings& settings,
-                               const engine::LoadedTables& tables,
-                               std::size_t chunkBytes = kChunkBytes);
+                               const engine::LoadedTables& tables);
 
 }  // namespace screen

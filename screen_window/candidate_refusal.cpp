@@ -3,17 +3,14 @@
 
 #include <algorithm>
 
-#include "engine/mark_check.h"
-#include "platform/text/cp932_text.h"
-#include "screen/typed_mark.h"
+#include "screen/candidate_check.h"
+#include "screen/candidate_list.h"
 
 namespace screen_window {
 
 std::optional<std::string> CandidateRefusal(std::string_view utf8, bool fold) {
-    const screen::TypedMark typed = screen::TypeMark(utf8, fold);
-    const engine::MarkCheck check = engine::CheckMarks(typed.mark, typed.mark, typed.text);
-    if (check.Accepted()) return std::nullopt;
-    return platform::Cp932ToUtf8(engine::RejectionText(*check.rejection));
+    const std::vector<screen::CandidateEntry> typed{{1, std::string(utf8), std::nullopt}};
+    return screen::CheckedCandidates(typed, fold).front().refusal;
 }
 
 std::vector<std::string> CandidateNames(std::string_view text) {

@@ -1,5 +1,5 @@
-// Screening a register file in-process for the window: reading it block by
-// block, stopping on request and telling how far it has come.
+// Screening a register file in-process for the window, on the screening
+// library's entry point: stopping on request and telling how far it has come.
 #pragma once
 
 #include <atomic>

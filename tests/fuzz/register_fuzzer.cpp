@@ -116,7 +116,6 @@ constexpr unsigned kNoAlphabetTable = 1U << 5;
 struct Case {
     ScreenSettings settings;
     std::optional<std::size_t> top;
-    std::size_t chunkBytes = screen::kChunkBytes;
     bool throughFiles = false;
     std::optional<std::string_view> kanaTable;  // none: the file is not there
     std::optional<std::string_view> alphabetTable;
@@ -146,7 +145,7 @@ Case ReadCase(fuzzing::FuzzInput& input) {
     c.settings.candidates = {std::string(input.Take(input.TakeLength(1)))};
     fuzzing::SetFromBytes(settings, top, c.settings);
     c.top = c.settings.keepBest;
-    if ((run & kChunkMask) != 0) c.chunkBytes = (run & kChunkMask) * kChunkStep;
+    if ((run & kChunkMask) != 0) c.settings.chunkBytes = (run & kChunkMask) * kChunkStep;
     c.throughFiles = (run & kThroughFiles) == kThroughFiles;
     c.kanaTable = input.Take(input.TakeLength(3));
     c.alphabetTable = input.Take(input.TakeLength(3));
@@ -158,8 +157,8 @@ Case ReadCase(fuzzing::FuzzInput& input) {
     const std::string_view pattern = input.Take(input.TakeLength(1));
     const std::string_view body = input.TakeRest();
     const bool large = (extras & kLarge) == kLarge;
-    const bool repeat = (settings & kRepeat) != 0 && (large || c.chunkBytes != screen::kChunkBytes);
-    c.registerBytes = repeat ? Repeated(body, c.chunkBytes) : std::string(body);
+    const bool repeat = (settings & kRepeat) != 0 && (large || c.settings.chunkBytes != screen::kChunkBytes);
+    c.registerBytes = repeat ? Repeated(body, c.settings.chunkBytes) : std::string(body);
     if (large && (extras & kEnormous) != 0) {
         const std::size_t length = fuzzing::kReferenceLongestLine - 1 + (extras & kEnormousLengthMask);
         std::string line = fuzzing::EnormousLine(pattern, length);
@@ -461,7 +460,7 @@ void CheckBesideAnother(std::string_view registerBytes, const Case& c, const eng
                         const ScreenResult& alone) {
     ScreenSettings together = c.settings;
     together.candidates.push_back("ｱｲｳｴ");
-    const screen::RegisterResults both = screen::ScreenRegister(registerBytes, together, tables, c.chunkBytes);
+    const screen::RegisterResults both = screen::ScreenRegister(registerBytes, together, tables);
     Require(both.candidates.size() == 2, "every candidate has its result");
     const ScreenResult& first = both.candidates[0];
     if (alone.Stopped() || first.Stopped() || both.candidates[1].Stopped()) return;
@@ -485,8 +484,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const auto tables = c.throughFiles ? engine::LoadedTables::LoadFromWorkingDirectory()
                                        : engine::LoadedTables::FromBytes(c.kanaTable, c.alphabetTable);
-    const screen::RegisterResults results =
-        screen::ScreenRegister(registerBytes.View(), c.settings, tables, c.chunkBytes);
+    const screen::RegisterResults results = screen::ScreenRegister(registerBytes.View(), c.settings, tables);
     const ScreenResult& result = results.candidates.front();
 
     SingleJudgements judgements(c);

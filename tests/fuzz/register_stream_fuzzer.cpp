@@ -1,5 +1,6 @@
-// vorud screen's streaming reader (FeedRegister over a RegisterInput) held
-// against ScreenRegister over the same bytes in memory, with small blocks.
+// The screen's streaming (Screen over a file's RegisterSource, in small
+// blocks and pieces) held against ScreenRegister over the same bytes in
+// memory, read at once.
 //
 // Input: a settings byte (bit 0 fold, 1 pad, 2 all readings kept, 3 strict,
 // 4 skipped lines recorded, 5-6 workers less one), a byte for --top (0:
@@ -38,21 +39,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <memory>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "cli/register_header.h"
-#include "cli/register_input.h"
-#include "cli/screen_command.h"
 #include "engine/loaded_tables.h"
+#include "screen/register_header.h"
 #include "screen/register_line.h"
 #include "screen/register_screen.h"
+#include "screen/register_source.h"
 #include "screen/screen_report.h"
 #include "tests/fuzz/enormous_line.h"
 #include "tests/fuzz/fuzz_input.h"
@@ -84,9 +84,7 @@ constexpr unsigned kBlocksMask = 3;
 constexpr std::size_t kMostBlocks = 16;
 
 struct Case {
-    ScreenSettings settings;
-    std::size_t blockBytes = 1;
-    std::size_t chunkBytes = 1;
+    ScreenSettings settings;  // with the small blocks and pieces
     std::string_view kanaTable;
     std::string_view alphabetTable;
     std::string registerBytes;
@@ -96,8 +94,8 @@ Case ReadCase(fuzzing::FuzzInput& input) {
     Case c;
     const std::size_t settings = input.TakeLength(1);
     const std::size_t top = input.TakeLength(1);
-    c.blockBytes = 1 + input.TakeLength(1);
-    c.chunkBytes = 1 + input.TakeLength(1);
+    std::size_t blockBytes = 1 + input.TakeLength(1);
+    c.settings.chunkBytes = 1 + input.TakeLength(1);
     const std::size_t extras = input.TakeLength(1);
     const std::size_t blockEnds = input.TakeLength(1);
     const int pastEnd = static_cast<int>(blockEnds & kPastEndMask) - kPastEndBias;
@@ -111,7 +109,7 @@ Case ReadCase(fuzzing::FuzzInput& input) {
 
     fuzzing::SetFromBytes(settings, top, c.settings);
 
-    c.blockBytes = std::max(c.blockBytes, c.registerBytes.size() / kMostBlocks + 1);
+    blockBytes = std::max(blockBytes, c.registerBytes.size() / kMostBlocks + 1);
     if ((extras & kEnormous) == kEnormous) {
         const std::size_t length = screen::kLongestRegisterLine - 1 + (extras & kEnormousLengthMask);
         constexpr const char* kEnds[] = {"\n", "\r\n", "\r", ""};
@@ -124,9 +122,10 @@ Case ReadCase(fuzzing::FuzzInput& input) {
         // the longest kept.
         const std::size_t blocks = 1 + ((blockEnds >> kBlocksShift) & kBlocksMask);
         const auto end = static_cast<std::ptrdiff_t>(at + line.size()) + pastEnd;
-        c.blockBytes = std::max<std::size_t>(static_cast<std::size_t>(std::max<std::ptrdiff_t>(end, 1)) / blocks,
-                                             c.registerBytes.size() / kMostBlocks + 1);
+        blockBytes = std::max<std::size_t>(static_cast<std::size_t>(std::max<std::ptrdiff_t>(end, 1)) / blocks,
+                                           c.registerBytes.size() / kMostBlocks + 1);
     }
+    c.settings.blockBytes = blockBytes;
     return c;
 }
 
@@ -141,7 +140,7 @@ public:
     RegisterFile& operator=(const RegisterFile&) = delete;
     ~RegisterFile() { ::close(fd_); }
 
-    cli::RegisterInput Open(std::string_view bytes) const {
+    std::unique_ptr<screen::RegisterSource> Open(std::string_view bytes) const {
         Require(::ftruncate(fd_, 0) == 0, "the register file can be emptied");
         for (std::size_t written = 0; written < bytes.size();) {
             const ssize_t put = ::pwrite(fd_, bytes.data() + written, bytes.size() - written,
@@ -150,10 +149,10 @@ public:
             written += static_cast<std::size_t>(put);
         }
         std::string error;
-        std::optional<cli::RegisterInput> input =
-            cli::RegisterInput::Open("/proc/self/fd/" + std::to_string(fd_), error);
-        Require(input.has_value(), "the register file can be opened");
-        return std::move(*input);
+        std::unique_ptr<screen::RegisterSource> source =
+            screen::RegisterSource::Open("/proc/self/fd/" + std::to_string(fd_), error);
+        Require(source != nullptr, "the register file can be opened");
+        return source;
     }
 
 private:
@@ -163,18 +162,25 @@ private:
 // The screen as vorud streams it; nothing when vorud refuses the header row.
 std::optional<screen::RegisterResults> Streamed(const Case& c, const engine::LoadedTables& tables) {
     static const RegisterFile file;
-    cli::RegisterInput input = file.Open(c.registerBytes);
-    std::string peeked;
+    const std::unique_ptr<screen::RegisterSource> source = file.Open(c.registerBytes);
     if (c.settings.header) {
         std::string error;
-        Require(cli::PeekFirstLine(input, peeked, error), "the header row of a register that can be read is read");
-        if (!cli::HeaderText(peeked, c.settings.encoding)) return std::nullopt;
+        const std::optional<std::string_view> peeked = source->PeekFirstLine(screen::kLongestHeader, error);
+        Require(peeked.has_value(), "the header row of a register that can be read is read");
+        if (!screen::HeaderText(*peeked, c.settings.encoding)) return std::nullopt;
     }
-    screen::RegisterScreener screener(c.settings, tables, c.chunkBytes);
-    std::ostringstream err;
-    Require(cli::FeedRegister(input, screener, peeked, err, c.blockBytes) && err.str().empty(),
-            "a register that can be read is fed without a failure");
-    return screener.Finish();
+    screen::RegisterResults results = screen::Screen(*source, c.settings, tables);
+    Require(!results.readFailure && !results.incomplete, "a register that can be read is screened to its end");
+    return results;
+}
+
+// The same register in memory, read in one block and judged in the usual
+// pieces.
+screen::RegisterResults Whole(const Case& c, const engine::LoadedTables& tables) {
+    ScreenSettings settings = c.settings;
+    settings.blockBytes = screen::kRegisterBlockBytes;
+    settings.chunkBytes = screen::kChunkBytes;
+    return screen::ScreenRegister(c.registerBytes, settings, tables);
 }
 
 template <typename Range, typename Same>
@@ -220,7 +226,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto tables = engine::LoadedTables::FromBytes(c.kanaTable, c.alphabetTable);
     const std::optional<screen::RegisterResults> streamed = Streamed(c, tables);
     if (!streamed) return 0;
-    const screen::RegisterResults whole = screen::ScreenRegister(c.registerBytes, c.settings, tables);
+    const screen::RegisterResults whole = Whole(c, tables);
     const ScreenResult& result = streamed->candidates.front();
     CheckSame(result, whole.candidates.front(), c.settings.keepBest);
     // Marks are counted over the lines the screen reached.

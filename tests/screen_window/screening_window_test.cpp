@@ -385,13 +385,21 @@ TEST_F(ScreeningWindowTest, CopiesTheSelectedRowsAsTsv) {
 
 TEST_F(ScreeningWindowTest, CancelKeepsWhatWasJudgedMarkedIncomplete) {
     std::string bytes;
-    for (int i = 0; i < 600000; ++i) bytes += std::to_string(i) + (i % 2 ? "\tｶﾞｯｷｰ\n" : "\tﾀﾞｲｺﾝｽﾞ\n");
+    constexpr int kLines = 3000000;
+    for (int i = 0; i < kLines; ++i) bytes += std::to_string(i) + (i % 2 ? "\tｶﾞｯｷｰ\n" : "\tﾀﾞｲｺﾝｽﾞ\n");
     const fs::path registerPath = Write("large.tsv", bytes);
     Type(window->CandidatesField(), QString::fromUtf8("ｶﾞｯｷｰ"));
     window->OpenRegister(QString::fromStdString(registerPath.string()));
     QTest::mouseClick(window->ScreenButton(), Qt::LeftButton);
     EXPECT_TRUE(window->Screening());
     EXPECT_TRUE(window->CancelButton()->isEnabled());
+    // Once the progress shows readings done, so that some are kept.
+    const QString none = QString::fromUtf8("称呼 0 件");
+    for (int i = 0; i < 500 && window->Screening() && (window->ProgressText()->text().isEmpty() ||
+                                                       window->ProgressText()->text().startsWith(none));
+         ++i) {
+        QTest::qWait(5);
+    }
     QTest::keyClick(window.get(), Qt::Key_Escape);
     WaitForTheEnd();
     const screen_window::FinishedScreen* finished = window->Finished();
@@ -400,7 +408,7 @@ TEST_F(ScreeningWindowTest, CancelKeepsWhatWasJudgedMarkedIncomplete) {
     EXPECT_TRUE(window->Summary()->text().contains(QString::fromUtf8("中止")));
     const std::uint64_t read = finished->screened->results.candidates[0].readingsRead;
     EXPECT_GT(read, 0u);
-    EXPECT_LT(read, 600000u);
+    EXPECT_LT(read, static_cast<std::uint64_t>(kLines));
     // Every other line is ｶﾞｯｷｰ: the similar marks are those of the lines read.
     EXPECT_EQ(static_cast<std::uint64_t>(window->Model()->rowCount()), finished->screened->results.candidates[0].similar);
     // A CSV would pass the part off as the whole.

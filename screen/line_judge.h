@@ -1,0 +1,53 @@
+// One register line judged against every candidate of a screen.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "screen/reading_preparation.h"
+#include "screen/register_record.h"
+#include "screen/register_screen.h"
+
+namespace engine {
+class LoadedTables;
+}  // namespace engine
+
+namespace screen {
+
+// Judges single lines against every candidate, counting into the results of
+// a piece (one a candidate, line numbers counted within the piece) and its
+// marks; shared by all workers (the judges' rows and the preparer's codes
+// fill as they go, safely between threads).
+class LineJudge {
+public:
+    LineJudge(const ScreenSettings& settings, const engine::LoadedTables& tables);
+    ~LineJudge();
+
+    std::size_t Candidates() const { return screens_.size(); }
+
+    // Judges one line that is not empty for every candidate; gives false
+    // when it stops the screen.
+    bool Judge(std::string_view line, std::uint64_t lineNumber, std::vector<ScreenResult>& results,
+               MarkTally& marks) const;
+    // Counts a line that no candidate can judge; gives false when that stops
+    // the screen.
+    bool SkipAll(SkipReason reason, std::uint64_t lineNumber, std::vector<ScreenResult>& results) const;
+
+private:
+    struct CandidateScreen;
+
+    bool JudgeFor(const CandidateScreen& screen, const RegisterRecord& record, const PreparedReading& prepared,
+                  std::uint64_t lineNumber, ScreenResult& result) const;
+    bool Skip(SkipReason reason, std::uint64_t lineNumber, ScreenResult& result) const;
+
+    const ScreenSettings& settings_;
+    RecordReader reader_;
+    ReadingPreparer preparer_;
+    // Candidates are judged by reference, so each stays where it was made.
+    std::vector<std::unique_ptr<CandidateScreen>> screens_;
+};
+
+}  // namespace screen

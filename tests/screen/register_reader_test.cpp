@@ -1,0 +1,201 @@
+// Reading a register into whole lines: carries across blocks, line ends split between them, overlong lines, the byte order mark, and buffers kept while in use.
+#include "screen/register_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "screen/register_line.h"
+#include "screen/register_source.h"
+#include "tests/support/row_name.h"
+
+namespace {
+
+using screen::RegisterReader;
+using screen::RegisterSource;
+using screen::TextEncoding;
+
+constexpr const char* kOverlong = "<too long>";
+
+// A source over bytes that only ever copies them out, as a file does, so
+// that the reader goes block by block.
+class CopiedSource : public RegisterSource {
+public:
+    explicit CopiedSource(std::string bytes) : bytes_(std::move(bytes)) {}
+    std::optional<std::uint64_t> Size() const override { return bytes_.size(); }
+
+protected:
+    std::optional<std::size_t> ReadSome(char* out, std::size_t bytes, std::string&) override {
+        const std::size_t given = std::min(bytes, bytes_.size() - at_);
+        bytes_.copy(out, given, at_);
+        at_ += given;
+        return given;
+    }
+
+private:
+    std::string bytes_;
+    std::size_t at_ = 0;
+};
+
+// Every line the reader gives, in order, each with its break; a line too
+// long to keep as kOverlong, whether dropped as it came or given whole for
+// the judging to refuse.
+std::vector<std::string> LinesRead(RegisterSource& source, TextEncoding encoding, std::size_t blockBytes) {
+    RegisterReader reader(source, encoding, blockBytes);
+    std::vector<std::string> lines;
+    while (reader.Fill()) {
+        const screen::RegisterLines given = reader.Lines();
+        if (given.overlongLineFirst) lines.push_back(kOverlong);
+        for (std::string_view whole = given.whole; !whole.empty();) {
+            const std::size_t length = screen::FirstLineLength(whole);
+            const std::string_view line = whole.substr(0, length);
+            const bool overlong = screen::WithoutLineEnd(line).size() > screen::kLongestRegisterLine;
+            lines.emplace_back(overlong ? std::string_view(kOverlong) : line);
+            whole.remove_prefix(length);
+        }
+        reader.Consume(0);
+    }
+    EXPECT_FALSE(reader.Failure().has_value());
+    return lines;
+}
+
+struct ReaderCase {
+    const char* name;
+    std::string bytes;
+    TextEncoding encoding;
+    std::vector<std::string> lines;
+};
+
+void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
+
+const std::string kLongest(screen::kLongestRegisterLine, 'x');
+const std::string kTooLong(screen::kLongestRegisterLine + 2, 'x');
+
+class RegisterReaderTest : public testing::TestWithParam<ReaderCase> {};
+
+// Block sizes that cut the register everywhere when it is short, and right
+// around each CR when it is long (a byte at a time would carry a long line
+// over a million times).
+std::vector<std::size_t> BlockSizes(const std::string& bytes) {
+    std::vector<std::size_t> sizes{64 * 1024, screen::kRegisterBlockBytes};
+    if (bytes.size() < 4096) sizes.insert(sizes.end(), {1, 2, 3, 7});
+    for (std::size_t cr = bytes.find('\r'); cr != std::string::npos; cr = bytes.find('\r', cr + 1)) {
+        sizes.insert(sizes.end(), {std::max<std::size_t>(cr, 1), cr + 1, cr + 2});
+    }
+    return sizes;
+}
+
+// Whatever the size of the blocks, the lines come out as they are in the
+// register: a break split between blocks stays one break.
+TEST_P(RegisterReaderTest, GivesTheRegistersLinesWhateverTheBlocks) {
+    const ReaderCase& c = GetParam();
+    for (const std::size_t blockBytes : BlockSizes(c.bytes)) {
+        SCOPED_TRACE("blocks of " + std::to_string(blockBytes));
+        CopiedSource copied(c.bytes);
+        EXPECT_EQ(LinesRead(copied, c.encoding, blockBytes), c.lines);
+    }
+}
+
+// Held in memory, the register comes in one piece, its lines cut alike.
+TEST_P(RegisterReaderTest, GivesTheSameLinesFromMemory) {
+    const ReaderCase& c = GetParam();
+    const std::unique_ptr<RegisterSource> held = RegisterSource::InMemory(c.bytes);
+    EXPECT_EQ(LinesRead(*held, c.encoding, 1), c.lines);
+}
+
+const TextEncoding kUtf8 = TextEncoding::Utf8;
+const TextEncoding kCp932 = TextEncoding::Cp932;
+
+INSTANTIATE_TEST_SUITE_P(
+    Registers, RegisterReaderTest,
+    testing::Values(
+        ReaderCase{"Empty", "", kUtf8, {}},
+        ReaderCase{"EveryKindOfBreak", "a\nb\r\nc\rd", kUtf8, {"a\n", "b\r\n", "c\r", "d"}},
+        ReaderCase{"EmptyLines", "\n\r\n\r\n", kUtf8, {"\n", "\r\n", "\r\n"}},
+        ReaderCase{"CrAtTheEnd", "a\r", kUtf8, {"a\r"}},
+        ReaderCase{"LoneCrBeforeText", "ab\rcd\n", kUtf8, {"ab\r", "cd\n"}},
+        ReaderCase{"ByteOrderMarkDropped", "\xEF\xBB\xBF" "a\nb\n", kUtf8, {"a\n", "b\n"}},
+        ReaderCase{"ByteOrderMarkAlone", "\xEF\xBB\xBF", kUtf8, {}},
+        ReaderCase{"ByteOrderMarkOnlyFirst", "a\n\xEF\xBB\xBF" "b\n", kUtf8, {"a\n", "\xEF\xBB\xBF" "b\n"}},
+        ReaderCase{"ByteOrderMarkAfterAnEmptyLine", "\n\xEF\xBB\xBF", kUtf8, {"\n", "\xEF\xBB\xBF"}},
+        ReaderCase{"HalfAByteOrderMark", "\xEF\xBB\n", kUtf8, {"\xEF\xBB\n"}},
+        ReaderCase{"ByteOrderMarkKeptInCodePage932", "\xEF\xBB\xBF" "a\n", kCp932, {"\xEF\xBB\xBF" "a\n"}},
+        ReaderCase{"LongestLineKept", "a\n" + kLongest + "\r\nb\n", kUtf8, {"a\n", kLongest + "\r\n", "b\n"}},
+        ReaderCase{"LongerLineDropped", "a\n" + kTooLong + "\r\nb\n", kUtf8, {"a\n", kOverlong, "b\n"}},
+        ReaderCase{"LongerLineAfterAByteOrderMark", "\xEF\xBB\xBF" + kTooLong + "\nb", kUtf8, {kOverlong, "b"}},
+        ReaderCase{"LongerLineAtTheEnd", "a\n" + kTooLong, kUtf8, {"a\n", kOverlong}},
+        ReaderCase{"LongerLineEndingInCr", kTooLong + "\rb\n", kUtf8, {kOverlong, "b\n"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// The lines of a fill stay in their buffer while the next two blocks are
+// read, and the third fill goes back to the first buffer only after the
+// ticket its lines were consumed with.
+TEST(RegisterReaderBuffersTest, KeepLinesUntilTheirBufferIsReadIntoAgain) {
+    std::string bytes;
+    for (int line = 0; line < 40; ++line) bytes += "line " + std::to_string(line) + "\n";
+    CopiedSource copied(bytes);
+    RegisterReader reader(copied, kUtf8, 16);
+    std::vector<std::pair<std::string_view, std::string>> given;  // the lines, and a copy of them
+    std::vector<std::uint64_t> tickets;
+    std::string all;
+    for (std::uint64_t ticket = 1;; ++ticket) {
+        const std::uint64_t expected = tickets.size() >= RegisterReader::kBuffers
+                                           ? tickets[tickets.size() - RegisterReader::kBuffers]
+                                           : 0;
+        ASSERT_EQ(reader.TicketOfNextBuffer(), expected) << "fill " << ticket;
+        if (!reader.Fill()) break;
+        const std::string_view whole = reader.Lines().whole;
+        given.emplace_back(whole, std::string(whole));
+        all += whole;
+        reader.Consume(ticket);
+        tickets.push_back(ticket);
+        // The two fills before are still there, unchanged.
+        for (std::size_t back = 1; back < RegisterReader::kBuffers && back <= given.size(); ++back) {
+            const auto& [view, copy] = given[given.size() - back];
+            ASSERT_EQ(view, copy) << "fill " << ticket << ", " << back << " back";
+        }
+    }
+    EXPECT_EQ(all, bytes);
+}
+
+// A source that gives some bytes, then cannot be read.
+class FailingSource : public RegisterSource {
+public:
+    explicit FailingSource(std::string bytes) : bytes_(std::move(bytes)) {}
+    std::optional<std::uint64_t> Size() const override { return std::nullopt; }
+
+protected:
+    std::optional<std::size_t> ReadSome(char* out, std::size_t bytes, std::string& error) override {
+        if (given_) {
+            error = "cannot read 'the disk': Input/output error";
+            return std::nullopt;
+        }
+        given_ = true;
+        const std::size_t size = std::min(bytes, bytes_.size());
+        bytes_.copy(out, size);
+        return size;
+    }
+
+private:
+    std::string bytes_;
+    bool given_ = false;
+};
+
+TEST(RegisterReaderFailureTest, AFailedReadEndsTheLinesWithItsReason) {
+    const std::string bytes = "a\nb\nunfinished";
+    FailingSource failing(bytes);
+    // The first block takes the bytes in one read; the next read fails.
+    RegisterReader reader(failing, kUtf8, bytes.size());
+    ASSERT_TRUE(reader.Fill());
+    EXPECT_EQ(reader.Lines().whole, "a\nb\n");
+    reader.Consume(1);
+    // The unfinished line is not given as if the register ended there.
+    EXPECT_FALSE(reader.Fill());
+    EXPECT_EQ(reader.Failure(), "cannot read 'the disk': Input/output error");
+    EXPECT_FALSE(reader.Fill());
+}
+
+}  // namespace
