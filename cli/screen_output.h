@@ -5,11 +5,10 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "cli/screen_command.h"
-#include "screen/candidate_check.h"
+#include "screen/candidate_line.h"
 #include "screen/register_screen.h"
 
 namespace engine {
@@ -18,11 +17,13 @@ class LoadedTables;
 
 namespace cli {
 
+using CandidateLine = screen::CandidateLine;
+
 // Everything a report draws on. The results hold one entry for each
 // candidate that was not refused, in order.
 struct ScreenReport {
     const ScreenRequest& request;
-    const std::vector<screen::CandidateLine>& candidates;
+    const std::vector<CandidateLine>& candidates;
     const screen::RegisterResults& results;
     const engine::LoadedTables& tables;
     std::optional<std::uint64_t> registerBytes;

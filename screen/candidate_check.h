@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/candidate_line.h"
 #include "screen/candidate_list.h"
 
 namespace engine {
@@ -16,12 +17,6 @@ class LoadedTables;
 namespace screen {
 
 struct ScreenSettings;
-
-// A candidate in the order given, and why it was refused, if it was.
-struct CandidateLine {
-    std::string name;                    // UTF-8 as typed
-    std::optional<std::string> refusal;  // UTF-8; none when screened
-};
 
 // The candidates, each with its refusal when no reading could be judged
 // against it: a line of the file that is no name, or a name the checks

@@ -4,6 +4,8 @@
 #include <ostream>
 
 #include "platform/text/next_code_point.h"
+#include "screen/report_columns.h"
+#include "screen/report_text.h"
 
 namespace screen {
 namespace {
@@ -34,13 +36,6 @@ mark { background: #ffd54f; font-weight: bold; text-decoration: underline;
 
 void AppendReplacement(std::string& out) { out += "\xEF\xBF\xBD"; }
 
-void Cell(std::ostream& out, std::string_view text, const char* cssClass = nullptr) {
-    out << "<td" << (cssClass ? std::string(" class=\"") + cssClass + "\"" : std::string()) << '>'
-        << HtmlEscaped(text) << "</td>";
-}
-
-void NumberCell(std::ostream& out, long long value) { out << "<td class=\"n\">" << value << "</td>"; }
-
 void FactRow(std::ostream& out, std::string_view name, std::string_view value) {
     out << "<tr><th>" << HtmlEscaped(name) << "</th><td>" << HtmlEscaped(value) << "</td></tr>\n";
 }
@@ -54,10 +49,14 @@ void CountsTable(std::ostream& out, const ReportCounts& counts) {
 
 // One name as judged, its units side by side with the differing ones marked
 // (the name as a whole when the row has no units).
-void JudgedName(std::ostream& out, const ReportRow& row, bool first) {
+void JudgedName(std::ostream& out, const JudgedNames& names, bool first) {
     out << "<span class=\"name\">";
-    if (row.units.empty()) out << HtmlEscaped(first ? row.judgedFirst : row.judgedSecond);
-    for (const ReportUnitPair& unit : row.units) {
+    if (names.units.empty()) {
+        std::string utf8;
+        AppendUtf8Of(first ? names.first : names.second, utf8);
+        out << HtmlEscaped(utf8);
+    }
+    for (const ReportUnitPair& unit : names.units) {
         const std::string text = HtmlEscaped(first ? unit.first : unit.second);
         if (unit.differs) out << "<mark>" << text << "</mark>";
         else out << text;
@@ -65,8 +64,22 @@ void JudgedName(std::ostream& out, const ReportRow& row, bool first) {
     out << "</span>";
 }
 
+void Cell(std::int64_t value, std::ostream& out) { out << "<td class=\"n\">" << value << "</td>"; }
+void Cell(std::string_view text, std::ostream& out) { out << "<td>" << HtmlEscaped(text) << "</td>"; }
+void Cell(Verdict verdict, std::ostream& out) {
+    out << "<td class=\"verdict\">" << HtmlEscaped(VerdictText(verdict.similar)) << "</td>";
+}
+void Cell(const JudgedNames& names, std::ostream& out) {
+    out << "<td class=\"judged\">";
+    JudgedName(out, names, true);
+    out << "<br>";
+    JudgedName(out, names, false);
+    out << "</td>";
+}
+
 // The differing pairs with their values, as --explain gives them.
-void Differences(std::ostream& out, const std::vector<ReportUnitPair>& units) {
+void Cell(const DifferingUnits& differing, std::ostream& out) {
+    const std::vector<ReportUnitPair>& units = differing.units;
     out << "<td class=\"differences\">";
     bool any = false;
     for (const ReportUnitPair& unit : units) {
@@ -139,26 +152,12 @@ void HtmlReportWriter::BeginCandidate(std::string_view candidate, const ReportCo
 
 void HtmlReportWriter::Write(const ReportRow& row) {
     if (rows_++ == 0) {
-        out_ << "<table class=\"ranked\">\n<thead><tr><th>#</th><th>line</th><th>id</th><th>reading</th>"
-                "<th>readings</th><th>judged as</th><th>N</th><th>T</th><th>T+N</th><th>verdict</th><th>differing units</th>"
-                "</tr></thead>\n<tbody>\n";
+        out_ << "<table class=\"ranked\">\n<thead><tr>";
+        PageColumns::ForEach(false, [&](auto column) { out_ << "<th>" << HtmlEscaped(column.kHeading) << "</th>"; });
+        out_ << "</tr></thead>\n<tbody>\n";
     }
-    out_ << "<tr class=\"" << (row.similar ? "similar" : "dissimilar") << "\">";
-    NumberCell(out_, static_cast<long long>(rows_));
-    NumberCell(out_, static_cast<long long>(row.line));
-    Cell(out_, row.id);
-    Cell(out_, row.reading);
-    NumberCell(out_, row.readings);
-    out_ << "<td class=\"judged\">";
-    JudgedName(out_, row, true);
-    out_ << "<br>";
-    JudgedName(out_, row, false);
-    out_ << "</td>";
-    NumberCell(out_, row.valueN);
-    NumberCell(out_, row.valueT);
-    NumberCell(out_, row.TPlusN());
-    Cell(out_, VerdictText(row.similar), "verdict");
-    Differences(out_, row.units);
+    out_ << "<tr class=\"" << (row.Similar() ? "similar" : "dissimilar") << "\">";
+    PageColumns::ForEach(false, [&](auto column) { Cell(column.Of(row), out_); });
     out_ << "</tr>\n";
 }
 

@@ -1,29 +1,21 @@
-// Unit pairs of a report row, from the judgement's walk.
+// Report rows from kept readings.
 #include "screen/report_row.h"
-
-#include "engine/unit_pairs.h"
-#include "platform/text/cp932_text.h"
 
 namespace screen {
 
-std::vector<ReportUnitPair> ReportUnitPairs(std::string_view mark1, std::string_view mark2,
-                                            const std::vector<LookedUpPair>& walk) {
-    std::vector<ReportUnitPair> units;
-    if (!walk.empty()) {
-        // The walk runs from the names' ends.
-        for (auto pair = walk.rbegin(); pair != walk.rend(); ++pair) {
-            units.push_back({platform::Cp932ToUtf8(pair->first), platform::Cp932ToUtf8(pair->second),
-                             pair->value, pair->value != 0});
-        }
-        return units;
-    }
-    const engine::UnitPairs pairs = engine::PairUnitsFromEnd(mark1, mark2);
-    for (auto pair = pairs.end(); pair != pairs.begin();) {
-        --pair;
-        units.push_back({platform::Cp932ToUtf8(pair->first), platform::Cp932ToUtf8(pair->second),
-                         std::nullopt, pair->first != pair->second});
-    }
-    return units;
+ReportRow RowOf(const KeptRecord& record, std::uint64_t rank, std::uint32_t readings, std::string_view candidate) {
+    ReportRow row;
+    row.rank = rank;
+    row.candidate = candidate;
+    row.line = record.line;
+    row.id = record.Id();
+    row.reading = record.Reading();
+    row.judgedFirst = record.Mark1();
+    row.judgedSecond = record.Mark2();
+    row.valueN = record.valueN;
+    row.valueT = record.valueT;
+    row.readings = readings;
+    return row;
 }
 
 std::string_view VerdictText(bool similar) { return similar ? "類似" : "非類似"; }

@@ -12,6 +12,12 @@ std::string RefusalText(engine::MarkRejection rejection) {
 
 }  // namespace
 
+std::uint64_t SkippedTotal(const SkipCounts& counts) {
+    std::uint64_t total = 0;
+    for (const std::uint64_t count : counts) total += count;
+    return total;
+}
+
 SkipReason SkipReasonFor(engine::MarkRejection rejection) {
     switch (rejection) {
         case engine::MarkRejection::Missing: return SkipReason::Missing;

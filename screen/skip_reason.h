@@ -28,6 +28,9 @@ inline constexpr std::size_t kSkipReasonCount = static_cast<std::size_t>(SkipRea
 
 using SkipCounts = std::array<std::uint64_t, kSkipReasonCount>;
 
+// Every line skipped, whatever the reason.
+std::uint64_t SkippedTotal(const SkipCounts& counts);
+
 SkipReason SkipReasonFor(engine::MarkRejection rejection);
 
 // The reason as users read it, UTF-8: "not UTF-8 text", "no reading", or the

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "screen/candidate_line.h"
 #include "screen_window/results_model.h"
 
 namespace engine {
@@ -16,11 +17,7 @@ class LoadedTables;
 
 namespace screen_window {
 
-// A candidate as typed and why it was refused, if it was.
-struct ReportCandidate {
-    std::string name;
-    std::optional<std::string> refusal;
-};
+using ReportCandidate = screen::CandidateLine;
 
 struct ReportContent {
     const ScreenedResults& screened;            // one result for each candidate not refused

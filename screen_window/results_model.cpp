@@ -5,8 +5,8 @@
 #include <QColor>
 
 #include "engine/verdict.h"
-#include "platform/text/cp932_text.h"
 #include "screen/report_row.h"
+#include "screen/table_cells.h"
 
 namespace screen_window {
 namespace {
@@ -49,36 +49,21 @@ const screen::KeptRecord& ResultsModel::Record(int row) const {
     return screened_->results.candidates[r.candidate].readings.Record(r.listed.index);
 }
 
+screen::ReportRow ResultsModel::ReportRowOf(int row) const {
+    const ResultRow& r = Row(row);
+    return screen::RowOf(Record(row), r.rank, r.listed.readings, CandidateOf(row));
+}
+
 QString ResultsModel::Text(int row, int column) const {
-    const screen::KeptRecord& record = Record(row);
-    switch (column) {
-        case kRankColumn: return QString::number(Row(row).rank);
-        case kCandidateColumn: return FromUtf8(CandidateOf(row));
-        case kIdColumn: return FromUtf8(record.Id());
-        case kReadingColumn: return FromUtf8(record.Reading());
-        case kJudgedAsColumn:
-            return FromUtf8(platform::Cp932ToUtf8(record.Mark1())) + QStringLiteral(" / ") +
-                   FromUtf8(platform::Cp932ToUtf8(record.Mark2()));
-        case kNColumn: return QString::number(record.valueN);
-        case kTColumn: return QString::number(record.valueT);
-        case kTPlusNColumn: return QString::number(record.TPlusN());
-        case kVerdictColumn: return FromUtf8(screen::VerdictText(engine::VerdictIsSimilar(record.TPlusN())));
-        case kReadingsColumn: return QString::number(Row(row).listed.readings);
-        default: return {};
-    }
+    return FromUtf8(screen::TableCellOf(ReportRowOf(row), static_cast<std::size_t>(column)).text);
 }
 
 QVariant ResultsModel::SortKey(int row, int column) const {
-    const screen::KeptRecord& record = Record(row);
-    switch (column) {
-        case kRankColumn: return static_cast<qulonglong>(Row(row).rank);
-        case kNColumn: return record.valueN;
-        case kTColumn: return record.valueT;
-        case kTPlusNColumn:
-        case kVerdictColumn: return record.TPlusN();
-        case kReadingsColumn: return Row(row).listed.readings;
-        default: return Text(row, column);
-    }
+    const screen::TableCell cell = screen::TableCellOf(ReportRowOf(row), static_cast<std::size_t>(column));
+    // The verdict sorts as T+N does: similar first, the closest first.
+    if (column == kVerdictColumn) return Record(row).TPlusN();
+    if (cell.number) return static_cast<qlonglong>(*cell.number);
+    return FromUtf8(cell.text);
 }
 
 QVariant ResultsModel::data(const QModelIndex& index, int role) const {
@@ -101,6 +86,7 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const {
 
 QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+    // The window's own words for the table's columns.
     static const char* const kHeadings[kResultColumns] = {"順位", "候補", "番号", "称呼", "判断した形",
                                                           "N",    "T",    "T+N",  "判断", "称呼の数"};
     if (section < 0 || section >= kResultColumns) return {};

@@ -10,7 +10,8 @@
 #include <vector>
 
 #include "screen/register_screen.h"
-#include "screen/screen_report.h"
+#include "screen/listed_marks.h"
+#include "screen/report_row.h"
 
 namespace screen_window {
 
@@ -28,6 +29,7 @@ struct ResultRow {
     std::size_t rank = 1;
 };
 
+// The columns, in the order of the screening library's table cells.
 enum ResultColumn : int {
     kRankColumn,
     kCandidateColumn,
@@ -69,6 +71,8 @@ public:
 
     // The text shown in a cell, for copying rows.
     QString Text(int row, int column) const;
+    // The row as every report writes it.
+    screen::ReportRow ReportRowOf(int row) const;
 
 private:
     QVariant SortKey(int row, int column) const;
