@@ -49,6 +49,11 @@ void BandChart::paintEvent(QPaintEvent*) {
         painter.drawText(QRect(left, plotBottom + 2, slot, kLabelHeight), Qt::AlignCenter,
                          QString::fromUtf8(BandLabel(band).data(), static_cast<qsizetype>(BandLabel(band).size())));
     }
+    std::uint64_t marks = 0;
+    for (const std::uint64_t count : counts_) marks += count;
+    painter.setPen(palette().color(QPalette::Text));
+    painter.drawText(QRect(kMargin, kMargin - 4, width() / 2, kLabelHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                     QString::fromUtf8("表示した商標 ") + QString::number(marks) + QString::fromUtf8(" 件の T+N"));
     // The threshold: between the last similar band and the first that is not.
     const int threshold = kMargin + static_cast<int>(BandOf(engine::kSimilarityThreshold)) * slot;
     painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DashLine));

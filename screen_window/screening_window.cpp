@@ -59,9 +59,11 @@ enum Listed { kListSimilar, kListAll, kListBest };
 const QColor kDiffering(0xFF, 0xFF, 0x80);
 const QColor kMessageColor(0xC0, 0x00, 0x00);
 
+// Seconds to a tenth under a minute, minutes and seconds above.
 QString Duration(qint64 milliseconds) {
+    if (milliseconds < 60000) return QString::number(static_cast<double>(milliseconds) / 1000.0, 'f', 1) + Ja(" 秒");
     const qint64 seconds = milliseconds / 1000;
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, QLatin1Char('0'));
+    return QString::number(seconds / 60) + Ja(" 分 ") + QString::number(seconds % 60) + Ja(" 秒");
 }
 
 QLabel* BuddyLabel(const char* text, QWidget* buddy, QWidget* parent) {
@@ -219,6 +221,7 @@ QWidget* ScreeningWindow::BuildResults() {
     table_->verticalHeader()->hide();
     table_->verticalHeader()->setDefaultSectionSize(18);
     table_->horizontalHeader()->setStretchLastSection(true);
+    table_->horizontalHeader()->setResizeContentsPrecision(200);
     table_->setAccessibleName(Ja("結果"));
     connect(filter_, &QLineEdit::textChanged, proxy_, &ResultsFilter::SetText);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, [this] { ShowEvidence(); });
@@ -246,6 +249,7 @@ QWidget* ScreeningWindow::BuildResults() {
     split->addWidget(tabs_);
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
+    split->setSizes({640, 420});
     column->addWidget(split, 1);
     return results;
 }
@@ -461,13 +465,17 @@ void ScreeningWindow::ShowProgress() {
 
 void ScreeningWindow::Finish(std::shared_ptr<FinishedScreen> finished, std::vector<ResultRow> rows) {
     if (worker_.joinable()) worker_.join();
-    ShowProgress();
     progressTimer_.stop();
+    const QString ended = finished->incomplete ? Ja("中止") : finished->failure.empty() ? Ja("完了") : Ja("停止");
+    progressText_->setText(ended + Ja("・称呼 ") + QString::number(running_->LinesDone()) + Ja(" 件・経過 ") +
+                           Duration(elapsed_.elapsed()));
     running_.reset();
     screenButton_->setEnabled(true);
     cancelButton_->setEnabled(false);
     if (!finished->incomplete && finished->failure.empty()) progress_->setValue(progress_->maximum());
     model_->Show(finished->screened, std::move(rows));
+    // Sized by the rows in view: enough of them on millions.
+    table_->resizeColumnsToContents();
     finished_ = std::make_unique<FinishedScreen>(std::move(*finished));
     if (!finished_->failure.empty()) {
         ShowMessage((finished_->screened ? Ja("調査は途中で止まりました: ") : Ja("調査できません: ")) +
