@@ -34,14 +34,17 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "engine/evidence_terms.h"
+#include "engine/judgement_evidence.h"
 #include "engine/loaded_tables.h"
 #include "engine/t_coefficient.h"
+#include "platform/core/errors.h"
+#include "platform/text/cp932_text.h"
 #include "screen/candidate_list.h"
 #include "screen/skip_reason.h"
 #include "screen_window/band_chart.h"
 #include "screen_window/candidate_refusal.h"
 #include "screen_window/layout_box.h"
-#include "screen_window/pair_evidence.h"
 #include "screen_window/results_filter.h"
 
 namespace screen_window {
@@ -51,6 +54,9 @@ QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 QString Ja(const char* text) { return QString::fromUtf8(text); }
 
 constexpr const char* kLastRegisterKey = "register/last";
+
+// The evidence pane's columns: place, the two units, their relation, table, section, value.
+constexpr int kEvidenceColumns = 7;
 
 // What the listed-marks box offers, in its order.
 enum Listed { kListSimilar, kListAll, kListBest };
@@ -231,8 +237,9 @@ QWidget* ScreeningWindow::BuildResults() {
     auto* evidenceColumn = new QVBoxLayout(evidencePage);
     evidenceTitle_ = new QLabel(evidencePage);
     evidence_ = new QTableWidget(evidencePage);
-    evidence_->setColumnCount(5);
-    evidence_->setHorizontalHeaderLabels({Ja("候補の音"), Ja("称呼の音"), Ja("表"), Ja("区分"), Ja("値")});
+    evidence_->setColumnCount(kEvidenceColumns);
+    evidence_->setHorizontalHeaderLabels(
+        {Ja("位置"), Ja("候補の音"), Ja("称呼の音"), Ja("関係"), Ja("表"), Ja("区分"), Ja("値")});
     evidence_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     evidence_->verticalHeader()->setDefaultSectionSize(18);
     evidenceColumn->addWidget(evidenceTitle_);
@@ -545,6 +552,27 @@ void ScreeningWindow::ShowSkippedLines() {
     skippedLines_->setPlainText(lines.join(QLatin1Char('\n')));
 }
 
+namespace {
+
+// The explanation of a listed pair, judged again on the window's tables;
+// nothing, with the table's failure, when a lookup fails.
+std::optional<engine::Evidence> EvidenceOf(const screen::KeptRecord& record, const engine::LoadedTables& tables,
+                                           QString& failure) {
+    try {
+        return engine::ExplainJudgement(record.Mark1(), record.Mark2(),
+                                        [&tables](std::string_view first, std::string_view second, int length) {
+                                            return tables.Lookup(first, second, length);
+                                        });
+    } catch (const platform::Exception& error) {
+        failure = FromUtf8(platform::Cp932ToUtf8(error.Message()));
+        return std::nullopt;
+    }
+}
+
+QString FromCp932(std::string_view text) { return FromUtf8(platform::Cp932ToUtf8(text)); }
+
+}  // namespace
+
 void ScreeningWindow::ShowEvidence() {
     evidence_->setRowCount(0);
     evidenceTitle_->clear();
@@ -552,28 +580,39 @@ void ScreeningWindow::ShowEvidence() {
     if (!current.isValid()) return;
     const int row = proxy_->mapToSource(current).row();
     const screen::KeptRecord& record = model_->Record(row);
-    const PairEvidence evidence = EvidenceOf(record.Mark1(), record.Mark2(), *tables_);
     QString title = model_->Text(row, kJudgedAsColumn) + QStringLiteral("  N=") + QString::number(record.valueN) +
                     QStringLiteral(" T=") + QString::number(record.valueT) + QStringLiteral(" T+N=") +
                     QString::number(record.TPlusN()) + QStringLiteral("  ") + model_->Text(row, kVerdictColumn);
-    if (evidence.swapRule) {
-        title += Ja("\n入れ替えの規則: 隣り合う音が一度入れ替わっただけなので T = ") + QString::number(engine::kSwapT) +
-                 Ja("、表は読まない");
+    QString failure;
+    const std::optional<engine::Evidence> evidence = EvidenceOf(record, *tables_, failure);
+    if (!evidence) {
+        evidenceTitle_->setText(title + QStringLiteral("\n") + failure);
+        return;
     }
-    if (!evidence.failure.empty()) title += QStringLiteral("\n") + FromUtf8(evidence.failure);
+    title += QStringLiteral("\n") + FromCp932(evidence->summary);
+    if (evidence->swapAt) {
+        title += Ja("\n入れ替えの規則: 第") + QString::number(*evidence->swapAt) + Ja("音と次の音が入れ替わっただけなので T = ") +
+                 QString::number(engine::kSwapT) + Ja("、表は読まない");
+    }
     evidenceTitle_->setText(title);
-    evidence_->setRowCount(static_cast<int>(evidence.units.size()));
-    for (std::size_t i = 0; i < evidence.units.size(); ++i) {
-        const UnitEvidence& unit = evidence.units[i];
-        const QString cells[] = {FromUtf8(unit.first), FromUtf8(unit.second), FromUtf8(unit.table),
-                                 unit.table.empty() ? QString() : QString::number(unit.section),
-                                 unit.value ? QString::number(*unit.value) : QStringLiteral("—")};
-        for (int c = 0; c < 5; ++c) {
+    evidence_->setRowCount(static_cast<int>(evidence->pairs.size()));
+    for (std::size_t i = 0; i < evidence->pairs.size(); ++i) {
+        const engine::PairEvidence& pair = evidence->pairs[i];
+        const bool differs = pair.value ? *pair.value != 0 : pair.first != pair.second;
+        const QString cells[] = {QString::number(pair.position) + QStringLiteral(" ") + FromCp932(engine::PlaceName(pair.place)),
+                                 FromCp932(pair.first),
+                                 FromCp932(pair.second),
+                                 FromCp932(engine::RelationName(pair.relation)),
+                                 pair.value && pair.tableFile ? QString::fromUtf8(pair.tableFile) : QString(),
+                                 pair.value ? QString::number(pair.section) : QString(),
+                                 pair.value ? QString::number(*pair.value) : QStringLiteral("—")};
+        for (int c = 0; c < kEvidenceColumns; ++c) {
             auto* item = new QTableWidgetItem(cells[c]);
-            if (unit.differs) item->setBackground(kDiffering);
+            if (differs) item->setBackground(kDiffering);
             evidence_->setItem(static_cast<int>(i), c, item);
         }
     }
+    evidence_->resizeColumnsToContents();
 }
 
 QString ScreeningWindow::SelectedRowsText() const {

@@ -325,21 +325,36 @@ TEST_F(ScreeningWindowTest, SortsByNumberAndFiltersByIdOrReading) {
 }
 
 TEST_F(ScreeningWindowTest, ShowsTheSelectedPairUnitByUnitWithItsTables) {
-    const fs::path registerPath = Write("register.tsv", "1\tｶﾞｯｷ\n2\tｷｯｶﾞｰ\n");
+    const fs::path registerPath = Write("register.tsv", "1\tｶﾞｯｷ\n2\tｶﾞｷｯｰ\n");
     Type(window->CandidatesField(), QString::fromUtf8("ｶﾞｯｷｰ"));
     window->OpenRegister(QString::fromStdString(registerPath.string()));
     window->ListedBox()->setCurrentIndex(1);
     ScreenAndWait();
     ASSERT_EQ(window->Model()->rowCount(), 2);
-    window->Table()->selectRow(0);
+    const auto rowOfId = [&](const char* id) {
+        for (int row = 0; row < window->Filter()->rowCount(); ++row) {
+            if (window->Filter()->index(row, screen_window::kIdColumn).data().toString() == id) return row;
+        }
+        return -1;
+    };
+    window->Table()->selectRow(rowOfId("1"));
     QTableWidget* evidence = window->Evidence();
-    // ｶﾞ ｯ ｷ ｰ against the padded ｶﾞ ｯ ｷ 0, from the end.
+    // ｶﾞ ｯ ｷ ｰ against the padded ｶﾞ ｯ ｷ 0, from the end: only the last differs.
     ASSERT_EQ(evidence->rowCount(), 4);
-    EXPECT_EQ(evidence->item(0, 0)->text(), QString::fromUtf8("ｶﾞ"));
-    EXPECT_EQ(evidence->item(3, 1)->text(), QString::fromUtf8("0"));
-    EXPECT_EQ(evidence->item(0, 2)->text(), QString::fromUtf8("kesvoaiu.dat"));
+    EXPECT_EQ(evidence->item(0, 1)->text(), QString::fromUtf8("ｶﾞ"));
+    EXPECT_EQ(evidence->item(3, 2)->text(), QString::fromUtf8("0"));
+    EXPECT_TRUE(evidence->item(3, 0)->text().contains(QString::fromUtf8("語尾")));
+    EXPECT_EQ(evidence->item(0, 4)->text(), QString::fromUtf8("kesvoaiu.dat"));
+    EXPECT_EQ(evidence->item(0, 6)->text(), "0");
     EXPECT_NE(evidence->item(3, 0)->background().color(), evidence->item(0, 0)->background().color());
     EXPECT_TRUE(window->EvidenceTitle()->text().contains(QString::fromUtf8("T+N=")));
+    // ｯｷ exchanged: the swap rule gives T, named, and no table is read.
+    window->Table()->selectRow(rowOfId("2"));
+    EXPECT_TRUE(window->EvidenceTitle()->text().contains(QString::fromUtf8("入れ替え")))
+        << window->EvidenceTitle()->text().toStdString();
+    ASSERT_EQ(evidence->rowCount(), 4);
+    EXPECT_EQ(evidence->item(0, 4)->text(), "");
+    EXPECT_EQ(evidence->item(0, 6)->text(), QString::fromUtf8("—"));
 }
 
 TEST_F(ScreeningWindowTest, ChartsTheListedMarksByBand) {
