@@ -1,11 +1,13 @@
 // The screening window timed as a user meets it: from pressing Screen to the
 // table filled, and how late the window's event loop runs meanwhile.
 //
-//   screen_window_bench [--latency] CANDIDATE REGISTER
+//   screen_window_bench [--latency] [--cancel-after MS] CANDIDATE REGISTER
 //
 // Run in the tables' directory, on any Qt platform (offscreen will do).
 // Prints the press-to-filled time and the rows; with --latency, the
-// percentiles of how late a 10 ms timer fired while the screen ran.
+// percentiles of how late a 10 ms timer fired while the screen ran; with
+// --cancel-after, presses Escape that long after Screen and prints how long
+// the screen took to stop.
 #include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
@@ -40,14 +42,22 @@ int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QStringList arguments = QApplication::arguments().mid(1);
     const bool latency = arguments.removeAll(QStringLiteral("--latency")) > 0;
+    int cancelAfter = -1;
+    if (const qsizetype at = arguments.indexOf(QStringLiteral("--cancel-after")); at >= 0 && at + 1 < arguments.size()) {
+        cancelAfter = arguments[at + 1].toInt();
+        arguments.remove(at, 2);
+    }
     if (arguments.size() != 2) {
-        std::fprintf(stderr, "usage: screen_window_bench [--latency] CANDIDATE REGISTER\n");
+        std::fprintf(stderr, "usage: screen_window_bench [--latency] [--cancel-after MS] CANDIDATE REGISTER\n");
         return 64;
     }
     platform::InstallClassicLook();
     auto tables = std::make_shared<const engine::LoadedTables>(engine::LoadedTables::LoadFromWorkingDirectory());
     screen_window::ScreeningWindow window(tables);
     window.show();
+    // Escape reaches an active window only.
+    window.activateWindow();
+    (void)QTest::qWaitForWindowActive(&window);
     window.CandidatesField()->setPlainText(arguments[0]);
     window.OpenRegister(arguments[1]);
 
@@ -69,7 +79,17 @@ int main(int argc, char** argv) {
         sinceTick.start();
         ticker.start();
     }
+    QElapsedTimer cancelled;
+    if (cancelAfter >= 0) {
+        QTimer::singleShot(cancelAfter, [&] {
+            cancelled.start();
+            QTest::keyClick(&window, Qt::Key_Escape);
+        });
+    }
     while (window.Screening()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    if (cancelled.isValid()) {
+        std::printf("Escape to stopped: %.1f ms\n", static_cast<double>(cancelled.nsecsElapsed()) / 1e6);
+    }
     QApplication::processEvents();
     const double seconds = static_cast<double>(pressed.nsecsElapsed()) / 1e9;
     ticker.stop();

@@ -9,6 +9,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QKeyEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -233,6 +237,21 @@ TEST_F(ScreeningWindowTest, ProposesTheLayoutOfAnOpenedRegister) {
     // Remembered for the next start.
     ScreeningWindow next(ShippedTables());
     EXPECT_EQ(next.RegisterField()->text().toStdString(), csv.string());
+}
+
+TEST_F(ScreeningWindowTest, OpensARegisterDroppedOntoIt) {
+    const fs::path tsv = Write("dropped.tsv", "1\tｶﾞｯｷｰ\n");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(tsv.string()))});
+    const QPoint at = window->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    EXPECT_EQ(window->RegisterField()->text().toStdString(), tsv.string());
+    ASSERT_EQ(window->Layout()->Preview()->rowCount(), 1);
+    EXPECT_EQ(window->Layout()->Preview()->item(0, 1)->text(), QString::fromUtf8("ｶﾞｯｷｰ"));
 }
 
 TEST_F(ScreeningWindowTest, ShowsThePreviewAgainInTheEncodingChosen) {
