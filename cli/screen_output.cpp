@@ -1,29 +1,21 @@
 // The screen's report and summary as the command line asked for them.
 #include "cli/screen_output.h"
 
-#include <ctime>
 #include <string>
 
+#include "screen/report_date.h"
 #include "screen/screen_report.h"
 #include "screen/screen_summary.h"
 
 namespace cli {
 namespace {
 
-std::string Today() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    char text[64] = "";
-    if (localtime_r(&now, &local)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M %Z", &local);
-    return text;
-}
-
 screen::ReportFacts PageFacts(const ScreenReport& report) {
     screen::ReportFacts facts;
     const std::string& path = report.request.registerPath;
     facts.registerName = path.empty() || path == "-" ? "standard input" : path;
     facts.registerBytes = report.registerBytes;
-    if (report.request.format == screen::ReportFormat::Html) facts.date = Today();
+    if (report.request.format == screen::ReportFormat::Html) facts.date = screen::ReportDate();
     facts.options = report.request.options;
     return facts;
 }

@@ -4,21 +4,13 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <fstream>
 
+#include "screen/report_date.h"
 #include "screen/screen_report.h"
 
 namespace screen_window {
 namespace {
-
-std::string Now() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    char text[64] = "";
-    if (localtime_r(&now, &local)) std::strftime(text, sizeof text, "%Y-%m-%d %H:%M %Z", &local);
-    return text;
-}
 
 void Write(const ReportContent& content, ReportKind kind, std::ostream& out) {
     const bool html = kind == ReportKind::Html;
@@ -27,7 +19,7 @@ void Write(const ReportContent& content, ReportKind kind, std::ostream& out) {
     screen::ReportFacts page;
     page.registerName = content.registerPath;
     page.registerBytes = content.registerBytes;
-    if (html) page.date = Now();
+    if (html) page.date = screen::ReportDate();
     page.options = content.options;
     if (!content.stopped.empty()) page.options.emplace_back("incomplete", content.stopped);
     screen::WriteReport({content.candidates, content.screened.results, content.tables, settings, page, nullptr}, out);
