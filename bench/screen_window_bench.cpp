@@ -60,6 +60,10 @@ int main(int argc, char** argv) {
     (void)QTest::qWaitForWindowActive(&window);
     window.CandidatesField()->setPlainText(arguments[0]);
     window.OpenRegister(arguments[1]);
+    // Drawn once before Screen is pressed, as a user sees it: the first
+    // paint loads the fonts, which is no part of the screen.
+    (void)QTest::qWaitForWindowExposed(&window);
+    QTest::qWait(300);
 
     // How late each tick comes after the one before, beyond its interval.
     std::vector<qint64> lateness;

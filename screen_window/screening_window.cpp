@@ -19,6 +19,7 @@
 #include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
@@ -46,6 +47,7 @@
 #include "screen_window/candidate_refusal.h"
 #include "screen_window/layout_box.h"
 #include "screen_window/results_filter.h"
+#include "screen_window/skipped_lines_model.h"
 
 namespace screen_window {
 namespace {
@@ -90,7 +92,8 @@ ScreeningWindow::ScreeningWindow(std::shared_ptr<const engine::LoadedTables> tab
     splitter->setStretchFactor(1, 1);
     setCentralWidget(splitter);
     BuildActions();
-    progressTimer_.setInterval(100);
+    // Often enough to see it move; each update redraws the label and the bar.
+    progressTimer_.setInterval(250);
     connect(&progressTimer_, &QTimer::timeout, this, [this] { ShowProgress(); });
     const QString last = QSettings().value(kLastRegisterKey).toString();
     if (!last.isEmpty() && QFileInfo::exists(last)) OpenRegister(last);
@@ -180,6 +183,10 @@ QWidget* ScreeningWindow::BuildInputs() {
     progress_->setValue(0);
     progress_->setTextVisible(false);
     progressText_ = new QLabel(inputs);
+    // Of a width its texts fit, so that a new figure redraws the label alone
+    // rather than laying the window out again.
+    progressText_->setFixedWidth(progressText_->fontMetrics().horizontalAdvance(
+        Ja("中止・称呼 000000000 件・経過 00 分 00 秒・残り約 00 分 00 秒")));
     grid->addWidget(progress_, 5, 0, 1, 2);
     grid->addWidget(progressText_, 5, 2);
     message_ = new QLabel(inputs);
@@ -245,8 +252,10 @@ QWidget* ScreeningWindow::BuildResults() {
     evidenceColumn->addWidget(evidenceTitle_);
     evidenceColumn->addWidget(evidence_);
     chart_ = new BandChart(tabs_);
-    skippedLines_ = new QPlainTextEdit(tabs_);
-    skippedLines_->setReadOnly(true);
+    skippedModel_ = new SkippedLinesModel(tabs_);
+    skippedLines_ = new QListView(tabs_);
+    skippedLines_->setModel(skippedModel_);
+    skippedLines_->setUniformItemSizes(true);
     tabs_->addTab(evidencePage, Ja("根拠(&V)"));
     tabs_->addTab(chart_, Ja("分布(&D)"));
     tabs_->addTab(skippedLines_, Ja("対象外の行(&J)"));
@@ -461,7 +470,8 @@ void ScreeningWindow::ShowProgress() {
     const qint64 elapsed = elapsed_.elapsed();
     QString text = Ja("称呼 ") + QString::number(running_->LinesDone()) + Ja(" 件・経過 ") + Duration(elapsed);
     if (total > 0) {
-        progress_->setValue(static_cast<int>(std::min<std::uint64_t>(done * 1000 / total, 1000)));
+        const int value = static_cast<int>(std::min<std::uint64_t>(done * 1000 / total, 1000));
+        if (value != progress_->value()) progress_->setValue(value);
         if (done > 0) {
             const double rest = static_cast<double>(total - std::min(done, total)) / static_cast<double>(done);
             text += Ja("・残り約 ") + Duration(static_cast<qint64>(rest * static_cast<double>(elapsed)));
@@ -534,22 +544,7 @@ void ScreeningWindow::ShowChart() {
 }
 
 void ScreeningWindow::ShowSkippedLines() {
-    QStringList lines;
-    if (finished_ && finished_->screened) {
-        const ScreenedResults& screened = *finished_->screened;
-        // Every candidate skips the same lines for the register's own faults;
-        // the first candidate's are those vorud --verbose lists first.
-        constexpr int kShownLines = 10000;
-        for (const screen::SkippedLine& skipped : screened.results.candidates.front().skippedLines) {
-            if (lines.size() == kShownLines) {
-                lines << Ja("……");
-                break;
-            }
-            lines << Ja("行 ") + QString::number(skipped.line) + QStringLiteral(": ") +
-                         FromUtf8(screen::SkipReasonText(skipped.reason));
-        }
-    }
-    skippedLines_->setPlainText(lines.join(QLatin1Char('\n')));
+    skippedModel_->Show(finished_ ? finished_->screened : nullptr);
 }
 
 namespace {

@@ -21,6 +21,7 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QListView;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -38,6 +39,7 @@ namespace screen_window {
 class BandChart;
 class LayoutBox;
 class ResultsFilter;
+class SkippedLinesModel;
 
 // What the last screen gave, for the table, the evidence and the report.
 struct FinishedScreen {
@@ -94,7 +96,8 @@ public:
     QLabel* EvidenceTitle() const { return evidenceTitle_; }
     QTableWidget* Evidence() const { return evidence_; }
     BandChart* Chart() const { return chart_; }
-    QPlainTextEdit* SkippedLines() const { return skippedLines_; }
+    QListView* SkippedLines() const { return skippedLines_; }
+    SkippedLinesModel* SkippedLinesList() const { return skippedModel_; }
     QTabWidget* Tabs() const { return tabs_; }
     const FinishedScreen* Finished() const { return finished_.get(); }
 
@@ -150,7 +153,8 @@ private:
     QLabel* evidenceTitle_;
     QTableWidget* evidence_;
     BandChart* chart_;
-    QPlainTextEdit* skippedLines_;
+    QListView* skippedLines_;
+    SkippedLinesModel* skippedModel_;
     QTabWidget* tabs_;
 
     std::thread worker_;

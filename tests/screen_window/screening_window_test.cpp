@@ -34,6 +34,7 @@
 #include "screen_window/band_chart.h"
 #include "screen_window/layout_box.h"
 #include "screen_window/results_filter.h"
+#include "screen_window/skipped_lines_model.h"
 #include "tests/support/row_name.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_directory.h"
@@ -397,7 +398,10 @@ TEST_F(ScreeningWindowTest, ListsTheSkippedLinesWithTheirNumbers) {
                                             "登録番号", "--groups-column", "類似群コード"});
     // vorud names the line of each: "line 7: ..."; the window "行 7: ...".
     EXPECT_NE(vorud.err.find("line 7: "), std::string::npos) << vorud.err;
-    EXPECT_TRUE(window->SkippedLines()->toPlainText().contains(QString::fromUtf8("行 7: "))) << window->SkippedLines()->toPlainText().toStdString();
+    const auto* skipped = window->SkippedLinesList();
+    ASSERT_EQ(skipped->rowCount(), 2);
+    EXPECT_TRUE(skipped->index(0).data().toString().startsWith(QString::fromUtf8("行 7: ")))
+        << skipped->index(0).data().toString().toStdString();
     EXPECT_TRUE(window->Summary()->text().contains(QString::fromUtf8("対象外 2")))
         << window->Summary()->text().toStdString();
 }
