@@ -1,8 +1,8 @@
 #!/bin/sh
 # Takes the screening window's screenshots in docs/ as a user sees them under
 # a window manager: the empty window, a finished screen of a generated
-# register of a million readings with a row selected and its evidence, the
-# chart of its field, and a message. Run from the top of the worktree after
+# register of a million readings (every judged mark listed) with a row
+# selected and its evidence, the chart of its field, and a message. Run from the top of the worktree after
 # `make build`, on a virtual display:
 #
 #   xvfb-run -a -s '-screen 0 1280x960x24' docs/screen-window-screenshot.sh
@@ -51,10 +51,12 @@ shoot screen-window-empty.png
 stop
 
 start --candidate ガッキー "$register"
-xdotool windowactivate --sync "$main" key --clearmodifiers ctrl+Return
+# 表示: every judged mark, so that the chart shows the whole field.
+xdotool windowactivate --sync "$main" key --clearmodifiers alt+w Down
+xdotool key --clearmodifiers ctrl+Return
 sleep 15  # the screen ends
 # To the table through the filter box, the first row selected.
-xdotool key --clearmodifiers alt+l Tab Down
+xdotool key --clearmodifiers alt+l Tab Down Up
 sleep 1
 shoot screen-window-finished.png
 xdotool key --clearmodifiers alt+d

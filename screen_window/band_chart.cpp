@@ -3,6 +3,7 @@
 
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
 
 #include "engine/verdict.h"
 
@@ -33,14 +34,18 @@ QSize BandChart::sizeHint() const { return {360, 160}; }
 void BandChart::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), palette().base());
-    const int plotTop = kMargin + kLabelHeight;
+    // Above the bars: the caption, the threshold's label, a bar's count.
+    const int plotTop = kMargin + 3 * kLabelHeight;
     const int plotBottom = height() - kMargin - kLabelHeight;
     const int plotHeight = std::max(1, plotBottom - plotTop);
     const int slot = std::max(1, (width() - 2 * kMargin) / static_cast<int>(kScoreBands));
     const std::uint64_t most = std::max<std::uint64_t>(1, *std::max_element(counts_.begin(), counts_.end()));
     for (std::size_t band = 0; band < kScoreBands; ++band) {
         const int left = kMargin + static_cast<int>(band) * slot;
-        const int bar = static_cast<int>(static_cast<double>(counts_[band]) / static_cast<double>(most) * plotHeight);
+        // On a log scale: a field of a million far marks beside three near
+        // ones still shows the three.
+        const double share = std::log1p(static_cast<double>(counts_[band])) / std::log1p(static_cast<double>(most));
+        const int bar = static_cast<int>(share * plotHeight);
         const bool similar = band < BandOf(engine::kSimilarityThreshold);
         painter.fillRect(left + slot / 6, plotBottom - bar, slot * 2 / 3, bar, similar ? kSimilarBar : kDissimilarBar);
         painter.setPen(palette().color(QPalette::Text));
@@ -53,12 +58,12 @@ void BandChart::paintEvent(QPaintEvent*) {
     for (const std::uint64_t count : counts_) marks += count;
     painter.setPen(palette().color(QPalette::Text));
     painter.drawText(QRect(kMargin, kMargin - 4, width() / 2, kLabelHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                     QString::fromUtf8("表示した商標 ") + QString::number(marks) + QString::fromUtf8(" 件の T+N"));
+                     QString::fromUtf8("表示した商標 ") + QString::number(marks) + QString::fromUtf8(" 件の T+N (対数目盛)"));
     // The threshold: between the last similar band and the first that is not.
     const int threshold = kMargin + static_cast<int>(BandOf(engine::kSimilarityThreshold)) * slot;
     painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DashLine));
-    painter.drawLine(threshold, kMargin, threshold, plotBottom);
-    painter.drawText(QRect(threshold + 3, kMargin - 4, slot * 2, kLabelHeight), Qt::AlignLeft | Qt::AlignVCenter,
+    painter.drawLine(threshold, kMargin + kLabelHeight, threshold, plotBottom);
+    painter.drawText(QRect(threshold + 3, kMargin + kLabelHeight, slot * 2, kLabelHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      QString::fromUtf8("閾値 ") + QString::number(engine::kSimilarityThreshold));
 }
 

@@ -1,5 +1,5 @@
-// The bar chart of how many listed marks fall in each band of T+N, with the
-// similarity threshold drawn between the bands either side of it.
+// The bar chart of how many listed marks fall in each band of T+N, on a log
+// scale, with the similarity threshold drawn between the bands either side.
 #pragma once
 
 #include <QWidget>

@@ -484,8 +484,11 @@ void ScreeningWindow::Finish(std::shared_ptr<FinishedScreen> finished, std::vect
     if (worker_.joinable()) worker_.join();
     progressTimer_.stop();
     const QString ended = finished->incomplete ? Ja("中止") : finished->failure.empty() ? Ja("完了") : Ja("停止");
-    progressText_->setText(ended + Ja("・称呼 ") + QString::number(running_->LinesDone()) + Ja(" 件・経過 ") +
-                           Duration(elapsed_.elapsed()));
+    // The readings read, as the summary counts them: the header row is none.
+    const std::uint64_t read = finished->screened && !finished->screened->results.candidates.empty()
+                                   ? finished->screened->results.candidates.front().readingsRead
+                                   : running_->LinesDone();
+    progressText_->setText(ended + Ja("・称呼 ") + QString::number(read) + Ja(" 件・経過 ") + Duration(elapsed_.elapsed()));
     running_.reset();
     screenButton_->setEnabled(true);
     cancelButton_->setEnabled(false);
