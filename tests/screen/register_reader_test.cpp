@@ -10,35 +10,16 @@
 
 #include "screen/register_line.h"
 #include "screen/register_source.h"
-#include "tests/support/row_name.h"
+#include "tests/support/copied_source.h"
 
 namespace {
 
 using screen::RegisterReader;
 using screen::RegisterSource;
 using screen::TextEncoding;
+using testing_support::CopiedSource;
 
 constexpr const char* kOverlong = "<too long>";
-
-// A source over bytes that only ever copies them out, as a file does, so
-// that the reader goes block by block.
-class CopiedSource : public RegisterSource {
-public:
-    explicit CopiedSource(std::string bytes) : bytes_(std::move(bytes)) {}
-    std::optional<std::uint64_t> Size() const override { return bytes_.size(); }
-
-protected:
-    std::optional<std::size_t> ReadSome(char* out, std::size_t bytes, std::string&) override {
-        const std::size_t given = std::min(bytes, bytes_.size() - at_);
-        bytes_.copy(out, given, at_);
-        at_ += given;
-        return given;
-    }
-
-private:
-    std::string bytes_;
-    std::size_t at_ = 0;
-};
 
 // Every line the reader gives, in order, each with its break; a line too
 // long to keep as kOverlong, whether dropped as it came or given whole for
@@ -161,32 +142,9 @@ TEST(RegisterReaderBuffersTest, KeepLinesUntilTheirBufferIsReadIntoAgain) {
     EXPECT_EQ(all, bytes);
 }
 
-// A source that gives some bytes, then cannot be read.
-class FailingSource : public RegisterSource {
-public:
-    explicit FailingSource(std::string bytes) : bytes_(std::move(bytes)) {}
-    std::optional<std::uint64_t> Size() const override { return std::nullopt; }
-
-protected:
-    std::optional<std::size_t> ReadSome(char* out, std::size_t bytes, std::string& error) override {
-        if (given_) {
-            error = "cannot read 'the disk': Input/output error";
-            return std::nullopt;
-        }
-        given_ = true;
-        const std::size_t size = std::min(bytes, bytes_.size());
-        bytes_.copy(out, size);
-        return size;
-    }
-
-private:
-    std::string bytes_;
-    bool given_ = false;
-};
-
 TEST(RegisterReaderFailureTest, AFailedReadEndsTheLinesWithItsReason) {
     const std::string bytes = "a\nb\nunfinished";
-    FailingSource failing(bytes);
+    CopiedSource failing(bytes, true);
     // The first block takes the bytes in one read; the next read fails.
     RegisterReader reader(failing, kUtf8, bytes.size());
     ASSERT_TRUE(reader.Fill());
@@ -194,7 +152,7 @@ TEST(RegisterReaderFailureTest, AFailedReadEndsTheLinesWithItsReason) {
     reader.Consume(1);
     // The unfinished line is not given as if the register ended there.
     EXPECT_FALSE(reader.Fill());
-    EXPECT_EQ(reader.Failure(), "cannot read 'the disk': Input/output error");
+    EXPECT_EQ(reader.Failure(), CopiedSource::kReadFailure);
     EXPECT_FALSE(reader.Fill());
 }
 

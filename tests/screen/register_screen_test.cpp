@@ -3,12 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <atomic>
 #include <limits>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <variant>
 
 #include "screen/mark_padding.h"
+#include "screen/register_source.h"
 #include "screen/typed_mark.h"
 #include "engine/loaded_tables.h"
 #include "engine/mark_check.h"
@@ -16,6 +21,7 @@
 #include "engine/t_coefficient.h"
 #include "platform/core/errors.h"
 #include "tests/support/cp932.h"
+#include "tests/support/copied_source.h"
 #include "tests/support/row_name.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/scratch_directory.h"
@@ -346,6 +352,156 @@ TEST_F(RegisterScreenTest, MarksCountedInATemporaryFileCountAsInMemory) {
             EXPECT_EQ(listed(spilled), listed(held));
         }
     }
+}
+
+// Lines of a screen's register from the first, as a register of their own.
+std::string FirstLines(const std::string& registerBytes, std::uint64_t lines) {
+    std::size_t end = 0;
+    for (std::uint64_t line = 0; line < lines && end < registerBytes.size(); ++line) {
+        end = registerBytes.find('\n', end);
+        end = end == std::string::npos ? registerBytes.size() : end + 1;
+    }
+    return registerBytes.substr(0, end);
+}
+
+// Asks to stop once it has been told of progress; notes whether two calls
+// of a kind ever overlapped.
+class StoppingObserver : public screen::ScreenObserver {
+public:
+    void Progressed(const screen::ScreenProgress&) override {
+        Enter(progressing_);
+        progressed_ = true;
+        progressing_ = false;
+    }
+    bool StopRequested() override {
+        Enter(asking_);
+        const bool stop = progressed_;
+        asking_ = false;
+        return stop;
+    }
+    bool Overlapped() const { return overlapped_; }
+
+private:
+    void Enter(std::atomic<bool>& inside) {
+        if (inside.exchange(true)) overlapped_ = true;
+        std::this_thread::yield();
+    }
+
+    std::atomic<bool> progressing_{false};
+    std::atomic<bool> asking_{false};
+    std::atomic<bool> overlapped_{false};
+    std::atomic<bool> progressed_{false};
+};
+
+struct StopCase {
+    const char* name;
+    unsigned workers;
+    bool inMemory;
+};
+
+void PrintTo(const StopCase& c, std::ostream* os) { *os << c.name; }
+
+class RegisterScreenStopTest : public RegisterScreenTest, public testing::WithParamInterface<StopCase> {};
+
+// Stopped on request, a screen gives what it judged of the register, from
+// the first line on, exactly as a screen of those lines alone, marked
+// incomplete.
+TEST_P(RegisterScreenStopTest, GivesTheLinesJudgedBeforeTheStopMarkedIncomplete) {
+    const StopCase& c = GetParam();
+    constexpr std::uint64_t kLines = 200000;
+    const std::string registerBytes = tools::GenerateRegister({kLines, 5, tools::ReadingForm::Mixed});
+    dir_.WriteFile("register.tsv", registerBytes);
+    ScreenSettings settings;
+    settings.candidates = {"ｱｲｳ"};
+    settings.keepAll = true;
+    settings.recordSkips = true;
+    settings.threads = c.workers;
+    settings.blockBytes = 64 * 1024;
+    settings.chunkBytes = 4 * 1024;
+    const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
+    std::string error;
+    const std::unique_ptr<screen::RegisterSource> source =
+        c.inMemory ? screen::RegisterSource::InMemory(registerBytes) : screen::RegisterSource::Open("register.tsv", error);
+    ASSERT_NE(source, nullptr) << error;
+    StoppingObserver observer;
+    const screen::RegisterResults stopped = screen::Screen(*source, settings, tables, &observer);
+
+    EXPECT_TRUE(stopped.incomplete);
+    EXPECT_FALSE(stopped.readFailure);
+    EXPECT_LT(stopped.lines, kLines);
+    EXPECT_FALSE(observer.Overlapped());
+    const screen::RegisterResults alone = ScreenRegister(FirstLines(registerBytes, stopped.lines), settings, tables);
+    EXPECT_FALSE(alone.incomplete);
+    EXPECT_EQ(alone.lines, stopped.lines);
+    EXPECT_EQ(Describe(stopped.candidates.front()), Describe(alone.candidates.front()));
+    EXPECT_EQ(stopped.marks.Marks(), alone.marks.Marks());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, RegisterScreenStopTest,
+                         testing::Values(StopCase{"FileOneWorker", 1, false}, StopCase{"FileFourWorkers", 4, false},
+                                         StopCase{"MemoryOneWorker", 1, true},
+                                         StopCase{"MemoryFourWorkers", 4, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// Keeps every snapshot it is given.
+class RecordingObserver : public screen::ScreenObserver {
+public:
+    void Progressed(const screen::ScreenProgress& progress) override { snapshots.push_back(progress); }
+    std::vector<screen::ScreenProgress> snapshots;
+};
+
+// Progress comes at least once a block, never goes back, and ends at the
+// whole register.
+TEST_F(RegisterScreenTest, TellsProgressEveryBlockUpToTheWholeRegister) {
+    constexpr std::uint64_t kLines = 50000;
+    const std::string registerBytes = tools::GenerateRegister({kLines, 7, tools::ReadingForm::HalfWidth});
+    dir_.WriteFile("register.tsv", registerBytes);
+    ScreenSettings settings;
+    settings.candidates = {"ｱｲｳ"};
+    settings.threads = 3;
+    settings.blockBytes = 64 * 1024;
+    std::string error;
+    const std::unique_ptr<screen::RegisterSource> source = screen::RegisterSource::Open("register.tsv", error);
+    ASSERT_NE(source, nullptr) << error;
+    RecordingObserver observer;
+    const screen::RegisterResults results =
+        screen::Screen(*source, settings, engine::LoadedTables::LoadFromWorkingDirectory(), &observer);
+
+    EXPECT_FALSE(results.incomplete);
+    EXPECT_EQ(results.lines, kLines);
+    ASSERT_GE(observer.snapshots.size(), registerBytes.size() / settings.blockBytes);
+    for (std::size_t s = 1; s < observer.snapshots.size(); ++s) {
+        EXPECT_GE(observer.snapshots[s].bytesDone, observer.snapshots[s - 1].bytesDone);
+        EXPECT_GE(observer.snapshots[s].linesDone, observer.snapshots[s - 1].linesDone);
+    }
+    const screen::ScreenProgress& last = observer.snapshots.back();
+    EXPECT_EQ(last.bytesTotal, registerBytes.size());
+    EXPECT_EQ(last.bytesDone, registerBytes.size());
+    EXPECT_EQ(last.linesDone, kLines);
+}
+
+// A register that cannot be read to its end gives the lines before the
+// failure with its reason: never what reads as a complete screen.
+TEST_F(RegisterScreenTest, AReadFailureIsGivenWithTheLinesBeforeIt) {
+    const std::string registerBytes = tools::GenerateRegister({40000, 3, tools::ReadingForm::Mixed});
+    const std::string before = registerBytes.substr(0, registerBytes.size() / 2);
+    ScreenSettings settings;
+    settings.candidates = {"ｱｲｳ"};
+    settings.keepAll = true;
+    settings.threads = 2;
+    settings.blockBytes = 64 * 1024;
+    testing_support::CopiedSource failing(before, true);
+    const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
+    const screen::RegisterResults failed = screen::Screen(failing, settings, tables);
+
+    EXPECT_EQ(failed.readFailure, testing_support::CopiedSource::kReadFailure);
+    EXPECT_FALSE(failed.incomplete);
+    // What the failing read gave, and the unfinished line before it, is not
+    // judged.
+    EXPECT_GT(failed.lines, 0u);
+    EXPECT_LT(failed.lines, static_cast<std::uint64_t>(std::count(before.begin(), before.end(), '\n')));
+    const screen::RegisterResults alone = ScreenRegister(FirstLines(registerBytes, failed.lines), settings, tables);
+    EXPECT_EQ(Describe(failed.candidates.front()), Describe(alone.candidates.front()));
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <new>
 #include <ostream>
 #include <sstream>
 #include <streambuf>
@@ -76,6 +77,23 @@ TEST(SlicedOutputFailureTest, StopsAtTheFirstFailedWriteWithoutWaitingForever) {
     WriteItems(&pool, SliceRow{4, 100000, 10}, out);
     EXPECT_FALSE(out);
     EXPECT_LE(failing.taken, 100u);
+}
+
+// A slice that cannot be made (memory ran out) ends the output, and its
+// failure reaches the caller, whichever worker met it.
+TEST(SlicedOutputFailureTest, AFailedSliceReachesTheCallerWithoutWaitingForever) {
+    for (const unsigned workers : {1u, 4u}) {
+        SCOPED_TRACE(std::to_string(workers) + " workers");
+        screen::WorkerPool pool(workers);
+        std::ostringstream out;
+        const auto make = [](std::size_t first, std::size_t end, std::string& buffer) {
+            if (first == 500) throw std::bad_alloc();
+            buffer += ItemsFrom(first, end);
+        };
+        EXPECT_THROW(screen::WriteInSlices(&pool, 100000, 10, make, out), std::bad_alloc);
+        // Only slices before the failed one were written, in order.
+        EXPECT_EQ(ItemsFrom(0, 500).substr(0, out.str().size()), out.str());
+    }
 }
 
 }  // namespace
