@@ -34,6 +34,8 @@
 #include <QTableWidget>
 #include <QUrl>
 #include <QVBoxLayout>
+#include <new>
+#include <system_error>
 
 #include "engine/evidence_terms.h"
 #include "engine/judgement_evidence.h"
@@ -405,6 +407,35 @@ std::vector<std::pair<std::string, std::string>> ScreeningWindow::OptionsOf(cons
     return options;
 }
 
+namespace {
+
+// Screens on the screen's own thread and lists the marks of the results;
+// gives the table's rows. Memory that runs out while listing millions of
+// marks leaves a message, not half a table.
+std::vector<ResultRow> CompleteScreen(FinishedScreen& finished, const engine::LoadedTables& tables,
+                                      ScreeningProgress& progress) {
+    ScreeningOutcome outcome = RunScreening(finished.request, tables, progress);
+    finished.incomplete = outcome.incomplete;
+    finished.failure = outcome.failure;
+    finished.registerBytes = outcome.registerBytes;
+    if (!outcome.results) return {};
+    try {
+        auto screened = std::make_shared<ScreenedResults>();
+        screened->results = std::move(*outcome.results);
+        screened->candidates = finished.request.settings.candidates;
+        screened->top = finished.request.settings.keepBest;
+        std::vector<ResultRow> rows = ResultsModel::RowsOf(*screened);
+        finished.screened = std::move(screened);
+        return rows;
+    } catch (const std::bad_alloc&) {
+        finished.screened.reset();
+        finished.failure = "out of memory while listing the marks: choose the best K, or fewer marks";
+        return {};
+    }
+}
+
+}  // namespace
+
 void ScreeningWindow::StartScreen() {
     if (Screening()) return;
     auto finished = std::make_shared<FinishedScreen>();
@@ -439,24 +470,20 @@ void ScreeningWindow::StartScreen() {
     progress_->setValue(0);
     elapsed_.start();
     progressTimer_.start();
-    worker_ = std::thread([this, finished, progress = running_, tables = tables_] {
-        ScreeningOutcome outcome = RunScreening(finished->request, *tables, *progress);
-        finished->incomplete = outcome.incomplete;
-        finished->failure = outcome.failure;
-        finished->registerBytes = outcome.registerBytes;
-        std::vector<ResultRow> rows;
-        if (outcome.results) {
-            auto screened = std::make_shared<ScreenedResults>();
-            screened->results = std::move(*outcome.results);
-            screened->candidates = finished->request.settings.candidates;
-            screened->top = finished->request.settings.keepBest;
-            rows = ResultsModel::RowsOf(*screened);
-            finished->screened = std::move(screened);
-        }
-        QMetaObject::invokeMethod(this, [this, finished, rows = std::move(rows)]() mutable {
-            Finish(finished, std::move(rows));
-        }, Qt::QueuedConnection);
-    });
+    try {
+        worker_ = std::thread([this, finished, progress = running_, tables = tables_] {
+            std::vector<ResultRow> rows = CompleteScreen(*finished, *tables, *progress);
+            QMetaObject::invokeMethod(this, [this, finished, rows = std::move(rows)]() mutable {
+                Finish(finished, std::move(rows));
+            }, Qt::QueuedConnection);
+        });
+    } catch (const std::system_error& failure) {
+        progressTimer_.stop();
+        running_.reset();
+        screenButton_->setEnabled(true);
+        cancelButton_->setEnabled(false);
+        ShowMessage(Ja("調査を始められません: ") + QString::fromUtf8(failure.what()));
+    }
 }
 
 void ScreeningWindow::CancelScreen() {
