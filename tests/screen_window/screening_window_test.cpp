@@ -119,6 +119,17 @@ protected:
         WaitForTheEnd();
     }
 
+    // Types the candidate, opens the register written here with `listed`
+    // chosen in the listed-marks box, and screens it.
+    fs::path ScreenWritten(const std::string& bytes, const QString& candidate, int listed = 0) {
+        const fs::path registerPath = Write("register.tsv", bytes);
+        Type(window->CandidatesField(), candidate);
+        window->OpenRegister(QString::fromStdString(registerPath.string()));
+        window->ListedBox()->setCurrentIndex(listed);
+        ScreenAndWait();
+        return registerPath;
+    }
+
     void WaitForTheEnd() {
         for (int i = 0; i < 6000 && window->Screening(); ++i) QTest::qWait(10);
         QTest::qWait(20);
@@ -320,11 +331,7 @@ INSTANTIATE_TEST_SUITE_P(Listed, ScreenedTableTest,
                          [](const testing::TestParamInfo<ListedCase>& row) { return row.param.name; });
 
 TEST_F(ScreeningWindowTest, SortsByNumberAndFiltersByIdOrReading) {
-    const fs::path registerPath = Write("register.tsv", kRegister);
-    Type(window->CandidatesField(), QString::fromUtf8("ｶﾞｯｷｰ"));
-    window->OpenRegister(QString::fromStdString(registerPath.string()));
-    window->ListedBox()->setCurrentIndex(1);
-    ScreenAndWait();
+    ScreenWritten(kRegister, QString::fromUtf8("ｶﾞｯｷｰ"), 1);
     QTableView* table = window->Table();
     const auto* proxy = window->Filter();
     ASSERT_GT(proxy->rowCount(), 3);
@@ -345,11 +352,7 @@ TEST_F(ScreeningWindowTest, SortsByNumberAndFiltersByIdOrReading) {
 }
 
 TEST_F(ScreeningWindowTest, ShowsTheSelectedPairUnitByUnitWithItsTables) {
-    const fs::path registerPath = Write("register.tsv", "1\tｶﾞｯｷ\n2\tｶﾞｷｯｰ\n");
-    Type(window->CandidatesField(), QString::fromUtf8("ｶﾞｯｷｰ"));
-    window->OpenRegister(QString::fromStdString(registerPath.string()));
-    window->ListedBox()->setCurrentIndex(1);
-    ScreenAndWait();
+    ScreenWritten("1\tｶﾞｯｷ\n2\tｶﾞｷｯｰ\n", QString::fromUtf8("ｶﾞｯｷｰ"), 1);
     ASSERT_EQ(window->Model()->rowCount(), 2);
     const auto rowOfId = [&](const char* id) {
         for (int row = 0; row < window->Filter()->rowCount(); ++row) {
@@ -378,11 +381,7 @@ TEST_F(ScreeningWindowTest, ShowsTheSelectedPairUnitByUnitWithItsTables) {
 }
 
 TEST_F(ScreeningWindowTest, ChartsTheListedMarksByBand) {
-    const fs::path registerPath = Write("register.tsv", kRegister);
-    Type(window->CandidatesField(), QString::fromUtf8("ｶﾞｯｷｰ"));
-    window->OpenRegister(QString::fromStdString(registerPath.string()));
-    window->ListedBox()->setCurrentIndex(1);
-    ScreenAndWait();
+    ScreenWritten(kRegister, QString::fromUtf8("ｶﾞｯｷｰ"), 1);
     std::uint64_t charted = 0;
     for (const std::uint64_t count : window->Chart()->Counts()) charted += count;
     EXPECT_EQ(charted, static_cast<std::uint64_t>(window->Model()->rowCount()));
@@ -390,10 +389,7 @@ TEST_F(ScreeningWindowTest, ChartsTheListedMarksByBand) {
 }
 
 TEST_F(ScreeningWindowTest, ListsTheSkippedLinesWithTheirNumbers) {
-    const fs::path registerPath = Write("register.tsv", kRegister);
-    Type(window->CandidatesField(), QString::fromUtf8("ｶﾞｯｷｰ"));
-    window->OpenRegister(QString::fromStdString(registerPath.string()));
-    ScreenAndWait();
+    const fs::path registerPath = ScreenWritten(kRegister, QString::fromUtf8("ｶﾞｯｷｰ"));
     const auto vorud = Vorud("ｶﾞｯｷｰ", registerPath, {"--verbose", "--header", "--reading-column", "称呼", "--id-column",
                                             "登録番号", "--groups-column", "類似群コード"});
     // vorud names the line of each: "line 7: ..."; the window "行 7: ...".
@@ -407,10 +403,7 @@ TEST_F(ScreeningWindowTest, ListsTheSkippedLinesWithTheirNumbers) {
 }
 
 TEST_F(ScreeningWindowTest, CopiesTheSelectedRowsAsTsv) {
-    const fs::path registerPath = Write("register.tsv", kRegister);
-    Type(window->CandidatesField(), QString::fromUtf8("ｶﾞｯｷｰ"));
-    window->OpenRegister(QString::fromStdString(registerPath.string()));
-    ScreenAndWait();
+    ScreenWritten(kRegister, QString::fromUtf8("ｶﾞｯｷｰ"));
     window->Table()->selectRow(0);
     const QStringList lines = window->SelectedRowsText().split('\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2);
