@@ -563,6 +563,37 @@ TEST_P(SavedReportTest, EqualsWhatVorudWritesForTheSameSettings) {
     else EXPECT_EQ(WithoutDate(ReadFile(saved)), WithoutDate(vorud.out));
 }
 
+// Several candidates, one refused: the CSV gains a candidate column, as
+// vorud's does for a candidates file, and the refused one has no rows.
+TEST_F(ScreeningWindowTest, SavesTheCsvOfSeveralCandidatesAsVorudDoesForACandidatesFile) {
+    const fs::path registerPath = Write("register.tsv", kRegister);
+    const fs::path names = Write("names.txt", "ガッキー\n漢字\nﾀｯｷｰ\n");
+    window->CandidatesField()->setPlainText(QString::fromUtf8("ガッキー\n漢字\nﾀｯｷｰ"));
+    window->OpenRegister(QString::fromStdString(registerPath.string()));
+    ScreenAndWait();
+    const fs::path saved = scratch.Path() / "several.csv";
+    ASSERT_TRUE(window->SaveReportTo(QString::fromStdString(saved.string()))) << window->Message()->text().toStdString();
+    const fs::path before = fs::current_path();
+    fs::current_path(SHIPPED_DATA_DIR);
+    const auto vorud = RunProgram(VORUD_PATH, {"screen", "--fold", "--pad", "--format", "csv", "--excel", "--candidates",
+                                               names.string(), "--header", "--id-column", "登録番号", "--reading-column",
+                                               "称呼", "--groups-column", "類似群コード", registerPath.string()});
+    fs::current_path(before);
+    ASSERT_EQ(vorud.exitCode, 0) << vorud.err;
+    EXPECT_EQ(ReadFile(saved), vorud.out);
+    EXPECT_NE(vorud.out.find("ﾀｯｷｰ"), std::string::npos);
+}
+
+TEST_F(ScreeningWindowTest, SaysSoWhenTheRegisterIsADirectory) {
+    Type(window->CandidatesField(), QString::fromUtf8("ｶﾞｯｷｰ"));
+    window->RegisterField()->setText(QString::fromStdString(scratch.Path().string()));
+    QTest::mouseClick(window->ScreenButton(), Qt::LeftButton);
+    WaitForTheEnd();
+    EXPECT_TRUE(window->Message()->text().contains(QString::fromStdString(scratch.Path().string())))
+        << window->Message()->text().toStdString();
+    EXPECT_EQ(window->Model()->rowCount(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Saved, SavedReportTest,
     testing::Values(ReportCase{"Csv", "report.csv", QString::fromUtf8("ガッキー"),
