@@ -7,7 +7,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # CI sets RUZOV_WERROR=ON, so that a warning fails its builds.
 RUZOV_WERROR ?= OFF
 
-.PHONY: all deps build run test bench sanitize fuzz deb clean
+.PHONY: all deps build run run-screen test bench sanitize fuzz deb clean
 
 all: build
 
@@ -22,6 +22,10 @@ build: deps
 # directory.
 run: build
 	cd data && $(abspath $(BUILD))/ui/ruzov-izazizad
+
+# The screening window, with data/ as its tables' directory.
+run-screen: build
+	cd data && $(abspath $(BUILD))/screen_window/ruzov-izazizad-screen
 
 test: build
 	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)

@@ -1,27 +1,21 @@
 // The screen's report and summary as the command line asked for them.
 #include "cli/screen_output.h"
 
-#include <ctime>
+#include <string>
 
+#include "screen/report_date.h"
 #include "screen/screen_report.h"
 #include "screen/screen_summary.h"
 
 namespace cli {
 namespace {
 
-std::tm Now() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    return local;
-}
-
 screen::ReportFacts PageFacts(const ScreenReport& report) {
     screen::ReportFacts facts;
     const std::string& path = report.request.registerPath;
     if (!path.empty() && path != "-") facts.registerName = path;
     facts.registerBytes = report.registerBytes;
-    if (report.request.format == screen::ReportFormat::Html) facts.date = Now();
+    if (report.request.format == screen::ReportFormat::Html) facts.date = screen::ReportDate();
     facts.options = report.request.options;
     return facts;
 }

@@ -3,7 +3,8 @@
 # (cmake --install --prefix). The program reads its tables and help file
 # from its working directory, so the entry starts it in the data directory.
 #
-# Set by the install rule: RUZOV_DESKTOP_TEMPLATE, RUZOV_BINDIR,
+# Set by the install rule: RUZOV_DESKTOP_TEMPLATE, RUZOV_DESKTOP_PROGRAM (the
+# program's file name, which names the entry too), RUZOV_BINDIR,
 # RUZOV_DATADIR (both relative to the prefix, or absolute).
 
 function(ruzov_full_path relative result)
@@ -20,7 +21,7 @@ function(ruzov_desktop_string text result)
   set(${result} "${text}" PARENT_SCOPE)
 endfunction()
 
-ruzov_full_path("${RUZOV_BINDIR}/ruzov-izazizad" program)
+ruzov_full_path("${RUZOV_BINDIR}/${RUZOV_DESKTOP_PROGRAM}" program)
 ruzov_full_path("${RUZOV_DATADIR}/ruzov-izazizad" data_dir)
 if(program MATCHES "[\n\r]" OR data_dir MATCHES "[\n\r]")
   message(FATAL_ERROR "The install prefix holds a line break; a desktop entry cannot name it.")
@@ -35,7 +36,7 @@ ruzov_desktop_string("${data_dir}" RUZOV_DESKTOP_PATH)
 
 file(READ "${RUZOV_DESKTOP_TEMPLATE}" template)
 string(CONFIGURE "${template}" entry @ONLY)
-ruzov_full_path("${RUZOV_DATADIR}/applications/ruzov-izazizad.desktop" destination)
+ruzov_full_path("${RUZOV_DATADIR}/applications/${RUZOV_DESKTOP_PROGRAM}.desktop" destination)
 set(destination "$ENV{DESTDIR}${destination}")
 message(STATUS "Installing: ${destination}")
 file(WRITE "${destination}" "${entry}")

@@ -127,6 +127,20 @@ TEST_F(InstalledProgramTest, ThePrefixMayHoldWhatACommandLineMustEscape) {
     ExpectAValidEntry();
 }
 
+// The screening window's own entry: a register opened from a file manager
+// arrives as its argument, and it starts where the tables are.
+TEST_F(InstalledProgramTest, TheScreeningWindowHasAValidEntryOfItsOwn) {
+    const fs::path file = prefix / "share/applications/ruzov-izazizad-screen.desktop";
+    const ProgramResult validation = RunProgram(RUZOV_DESKTOP_FILE_VALIDATE, {file.string()});
+    EXPECT_EQ(validation.exitCode, 0) << validation.out << validation.err;
+    std::map<std::string, std::string> screen = ReadDesktopEntry(file);
+    EXPECT_TRUE(fs::is_regular_file(prefix / "bin/ruzov-izazizad-screen"));
+    EXPECT_EQ(screen["Name"], "Ruzov Izazizad 調査");
+    EXPECT_EQ(screen["Exec"], "\"" + (prefix / "bin/ruzov-izazizad-screen").string() + "\" %f");
+    EXPECT_EQ(screen["Path"], DataDirectory().string());
+    EXPECT_EQ(screen["Icon"], entry["Icon"]);
+}
+
 TEST_F(InstalledProgramTest, StartsFromTheEntryInItsDataDirectoryAndEndsWithZero) {
     const std::string command = entry["Exec"].substr(1, entry["Exec"].size() - 2);  // unquoted: no escapes here
     testing_support::RunningProgram program(command, entry["Path"]);

@@ -126,13 +126,16 @@ TEST_F(DebianPackageTest, HoldsEveryFileWhereDebianLooksForIt) {
     std::vector<Expected> expected = {
         {"usr/bin/ruzov-izazizad", "-rwxr-xr-x"},
         {"usr/bin/vorud", "-rwxr-xr-x"},
+        {"usr/bin/ruzov-izazizad-screen", "-rwxr-xr-x"},
         {"usr/share/applications/ruzov-izazizad.desktop", "-rw-r--r--"},
+        {"usr/share/applications/ruzov-izazizad-screen.desktop", "-rw-r--r--"},
         {"usr/share/icons/hicolor/32x32/apps/ruzov-izazizad.png", "-rw-r--r--"},
         {"usr/share/icons/hicolor/64x64/apps/ruzov-izazizad.png", "-rw-r--r--"},
         {"usr/share/icons/hicolor/128x128/apps/ruzov-izazizad.png", "-rw-r--r--"},
         {"usr/share/icons/hicolor/scalable/apps/ruzov-izazizad.svg", "-rw-r--r--"},
         {"usr/share/man/man1/vorud.1.gz", "-rw-r--r--"},
         {"usr/share/man/man1/ruzov-izazizad.1.gz", "-rw-r--r--"},
+        {"usr/share/man/man1/ruzov-izazizad-screen.1.gz", "-rw-r--r--"},
         {"usr/share/bash-completion/completions/vorud", "-rw-r--r--"},
         {"usr/share/metainfo/example.ruzov_izazizad.RuzovIzazizad.metainfo.xml", "-rw-r--r--"},
         {"usr/share/doc/ruzov-izazizad/copyright", "-rw-r--r--"},
@@ -174,7 +177,7 @@ TEST_F(DebianPackageTest, TheDesktopEntryStartsTheInstalledProgramInItsDataDirec
 
 TEST_F(DebianPackageTest, ManualPagesRenderWithoutWarnings) {
     if (std::string(RUZOV_MAN).empty()) GTEST_SKIP() << "man is not installed";
-    for (const char* page : {"vorud", "ruzov-izazizad"}) {
+    for (const char* page : {"vorud", "ruzov-izazizad", "ruzov-izazizad-screen"}) {
         SCOPED_TRACE(page);
         const fs::path file = Unpacked() / "usr/share/man/man1" / (std::string(page) + ".1.gz");
         // The pages quote the programs' Japanese messages: a UTF-8 locale shows them.

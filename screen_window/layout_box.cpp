@@ -1,0 +1,196 @@
+// The layout box: the proposal shown in drop-downs and a preview.
+#include "screen_window/layout_box.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace screen_window {
+namespace {
+
+QString FromUtf8(const std::string& text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// A column's entry: its header name, else its position; the item's data is
+// the position from 1, 0 for no column.
+QString ColumnText(std::size_t position, const std::vector<std::string>& names) {
+    const QString number = QString::number(position);
+    if (position - 1 < names.size()) return number + QStringLiteral(": ") + FromUtf8(names[position - 1]);
+    return number;
+}
+
+std::size_t PositionOf(const std::optional<screen::ColumnChoice>& choice, const std::vector<std::string>& names) {
+    if (!choice) return 0;
+    if (choice->name.empty()) return choice->position;
+    const auto found = std::find(names.begin(), names.end(), choice->name);
+    return found == names.end() ? 0 : static_cast<std::size_t>(found - names.begin()) + 1;
+}
+
+}  // namespace
+
+LayoutBox::LayoutBox(QWidget* parent)
+    : QGroupBox(QString::fromUtf8("登録簿の形式"), parent),
+      syntax_(new QComboBox(this)),
+      encoding_(new QComboBox(this)),
+      header_(new QCheckBox(QString::fromUtf8("1行目は見出し(&H)"), this)),
+      id_(new QComboBox(this)),
+      reading_(new QComboBox(this)),
+      groups_(new QComboBox(this)),
+      preview_(new QTableWidget(this)) {
+    syntax_->addItem(QStringLiteral("TSV"));
+    syntax_->addItem(QStringLiteral("CSV"));
+    encoding_->addItem(QStringLiteral("UTF-8"));
+    encoding_->addItem(QString::fromUtf8("シフトJIS (コードページ932)"));
+    auto* form = new QFormLayout;
+    const auto labelled = [&](const char* text, QWidget* field) {
+        auto* label = new QLabel(QString::fromUtf8(text), this);
+        label->setBuddy(field);
+        form->addRow(label, field);
+    };
+    labelled("区切り(&T)", syntax_);
+    labelled("文字コード(&E)", encoding_);
+    form->addRow(QString(), header_);
+    labelled("番号の列(&I)", id_);
+    labelled("称呼の列(&R)", reading_);
+    labelled("類似群の列(&U)", groups_);
+    preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    preview_->verticalHeader()->setDefaultSectionSize(18);
+    preview_->setAccessibleName(QString::fromUtf8("先頭の10件"));
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(preview_, 1);
+    for (QComboBox* box : {syntax_, encoding_}) {
+        connect(box, &QComboBox::currentIndexChanged, this, [this] { Reread(); });
+    }
+    connect(header_, &QCheckBox::toggled, this, [this] { Reread(); });
+    for (QComboBox* box : {id_, reading_, groups_}) {
+        connect(box, &QComboBox::currentIndexChanged, this, [this] {
+            if (!showing_) Show(Layout());
+        });
+    }
+    Clear();
+}
+
+std::optional<std::string> LayoutBox::Load(const std::string& path) {
+    QFile file(QString::fromStdString(path));
+    if (!file.open(QIODevice::ReadOnly)) {
+        return "cannot open '" + path + "': " + file.errorString().toStdString();
+    }
+    const QByteArray bytes = file.read(static_cast<qint64>(screen::kProposalBytes));
+    if (bytes.isEmpty() && file.error() != QFileDevice::NoError) {
+        return "cannot read '" + path + "': " + file.errorString().toStdString();
+    }
+    firstBytes_.assign(bytes.constData(), static_cast<std::size_t>(bytes.size()));
+    whole_ = file.atEnd();
+    auto proposed = screen::ProposeLayout(path, firstBytes_, whole_);
+    if (auto* problem = std::get_if<std::string>(&proposed)) {
+        Clear();
+        return "'" + path + "': " + *problem;
+    }
+    Show(std::get<screen::LayoutProposal>(proposed).layout);
+    return std::nullopt;
+}
+
+void LayoutBox::Clear() {
+    firstBytes_.clear();
+    whole_ = true;
+    Show(screen::RegisterLayout{});
+}
+
+void LayoutBox::Reread() {
+    if (showing_) return;
+    screen::RegisterLayout layout = Layout();
+    // Columns keep their positions: their names change with the header.
+    for (std::optional<screen::ColumnChoice>* choice : {&layout.id, &layout.reading, &layout.groups}) {
+        if (*choice) *choice = screen::ColumnChoice{"", PositionOf(*choice, names_)};
+    }
+    Show(layout);
+}
+
+void LayoutBox::Show(const screen::RegisterLayout& layout) {
+    showing_ = true;
+    syntax_->setCurrentIndex(layout.syntax == screen::FieldSyntax::Csv ? 1 : 0);
+    encoding_->setCurrentIndex(layout.encoding == screen::TextEncoding::Cp932 ? 1 : 0);
+    header_->setChecked(layout.header);
+    names_ = screen::HeaderColumnNames(firstBytes_, whole_, layout);
+    const std::vector<screen::PreviewRecord> records = screen::PreviewRecords(firstBytes_, whole_, layout);
+    FillColumns(layout);
+    std::size_t columns = names_.size();
+    for (const screen::PreviewRecord& record : records) columns = std::max(columns, record.size());
+    preview_->clear();
+    preview_->setRowCount(static_cast<int>(records.size()));
+    preview_->setColumnCount(static_cast<int>(columns));
+    QStringList headings;
+    for (std::size_t c = 1; c <= columns; ++c) headings << ColumnText(c, names_);
+    preview_->setHorizontalHeaderLabels(headings);
+    for (std::size_t r = 0; r < records.size(); ++r) {
+        for (std::size_t c = 0; c < records[r].size(); ++c) {
+            preview_->setItem(static_cast<int>(r), static_cast<int>(c), new QTableWidgetItem(FromUtf8(records[r][c])));
+        }
+    }
+    showing_ = false;
+}
+
+void LayoutBox::FillColumns(const screen::RegisterLayout& layout) {
+    std::size_t columns = std::max<std::size_t>(names_.size(), 1);
+    for (const screen::PreviewRecord& record : screen::PreviewRecords(firstBytes_, whole_, layout)) {
+        columns = std::max(columns, record.size());
+    }
+    const std::pair<QComboBox*, const std::optional<screen::ColumnChoice>*> boxes[] = {
+        {id_, &layout.id}, {reading_, &layout.reading}, {groups_, &layout.groups}};
+    for (const auto& [box, choice] : boxes) {
+        box->clear();
+        box->addItem(QString::fromUtf8("(なし)"), 0);
+        for (std::size_t c = 1; c <= columns; ++c) box->addItem(ColumnText(c, names_), static_cast<qulonglong>(c));
+        const std::size_t position = PositionOf(*choice, names_);
+        box->setCurrentIndex(position <= columns ? static_cast<int>(position) : 0);
+    }
+}
+
+std::optional<screen::ColumnChoice> LayoutBox::ChoiceIn(const QComboBox* box) const {
+    const auto position = static_cast<std::size_t>(box->currentData().toULongLong());
+    if (position == 0) return std::nullopt;
+    // By name where the header names it once, as a user of vorud would.
+    if (position - 1 < names_.size()) {
+        const std::string& name = names_[position - 1];
+        const auto parsed = screen::ParseColumnChoice(name);
+        if (parsed && !parsed->name.empty() && std::count(names_.begin(), names_.end(), name) == 1) return parsed;
+    }
+    return screen::ColumnChoice{"", position};
+}
+
+screen::RegisterLayout LayoutBox::Layout() const {
+    screen::RegisterLayout layout;
+    layout.syntax = syntax_->currentIndex() == 1 ? screen::FieldSyntax::Csv : screen::FieldSyntax::Tsv;
+    layout.encoding = encoding_->currentIndex() == 1 ? screen::TextEncoding::Cp932 : screen::TextEncoding::Utf8;
+    layout.header = header_->isChecked();
+    layout.id = ChoiceIn(id_);
+    layout.reading = ChoiceIn(reading_);
+    layout.groups = ChoiceIn(groups_);
+    return layout;
+}
+
+std::vector<std::pair<std::string, std::string>> LayoutBox::Options(const std::string& path) const {
+    const screen::RegisterLayout layout = Layout();
+    std::vector<std::pair<std::string, std::string>> options;
+    if (layout.syntax != screen::SyntaxForFileName(path)) {
+        options.emplace_back("--input", layout.syntax == screen::FieldSyntax::Csv ? "csv" : "tsv");
+    }
+    if (layout.encoding == screen::TextEncoding::Cp932) options.emplace_back("--encoding", "cp932");
+    if (layout.header) options.emplace_back("--header", "");
+    const auto text = [](const screen::ColumnChoice& choice) {
+        return choice.name.empty() ? std::to_string(choice.position) : choice.name;
+    };
+    if (layout.id) options.emplace_back("--id-column", text(*layout.id));
+    if (layout.reading) options.emplace_back("--reading-column", text(*layout.reading));
+    if (layout.groups) options.emplace_back("--groups-column", text(*layout.groups));
+    return options;
+}
+
+}  // namespace screen_window

@@ -1,0 +1,62 @@
+// The register's layout as proposed from its first bytes, for the user to
+// check and change: syntax, encoding, header row, the three columns, and a
+// preview of the first records as they will be read.
+#pragma once
+
+#include <QGroupBox>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "screen/layout_proposal.h"
+#include "screen/register_layout.h"
+
+class QCheckBox;
+class QComboBox;
+class QTableWidget;
+
+namespace screen_window {
+
+class LayoutBox : public QGroupBox {
+public:
+    explicit LayoutBox(QWidget* parent = nullptr);
+
+    // Reads the file's first bytes and shows the layout they propose; gives
+    // the reason, naming the file, when it cannot be read or is no text.
+    std::optional<std::string> Load(const std::string& path);
+    // Forgets the file: nothing to preview.
+    void Clear();
+
+    screen::RegisterLayout Layout() const;
+    // The layout's options as vorud screen takes them, in its order.
+    std::vector<std::pair<std::string, std::string>> Options(const std::string& path) const;
+
+    QComboBox* Syntax() const { return syntax_; }
+    QComboBox* Encoding() const { return encoding_; }
+    QCheckBox* Header() const { return header_; }
+    QComboBox* IdColumn() const { return id_; }
+    QComboBox* ReadingColumn() const { return reading_; }
+    QComboBox* GroupsColumn() const { return groups_; }
+    QTableWidget* Preview() const { return preview_; }
+
+private:
+    void Show(const screen::RegisterLayout& layout);
+    void FillColumns(const screen::RegisterLayout& layout);
+    void Reread();
+    std::optional<screen::ColumnChoice> ChoiceIn(const QComboBox* box) const;
+
+    QComboBox* syntax_;
+    QComboBox* encoding_;
+    QCheckBox* header_;
+    QComboBox* id_;
+    QComboBox* reading_;
+    QComboBox* groups_;
+    QTableWidget* preview_;
+    std::string firstBytes_;
+    bool whole_ = true;
+    std::vector<std::string> names_;  // the header's, when it has one
+    bool showing_ = false;            // the boxes are being filled, not changed by the user
+};
+
+}  // namespace screen_window

@@ -1,0 +1,45 @@
+// ruzov-izazizad-screen: the desktop window that screens candidate names
+// against a register export.
+#include <QApplication>
+#include <QIcon>
+#include <QMessageBox>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include "engine/loaded_tables.h"
+#include "platform/classic_look.h"
+#include "platform/fonts.h"
+#include "screen_window/command_line.h"
+#include "screen_window/screening_window.h"
+#include "screen_window/table_directory.h"
+
+int main(int argc, char** argv) {
+    QApplication application(argc, argv);
+    QApplication::setOrganizationName("Ruzov Izazizad");
+    QApplication::setApplicationName("ruzov-izazizad-screen");
+    QApplication::setWindowIcon(QIcon(":/icons/MAINICON"));
+    platform::InstallClassicLook();
+    platform::InstallWindowFont();
+    std::vector<std::string> arguments;
+    for (const QString& argument : QApplication::arguments().mid(1)) arguments.push_back(argument.toStdString());
+    auto parsed = screen_window::ParseStartRequest(arguments);
+    if (auto* problem = std::get_if<std::string>(&parsed)) {
+        std::fprintf(stderr, "ruzov-izazizad-screen: %s\n"
+                             "Usage: ruzov-izazizad-screen [--candidate NAME]... [REGISTER]\n",
+                     problem->c_str());
+        return 64;
+    }
+    auto& request = std::get<screen_window::StartRequest>(parsed);
+    // The register is named from where the program was started, the tables
+    // read from where they are found.
+    std::error_code error;
+    if (request.registerPath) request.registerPath = std::filesystem::absolute(*request.registerPath, error).string();
+    screen_window::EnterTableDirectory(RUZOV_DATA_DIR);
+    auto tables = std::make_shared<const engine::LoadedTables>(engine::LoadedTables::LoadFromWorkingDirectory());
+    screen_window::ScreeningWindow window(tables);
+    if (!request.candidates.empty()) window.SetCandidates(request.candidates);
+    if (request.registerPath) window.OpenRegister(QString::fromStdString(*request.registerPath));
+    window.show();
+    return QApplication::exec();
+}

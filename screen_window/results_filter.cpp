@@ -1,0 +1,24 @@
+// Filtering the results by what their id or reading contains.
+#include "screen_window/results_filter.h"
+
+#include "screen_window/results_model.h"
+
+namespace screen_window {
+
+ResultsFilter::ResultsFilter(QObject* parent) : QSortFilterProxyModel(parent) { setSortRole(kSortRole); }
+
+void ResultsFilter::SetText(const QString& text) {
+    text_ = text;
+    invalidateFilter();
+}
+
+bool ResultsFilter::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const {
+    if (text_.isEmpty()) return true;
+    for (const int column : {kIdColumn, kReadingColumn}) {
+        const QString cell = sourceModel()->index(sourceRow, column, sourceParent).data().toString();
+        if (cell.contains(text_)) return true;
+    }
+    return false;
+}
+
+}  // namespace screen_window

@@ -1,0 +1,96 @@
+// The ranked table of a screen over its kept readings.
+#include "screen_window/results_model.h"
+
+#include <QBrush>
+#include <QColor>
+
+#include "engine/verdict.h"
+#include "screen/report_row.h"
+#include "screen/table_cells.h"
+
+namespace screen_window {
+namespace {
+
+QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+// The verdict colours of the judging window: red for similar, blue for not.
+const QColor kSimilarColor(0xFF, 0x00, 0x00);
+const QColor kDissimilarColor(0x00, 0x00, 0xFF);
+
+}  // namespace
+
+std::vector<ResultRow> ResultsModel::RowsOf(const ScreenedResults& screened) {
+    std::vector<ResultRow> rows;
+    const screen::RegisterResults& results = screened.results;
+    for (std::size_t c = 0; c < results.candidates.size(); ++c) {
+        std::size_t rank = 0;
+        for (const screen::ListedMark& listed : screen::ListedMarks(results.candidates[c], results.marks, screened.top)) {
+            rows.push_back(ResultRow{c, listed, ++rank});
+        }
+    }
+    return rows;
+}
+
+void ResultsModel::Show(std::shared_ptr<const ScreenedResults> screened, std::vector<ResultRow> rows) {
+    beginResetModel();
+    screened_ = std::move(screened);
+    rows_ = screened_ ? std::move(rows) : std::vector<ResultRow>();
+    endResetModel();
+}
+
+int ResultsModel::rowCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : static_cast<int>(rows_.size());
+}
+
+int ResultsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kResultColumns; }
+
+const screen::KeptRecord& ResultsModel::Record(int row) const {
+    const ResultRow& r = Row(row);
+    return screened_->results.candidates[r.candidate].readings.Record(r.listed.index);
+}
+
+screen::ReportRow ResultsModel::ReportRowOf(int row) const {
+    const ResultRow& r = Row(row);
+    return screen::RowOf(Record(row), r.rank, r.listed.readings, CandidateOf(row));
+}
+
+QString ResultsModel::Text(int row, int column) const {
+    return FromUtf8(screen::TableCellOf(ReportRowOf(row), static_cast<std::size_t>(column)).text);
+}
+
+QVariant ResultsModel::SortKey(int row, int column) const {
+    const screen::TableCell cell = screen::TableCellOf(ReportRowOf(row), static_cast<std::size_t>(column));
+    // The verdict sorts as T+N does: similar first, the closest first.
+    if (column == kVerdictColumn) return Record(row).TPlusN();
+    if (cell.number) return static_cast<qlonglong>(*cell.number);
+    return FromUtf8(cell.text);
+}
+
+QVariant ResultsModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const bool similar = engine::VerdictIsSimilar(Record(index.row()).TPlusN());
+    switch (role) {
+        case Qt::DisplayRole: return Text(index.row(), index.column());
+        case kSortRole: return SortKey(index.row(), index.column());
+        case Qt::ForegroundRole:
+            if (similar) return QBrush(kSimilarColor);
+            return index.column() == kVerdictColumn ? QVariant(QBrush(kDissimilarColor)) : QVariant();
+        case Qt::TextAlignmentRole:
+            if (index.column() == kRankColumn || (index.column() >= kNColumn && index.column() != kVerdictColumn)) {
+                return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+            }
+            return {};
+        default: return {};
+    }
+}
+
+QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QAbstractTableModel::headerData(section, orientation, role);
+    // The window's own words for the table's columns.
+    static const char* const kHeadings[kResultColumns] = {"順位", "候補", "番号", "称呼", "判断した形",
+                                                          "N",    "T",    "T+N",  "判断", "称呼の数"};
+    if (section < 0 || section >= kResultColumns) return {};
+    return QString::fromUtf8(kHeadings[section]);
+}
+
+}  // namespace screen_window

@@ -1,0 +1,142 @@
+// Proposing a register's layout from its first bytes: encoding, syntax,
+// header and columns, on small exports written here.
+#include "screen/layout_proposal.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <variant>
+
+#include "tests/support/cp932.h"
+
+namespace {
+
+using screen::ColumnChoice;
+using screen::FieldSyntax;
+using screen::LayoutProposal;
+using screen::TextEncoding;
+using testing_support::K;
+
+// An export as an office application saves it: a byte order mark, a header
+// naming the columns, CR LF, a quoted field holding a comma.
+const std::string kCsvWithHeader =
+    "\xEF\xBB\xBF登録番号,称呼,類似群コード,備考\r\n"
+    "2020-000001,ガッキー,25A01 24E01,\"衣類, 靴\"\r\n"
+    "2020-000002,ソニー,11C01,\r\n"
+    "2020-000003,ﾊﾞﾝﾀﾞｲ,25A01,\r\n";
+
+// The same export as a code page 932 file, without the mark.
+const std::string kCp932Twin = K(
+    "登録番号,称呼,類似群コード,備考\r\n"
+    "2020-000001,ガッキー,25A01 24E01,\"衣類, 靴\"\r\n"
+    "2020-000002,ソニー,11C01,\r\n"
+    "2020-000003,ﾊﾞﾝﾀﾞｲ,25A01,\r\n");
+
+// A register of ids and readings alone, one a line, as vorud reads by default.
+const std::string kTsvWithoutHeader = "1\tｶﾞｯｷｰ\n2\tSONY\n3\tﾊﾞﾝﾀﾞｲ\n";
+
+LayoutProposal Proposed(const std::string& name, const std::string& bytes, bool whole = true) {
+    auto proposed = screen::ProposeLayout(name, bytes, whole);
+    if (auto* problem = std::get_if<std::string>(&proposed)) ADD_FAILURE() << *problem;
+    return std::get<LayoutProposal>(proposed);
+}
+
+std::string Named(const std::optional<ColumnChoice>& choice) {
+    if (!choice) return "(none)";
+    return choice->name.empty() ? "#" + std::to_string(choice->position) : choice->name;
+}
+
+struct ProposalCase {
+    std::string name;
+    std::string fileName;
+    std::string bytes;
+    TextEncoding encoding;
+    FieldSyntax syntax;
+    bool header;
+    std::string id, reading, groups;
+    std::string firstReading;  // as the preview shows it, UTF-8
+};
+
+void PrintTo(const ProposalCase& c, std::ostream* os) { *os << c.name; }
+
+class ProposeLayoutTest : public testing::TestWithParam<ProposalCase> {};
+
+TEST_P(ProposeLayoutTest, ReadsTheLayoutTheBytesHave) {
+    const ProposalCase& c = GetParam();
+    const LayoutProposal proposal = Proposed(c.fileName, c.bytes);
+    EXPECT_EQ(proposal.layout.encoding, c.encoding);
+    EXPECT_EQ(proposal.layout.syntax, c.syntax);
+    EXPECT_EQ(proposal.layout.header, c.header);
+    EXPECT_EQ(Named(proposal.layout.id), c.id);
+    EXPECT_EQ(Named(proposal.layout.reading), c.reading);
+    EXPECT_EQ(Named(proposal.layout.groups), c.groups);
+    ASSERT_EQ(proposal.preview.size(), 3u);
+    ASSERT_GE(proposal.preview[0].size(), 2u);
+    EXPECT_EQ(proposal.preview[0][1], c.firstReading);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, ProposeLayoutTest,
+    testing::Values(
+        ProposalCase{"CsvWithMarkAndHeader", "export.csv", kCsvWithHeader, TextEncoding::Utf8, FieldSyntax::Csv,
+                     true, "登録番号", "称呼", "類似群コード", "ガッキー"},
+        ProposalCase{"Cp932Twin", "export.csv", kCp932Twin, TextEncoding::Cp932, FieldSyntax::Csv, true,
+                     "登録番号", "称呼", "類似群コード", "ガッキー"},
+        // The content holds commas only: the name ending in .txt does not make it TSV.
+        ProposalCase{"CsvNamedTxt", "export.txt", kCsvWithHeader, TextEncoding::Utf8, FieldSyntax::Csv, true,
+                     "登録番号", "称呼", "類似群コード", "ガッキー"},
+        ProposalCase{"TsvWithoutHeader", "register.tsv", kTsvWithoutHeader, TextEncoding::Utf8, FieldSyntax::Tsv,
+                     false, "#1", "#2", "(none)", "ｶﾞｯｷｰ"}),
+    [](const testing::TestParamInfo<ProposalCase>& row) { return row.param.name; });
+
+TEST(ProposeLayout, ShowsTheCsvFieldsUnquotedAfterTheHeader) {
+    const LayoutProposal proposal = Proposed("export.csv", kCsvWithHeader);
+    ASSERT_EQ(proposal.columnNames.size(), 4u);
+    EXPECT_EQ(proposal.columnNames[0], "登録番号");  // the byte order mark is no part of it
+    ASSERT_EQ(proposal.preview[0].size(), 4u);
+    EXPECT_EQ(proposal.preview[0][3], "衣類, 靴");
+    EXPECT_EQ(proposal.preview[1][3], "");
+}
+
+TEST(ProposeLayout, SaysSoWhenTheBytesAreNeitherEncoding) {
+    // 0xFD begins no code page 932 character and no UTF-8 one.
+    const auto proposed = screen::ProposeLayout("register.tsv", "1\t\xFD\xFD\n", true);
+    ASSERT_TRUE(std::holds_alternative<std::string>(proposed));
+    EXPECT_NE(std::get<std::string>(proposed).find("neither UTF-8 nor code page 932"), std::string::npos);
+}
+
+TEST(ProposeLayout, IgnoresTheLineCutAtTheEndOfTheBytesRead) {
+    // The bytes read end inside ガ: the file goes on beyond them.
+    std::string bytes = kTsvWithoutHeader + "4\tガ";
+    bytes.resize(bytes.size() - 1);
+    const LayoutProposal proposal = Proposed("register.tsv", bytes, false);
+    EXPECT_EQ(proposal.layout.encoding, TextEncoding::Utf8);
+    EXPECT_EQ(proposal.preview.size(), 3u);
+}
+
+TEST(ProposeLayout, TakesOneFieldALineForReadingsAlone) {
+    const LayoutProposal proposal = Proposed("names.txt", "ｶﾞｯｷｰ\nｿﾆｰ\n");
+    EXPECT_FALSE(proposal.layout.header);
+    EXPECT_FALSE(proposal.layout.reading.has_value());
+    EXPECT_FALSE(proposal.layout.id.has_value());
+}
+
+TEST(PreviewRecords, ReadsTheLayoutChosenInPlaceOfTheProposal) {
+    screen::RegisterLayout layout;
+    layout.syntax = FieldSyntax::Csv;
+    layout.encoding = TextEncoding::Cp932;
+    layout.header = false;  // the header row is then a record of its own
+    const auto records = screen::PreviewRecords(kCp932Twin, true, layout, 2);
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0][1], "称呼");
+    EXPECT_EQ(records[1][1], "ガッキー");
+}
+
+TEST(PreviewRecords, ShowsBytesThatAreNoTextAsReplacementCharacters) {
+    screen::RegisterLayout layout;
+    const auto records = screen::PreviewRecords("1\t\xFFｱ\n", true, layout);
+    ASSERT_EQ(records.size(), 1u);
+    EXPECT_EQ(records[0][1], "\xEF\xBF\xBDｱ");
+}
+
+}  // namespace

@@ -1,0 +1,604 @@
+// The screening window driven headless: typing, opening registers, screening,
+// cancelling, sorting, filtering, the evidence and the reports, checked
+// against what vorud screen gives for the same register and settings.
+#include "screen_window/screening_window.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QUrl>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTableWidget>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/loaded_tables.h"
+#include "platform/text/cp932_text.h"
+#include "screen_window/band_chart.h"
+#include "screen_window/layout_box.h"
+#include "screen_window/results_filter.h"
+#include "screen_window/skipped_lines_model.h"
+#include "tests/support/row_name.h"
+#include "tests/support/run_program.h"
+#include "tests/support/scratch_directory.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using screen_window::ScreeningWindow;
+using testing_support::RunProgram;
+using testing_support::ScratchDirectory;
+
+// The shipped tables, read once from the data directory.
+std::shared_ptr<const engine::LoadedTables> ShippedTables() {
+    static const auto tables = [] {
+        const fs::path before = fs::current_path();
+        fs::current_path(SHIPPED_DATA_DIR);
+        auto loaded = std::make_shared<const engine::LoadedTables>(engine::LoadedTables::LoadFromWorkingDirectory());
+        fs::current_path(before);
+        return loaded;
+    }();
+    return tables;
+}
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+// A register of ids and readings, some near ガッキー, some far, one line of
+// each skip reason the checks give, and a mark with two readings.
+const std::string kRegister =
+    "登録番号\t称呼\t類似群コード\n"
+    "R1\tｶﾞｯｷｰ\t25A01\n"
+    "R2\tｶﾞｯｷ\t25A01\n"
+    "R3\tｷﾞｬｯｸ\t25A01\n"
+    "R4\tﾊﾞﾝﾀﾞｲ\t24E01\n"
+    "R5\tｶﾞｯｷｰｽﾞ\t25A01\n"
+    "R6\tﾛﾝｸﾞﾛﾝｸﾞﾛﾝｸﾞﾈｰﾑ\t25A01\n"
+    "R7\tｶﾞｯｷｰ\t25A01\n"
+    "R7\tｶﾞｯﾁｰ\t25A01\n"
+    "R8\tﾀｯｷｰ\t25A01\n"
+    "R9\tSONY\t25A01\n";
+
+class ScreeningWindowTest : public testing::Test {
+protected:
+    void SetUp() override {
+        // Nothing remembered from another run or test.
+        QStandardPaths::setTestModeEnabled(true);
+        QSettings().clear();
+        window = std::make_unique<ScreeningWindow>(ShippedTables());
+        window->show();
+        // Its shortcuts (Escape, Ctrl+S) reach an active window only.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+
+    fs::path Write(const std::string& name, const std::string& bytes) {
+        scratch.WriteFile(name, bytes);
+        return scratch.Path() / name;
+    }
+
+    // Key by key, as typed; kana come as key events that carry their text.
+    void Type(QWidget* field, const QString& text) {
+        field->setFocus();
+        for (const QChar c : text) {
+            if (c == QLatin1Char('\n')) {
+                QTest::keyClick(field, Qt::Key_Return);
+                continue;
+            }
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(field, &press);
+            QApplication::sendEvent(field, &release);
+        }
+    }
+
+    // Screens and waits for the screen's end, the window's loop running.
+    void ScreenAndWait() {
+        QTest::mouseClick(window->ScreenButton(), Qt::LeftButton);
+        WaitForTheEnd();
+    }
+
+    // Types the candidate, opens the register written here with `listed`
+    // chosen in the listed-marks box, and screens it.
+    fs::path ScreenWritten(const std::string& bytes, const QString& candidate, int listed = 0) {
+        const fs::path registerPath = Write("register.tsv", bytes);
+        Type(window->CandidatesField(), candidate);
+        window->OpenRegister(QString::fromStdString(registerPath.string()));
+        window->ListedBox()->setCurrentIndex(listed);
+        ScreenAndWait();
+        return registerPath;
+    }
+
+    void WaitForTheEnd() {
+        for (int i = 0; i < 6000 && window->Screening(); ++i) QTest::qWait(10);
+        QTest::qWait(20);
+        ASSERT_FALSE(window->Screening());
+    }
+
+    // vorud screen on the same register with the settings the window shows
+    // by default, and `more` after them.
+    testing_support::ProgramResult Vorud(const std::string& candidate, const fs::path& registerPath,
+                                         const std::vector<std::string>& more) {
+        std::vector<std::string> arguments{"screen", "--fold", "--pad"};
+        arguments.insert(arguments.end(), more.begin(), more.end());
+        arguments.push_back(candidate);
+        arguments.push_back(registerPath.string());
+        // Started in the tables' directory, as the window reads them, so
+        // that no -C shows among the report's options.
+        const fs::path before = fs::current_path();
+        fs::current_path(SHIPPED_DATA_DIR);
+        auto result = RunProgram(VORUD_PATH, arguments);
+        fs::current_path(before);
+        return result;
+    }
+
+    ScratchDirectory scratch;
+    std::unique_ptr<ScreeningWindow> window;
+};
+
+// ---------------------------------------------------------------- candidates
+
+struct CandidateCase {
+    std::string name;
+    QString typed;
+    bool fold;
+    bool refused;
+};
+
+void PrintTo(const CandidateCase& c, std::ostream* os) { *os << c.name; }
+
+class CandidateMessageTest : public ScreeningWindowTest, public testing::WithParamInterface<CandidateCase> {};
+
+TEST_P(CandidateMessageTest, SaysAsOneTypesWhetherTheNameWouldBeRefused) {
+    const CandidateCase& c = GetParam();
+    window->FoldBox()->setChecked(c.fold);
+    Type(window->CandidatesField(), c.typed);
+    const QString messages = window->CandidateMessages()->text();
+    EXPECT_EQ(!messages.isEmpty(), c.refused) << messages.toStdString();
+    if (c.refused) {
+        EXPECT_TRUE(messages.startsWith(c.typed)) << messages.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, CandidateMessageTest,
+    testing::Values(CandidateCase{"HalfWidth", QString::fromUtf8("ｶﾞｯｷｰ"), false, false},
+                    CandidateCase{"HiraganaFolded", QString::fromUtf8("がっきー"), true, false},
+                    CandidateCase{"HiraganaUnfolded", QString::fromUtf8("がっきー"), false, true},
+                    CandidateCase{"FullWidthFolded", QString::fromUtf8("ガッキー"), true, false},
+                    CandidateCase{"TooLong", QString::fromUtf8("ｶﾞｯｷｰｶﾞｯｷｰｶﾞｯｷｰ"), true, true},
+                    CandidateCase{"Kanji", QString::fromUtf8("漢字"), true, true},
+                    CandidateCase{"LeadingBlank", QString::fromUtf8(" ｶﾞｯｷｰ"), true, true}),
+    [](const testing::TestParamInfo<CandidateCase>& row) { return row.param.name; });
+
+TEST_F(ScreeningWindowTest, RefusesAgainWhenFoldingIsTurnedOff) {
+    Type(window->CandidatesField(), QString::fromUtf8("がっきー"));
+    EXPECT_TRUE(window->CandidateMessages()->text().isEmpty());
+    QTest::mouseClick(window->FoldBox(), Qt::LeftButton);
+    EXPECT_FALSE(window->FoldBox()->isChecked());
+    EXPECT_FALSE(window->CandidateMessages()->text().isEmpty());
+}
+
+TEST_F(ScreeningWindowTest, TakesTheCandidatesOfAFileAndNamesItsLinesThatAreNoNames) {
+    using namespace std::string_literals;
+    const fs::path file = Write("names.txt", "\xEF\xBB\xBFガッキー\r\n\r\nｿﾆｰ\r\nbad\0name\n"s);
+    window->LoadCandidates(QString::fromStdString(file.string()));
+    EXPECT_EQ(window->CandidatesField()->toPlainText(), QString::fromUtf8("ガッキー\nｿﾆｰ"));
+    EXPECT_TRUE(window->Message()->text().contains(QString::fromUtf8("行 4"))) << window->Message()->text().toStdString();
+}
+
+struct GroupsCase {
+    std::string name;
+    QString typed;
+    bool refused;
+};
+
+void PrintTo(const GroupsCase& c, std::ostream* os) { *os << c.name; }
+
+class GroupsFieldTest : public ScreeningWindowTest, public testing::WithParamInterface<GroupsCase> {};
+
+TEST_P(GroupsFieldTest, ValidatesTheCodesAsOneTypes) {
+    Type(window->GroupsField(), GetParam().typed);
+    EXPECT_EQ(!window->GroupsMessage()->text().isEmpty(), GetParam().refused)
+        << window->GroupsMessage()->text().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, GroupsFieldTest,
+    testing::Values(GroupsCase{"One", "25A01", false}, GroupsCase{"SeveralLowerCase", "25a01, 24E01", false},
+                    GroupsCase{"ShortCode", "25A1", true}, GroupsCase{"Word", "clothes", true},
+                    GroupsCase{"OneBadAmongGood", "25A01 2XA01", true}),
+    [](const testing::TestParamInfo<GroupsCase>& row) { return row.param.name; });
+
+// ------------------------------------------------------------------ register
+
+TEST_F(ScreeningWindowTest, ProposesTheLayoutOfAnOpenedRegister) {
+    const fs::path csv = Write("export.csv", "\xEF\xBB\xBF番号,称呼,類似群\r\nA1,ガッキー,25A01\r\nA2,ソニー,11C01\r\n");
+    window->OpenRegister(QString::fromStdString(csv.string()));
+    screen_window::LayoutBox* layout = window->Layout();
+    EXPECT_EQ(layout->Syntax()->currentText(), "CSV");
+    EXPECT_EQ(layout->Encoding()->currentText(), "UTF-8");
+    EXPECT_TRUE(layout->Header()->isChecked());
+    EXPECT_EQ(layout->IdColumn()->currentText(), QString::fromUtf8("1: 番号"));
+    EXPECT_EQ(layout->ReadingColumn()->currentText(), QString::fromUtf8("2: 称呼"));
+    EXPECT_EQ(layout->GroupsColumn()->currentText(), QString::fromUtf8("3: 類似群"));
+    ASSERT_EQ(layout->Preview()->rowCount(), 2);
+    EXPECT_EQ(layout->Preview()->item(0, 1)->text(), QString::fromUtf8("ガッキー"));
+    EXPECT_TRUE(window->Message()->text().isEmpty());
+    // Remembered for the next start.
+    ScreeningWindow next(ShippedTables());
+    EXPECT_EQ(next.RegisterField()->text().toStdString(), csv.string());
+}
+
+TEST_F(ScreeningWindowTest, OpensARegisterDroppedOntoIt) {
+    const fs::path tsv = Write("dropped.tsv", "1\tｶﾞｯｷｰ\n");
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(QString::fromStdString(tsv.string()))});
+    const QPoint at = window->rect().center();
+    QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(window.get(), &drop);
+    EXPECT_EQ(window->RegisterField()->text().toStdString(), tsv.string());
+    ASSERT_EQ(window->Layout()->Preview()->rowCount(), 1);
+    EXPECT_EQ(window->Layout()->Preview()->item(0, 1)->text(), QString::fromUtf8("ｶﾞｯｷｰ"));
+}
+
+TEST_F(ScreeningWindowTest, ShowsThePreviewAgainInTheEncodingChosen) {
+    const fs::path file = Write("export.csv", platform::Utf8ToCp932("番号,称呼\r\nA1,ｶﾞｯｷｰ\r\n"));
+    window->OpenRegister(QString::fromStdString(file.string()));
+    screen_window::LayoutBox* layout = window->Layout();
+    EXPECT_EQ(layout->Encoding()->currentIndex(), 1);
+    EXPECT_EQ(layout->Preview()->item(0, 1)->text(), QString::fromUtf8("ｶﾞｯｷｰ"));
+    layout->Header()->setChecked(false);
+    ASSERT_EQ(layout->Preview()->rowCount(), 2);
+    EXPECT_EQ(layout->Preview()->item(0, 1)->text(), QString::fromUtf8("称呼"));
+}
+
+// ---------------------------------------------------------------- the table
+
+struct ListedCase {
+    std::string name;
+    int listed;  // the box's entry
+    std::vector<std::string> vorudOptions;
+};
+
+void PrintTo(const ListedCase& c, std::ostream* os) { *os << c.name; }
+
+class ScreenedTableTest : public ScreeningWindowTest, public testing::WithParamInterface<ListedCase> {};
+
+// Each TSV line of vorud against each row of the table, in order.
+TEST_P(ScreenedTableTest, HoldsRowByRowWhatVorudGives) {
+    const fs::path registerPath = Write("register.tsv", kRegister);
+    Type(window->CandidatesField(), QString::fromUtf8("ガッキー"));
+    window->OpenRegister(QString::fromStdString(registerPath.string()));
+    window->ListedBox()->setCurrentIndex(GetParam().listed);
+    window->TopBox()->setValue(3);
+    ScreenAndWait();
+    std::vector<std::string> options = GetParam().vorudOptions;
+    for (const char* option : {"--header", "--id-column", "登録番号", "--reading-column", "称呼",
+                                     "--groups-column", "類似群コード"}) {
+        options.push_back(option);
+    }
+    const auto vorud = Vorud("ガッキー", registerPath, options);
+    ASSERT_EQ(vorud.exitCode, 0) << vorud.err;
+    std::istringstream lines(vorud.out);
+    std::string line;
+    std::getline(lines, line);  // the heading
+    int row = 0;
+    const auto* model = window->Model();
+    while (std::getline(lines, line)) {
+        ASSERT_LT(row, model->rowCount()) << line;
+        std::string expected = std::to_string(model->Record(row).line);
+        for (const int column : {screen_window::kIdColumn, screen_window::kReadingColumn, screen_window::kJudgedAsColumn,
+                                 screen_window::kNColumn, screen_window::kTColumn, screen_window::kTPlusNColumn,
+                                 screen_window::kVerdictColumn, screen_window::kReadingsColumn}) {
+            expected += "\t" + model->Text(row, column).toStdString();
+        }
+        EXPECT_EQ(expected, line);
+        EXPECT_EQ(model->Text(row, screen_window::kRankColumn).toInt(), row + 1);
+        ++row;
+    }
+    EXPECT_EQ(row, model->rowCount());
+    EXPECT_GT(row, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Listed, ScreenedTableTest,
+                         testing::Values(ListedCase{"Similar", 0, {}}, ListedCase{"All", 1, {"--all"}},
+                                         ListedCase{"BestThree", 2, {"--top", "3"}}),
+                         [](const testing::TestParamInfo<ListedCase>& row) { return row.param.name; });
+
+TEST_F(ScreeningWindowTest, SortsByNumberAndFiltersByIdOrReading) {
+    ScreenWritten(kRegister, QString::fromUtf8("ｶﾞｯｷｰ"), 1);
+    QTableView* table = window->Table();
+    const auto* proxy = window->Filter();
+    ASSERT_GT(proxy->rowCount(), 3);
+    table->sortByColumn(screen_window::kTPlusNColumn, Qt::DescendingOrder);
+    for (int row = 1; row < proxy->rowCount(); ++row) {
+        EXPECT_GE(proxy->index(row - 1, screen_window::kTPlusNColumn).data().toInt(),
+                  proxy->index(row, screen_window::kTPlusNColumn).data().toInt());
+    }
+    Type(window->FilterField(), "R4");
+    ASSERT_EQ(proxy->rowCount(), 1);
+    EXPECT_EQ(proxy->index(0, screen_window::kReadingColumn).data().toString(), QString::fromUtf8("ﾊﾞﾝﾀﾞｲ"));
+    window->FilterField()->clear();
+    Type(window->FilterField(), QString::fromUtf8("ｯｷ"));
+    for (int row = 0; row < proxy->rowCount(); ++row) {
+        EXPECT_TRUE(proxy->index(row, screen_window::kReadingColumn).data().toString().contains(QString::fromUtf8("ｯｷ")));
+    }
+    EXPECT_GE(proxy->rowCount(), 3);
+}
+
+TEST_F(ScreeningWindowTest, ShowsTheSelectedPairUnitByUnitWithItsTables) {
+    ScreenWritten("1\tｶﾞｯｷ\n2\tｶﾞｷｯｰ\n", QString::fromUtf8("ｶﾞｯｷｰ"), 1);
+    ASSERT_EQ(window->Model()->rowCount(), 2);
+    const auto rowOfId = [&](const char* id) {
+        for (int row = 0; row < window->Filter()->rowCount(); ++row) {
+            if (window->Filter()->index(row, screen_window::kIdColumn).data().toString() == id) return row;
+        }
+        return -1;
+    };
+    window->Table()->selectRow(rowOfId("1"));
+    QTableWidget* evidence = window->Evidence();
+    // ｶﾞ ｯ ｷ ｰ against the padded ｶﾞ ｯ ｷ 0, from the end: only the last differs.
+    ASSERT_EQ(evidence->rowCount(), 4);
+    EXPECT_EQ(evidence->item(0, 1)->text(), QString::fromUtf8("ｶﾞ"));
+    EXPECT_EQ(evidence->item(3, 2)->text(), QString::fromUtf8("0"));
+    EXPECT_TRUE(evidence->item(3, 0)->text().contains(QString::fromUtf8("語尾")));
+    EXPECT_EQ(evidence->item(0, 4)->text(), QString::fromUtf8("kesvoaiu.dat"));
+    EXPECT_EQ(evidence->item(0, 6)->text(), "0");
+    EXPECT_NE(evidence->item(3, 0)->background().color(), evidence->item(0, 0)->background().color());
+    EXPECT_TRUE(window->EvidenceTitle()->text().contains(QString::fromUtf8("T+N=")));
+    // ｯｷ exchanged: the swap rule gives T, named, and no table is read.
+    window->Table()->selectRow(rowOfId("2"));
+    EXPECT_TRUE(window->EvidenceTitle()->text().contains(QString::fromUtf8("入れ替え")))
+        << window->EvidenceTitle()->text().toStdString();
+    ASSERT_EQ(evidence->rowCount(), 4);
+    EXPECT_EQ(evidence->item(0, 4)->text(), "");
+    EXPECT_EQ(evidence->item(0, 6)->text(), QString::fromUtf8("—"));
+}
+
+TEST_F(ScreeningWindowTest, ChartsTheListedMarksByBand) {
+    ScreenWritten(kRegister, QString::fromUtf8("ｶﾞｯｷｰ"), 1);
+    std::uint64_t charted = 0;
+    for (const std::uint64_t count : window->Chart()->Counts()) charted += count;
+    EXPECT_EQ(charted, static_cast<std::uint64_t>(window->Model()->rowCount()));
+    EXPECT_GT(window->Chart()->Counts()[0], 0u);  // ｶﾞｯｷｰ itself, T+N below 30
+}
+
+TEST_F(ScreeningWindowTest, ListsTheSkippedLinesWithTheirNumbers) {
+    const fs::path registerPath = ScreenWritten(kRegister, QString::fromUtf8("ｶﾞｯｷｰ"));
+    const auto vorud = Vorud("ｶﾞｯｷｰ", registerPath, {"--verbose", "--header", "--reading-column", "称呼", "--id-column",
+                                            "登録番号", "--groups-column", "類似群コード"});
+    // vorud names the line of each: "line 7: ..."; the window "行 7: ...".
+    EXPECT_NE(vorud.err.find("line 7: "), std::string::npos) << vorud.err;
+    const auto* skipped = window->SkippedLinesList();
+    ASSERT_EQ(skipped->rowCount(), 2);
+    EXPECT_TRUE(skipped->index(0).data().toString().startsWith(QString::fromUtf8("行 7: ")))
+        << skipped->index(0).data().toString().toStdString();
+    EXPECT_TRUE(window->Summary()->text().contains(QString::fromUtf8("対象外 2")))
+        << window->Summary()->text().toStdString();
+}
+
+TEST_F(ScreeningWindowTest, CopiesTheSelectedRowsAsTsv) {
+    ScreenWritten(kRegister, QString::fromUtf8("ｶﾞｯｷｰ"));
+    window->Table()->selectRow(0);
+    const QStringList lines = window->SelectedRowsText().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith(QString::fromUtf8("順位\t候補\t番号")));
+    EXPECT_EQ(lines[1].split('\t').size(), screen_window::kResultColumns);
+    EXPECT_TRUE(lines[1].startsWith(QString::fromUtf8("1\tｶﾞｯｷｰ\tR1\t")));
+}
+
+// ------------------------------------------------------------------- cancel
+
+TEST_F(ScreeningWindowTest, CancelKeepsWhatWasJudgedMarkedIncomplete) {
+    std::string bytes;
+    constexpr int kLines = 3000000;
+    for (int i = 0; i < kLines; ++i) bytes += std::to_string(i) + (i % 2 ? "\tｶﾞｯｷｰ\n" : "\tﾀﾞｲｺﾝｽﾞ\n");
+    const fs::path registerPath = Write("large.tsv", bytes);
+    Type(window->CandidatesField(), QString::fromUtf8("ｶﾞｯｷｰ"));
+    window->OpenRegister(QString::fromStdString(registerPath.string()));
+    QTest::mouseClick(window->ScreenButton(), Qt::LeftButton);
+    EXPECT_TRUE(window->Screening());
+    EXPECT_TRUE(window->CancelButton()->isEnabled());
+    // Once the progress shows readings done, so that some are kept.
+    const QString none = QString::fromUtf8("称呼 0 件");
+    for (int i = 0; i < 500 && window->Screening() && (window->ProgressText()->text().isEmpty() ||
+                                                       window->ProgressText()->text().startsWith(none));
+         ++i) {
+        QTest::qWait(5);
+    }
+    QTest::keyClick(window.get(), Qt::Key_Escape);
+    WaitForTheEnd();
+    const screen_window::FinishedScreen* finished = window->Finished();
+    ASSERT_NE(finished, nullptr);
+    EXPECT_TRUE(finished->incomplete);
+    EXPECT_TRUE(window->Summary()->text().contains(QString::fromUtf8("中止")));
+    const std::uint64_t read = finished->screened->results.candidates[0].readingsRead;
+    EXPECT_GT(read, 0u);
+    EXPECT_LT(read, static_cast<std::uint64_t>(kLines));
+    // Every other line is ｶﾞｯｷｰ: the similar marks are those of the lines read.
+    EXPECT_EQ(static_cast<std::uint64_t>(window->Model()->rowCount()), finished->screened->results.candidates[0].similar);
+    // A CSV would pass the part off as the whole.
+    EXPECT_FALSE(window->SaveReportTo(QString::fromStdString((scratch.Path() / "part.csv").string())));
+    EXPECT_TRUE(window->SaveReportTo(QString::fromStdString((scratch.Path() / "part.html").string())));
+    EXPECT_NE(ReadFile(scratch.Path() / "part.html").find("stopped on request"), std::string::npos);
+}
+
+// ------------------------------------------------------------------ messages
+
+struct MessageCase {
+    std::string name;
+    std::string registerBytes;  // nothing written when empty: the file is not there
+    QString candidates;
+    QString groups;
+    QString expected;  // in the message
+};
+
+void PrintTo(const MessageCase& c, std::ostream* os) { *os << c.name; }
+
+class MessageTest : public ScreeningWindowTest, public testing::WithParamInterface<MessageCase> {};
+
+TEST_P(MessageTest, SaysWhatAndWhereAndKeepsWhatWasTyped) {
+    const MessageCase& c = GetParam();
+    const fs::path registerPath = scratch.Path() / "register.tsv";
+    if (!c.registerBytes.empty()) Write("register.tsv", c.registerBytes);
+    Type(window->CandidatesField(), c.candidates);
+    Type(window->GroupsField(), c.groups);
+    window->RegisterField()->setText(QString::fromStdString(registerPath.string()));
+    if (!c.registerBytes.empty()) window->OpenRegister(QString::fromStdString(registerPath.string()));
+    QTest::mouseClick(window->ScreenButton(), Qt::LeftButton);
+    WaitForTheEnd();
+    EXPECT_TRUE(window->Message()->text().contains(c.expected)) << window->Message()->text().toStdString();
+    EXPECT_EQ(window->CandidatesField()->toPlainText(), c.candidates);
+    EXPECT_EQ(window->GroupsField()->text(), c.groups);
+    EXPECT_EQ(window->Model()->rowCount(), 0);
+    EXPECT_FALSE(window->Summary()->text().contains(QString::fromUtf8("類似 0")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bad, MessageTest,
+    testing::Values(MessageCase{"NoSuchRegister", "", QString::fromUtf8("ｶﾞｯｷｰ"), "", "cannot open"},
+                    MessageCase{"NeitherEncoding", "1\t\xFD\xFD\n", QString::fromUtf8("ｶﾞｯｷｰ"), "",
+                                "neither UTF-8 nor code page 932"},
+                    MessageCase{"MalformedGroupCode", "1\tｶﾞｯｷｰ\n", QString::fromUtf8("ｶﾞｯｷｰ"), "25A1",
+                                "25A1"},
+                    MessageCase{"AllCandidatesRefused", "1\tｶﾞｯｷｰ\n",
+                                QString::fromUtf8("漢字\nｶﾞｯｷｰｶﾞｯｷｰｶﾞｯｷｰ"), "", QString::fromUtf8("全て")},
+                    MessageCase{"NoCandidate", "1\tｶﾞｯｷｰ\n", "", "", QString::fromUtf8("候補")}),
+    [](const testing::TestParamInfo<MessageCase>& row) { return row.param.name; });
+
+TEST_F(ScreeningWindowTest, SaysSoWhenTheHeaderLacksAChosenColumn) {
+    const fs::path registerPath = Write("export.csv", "番号,称呼\nA1,ｶﾞｯｷｰ\n");
+    Type(window->CandidatesField(), QString::fromUtf8("ｶﾞｯｷｰ"));
+    window->OpenRegister(QString::fromStdString(registerPath.string()));
+    // The file changes under the window after its layout was proposed.
+    Write("export.csv", "id,reading\nA1,ｶﾞｯｷｰ\n");
+    ScreenAndWait();
+    EXPECT_TRUE(window->Message()->text().contains(QString::fromUtf8("称呼"))) << window->Message()->text().toStdString();
+    EXPECT_TRUE(window->Message()->text().contains(QString::fromStdString(registerPath.string())));
+    EXPECT_EQ(window->Model()->rowCount(), 0);
+}
+
+TEST_F(ScreeningWindowTest, SaysSoWhenATableCannotBeRead) {
+    // A kana table that is not there: every kana lookup fails.
+    ScreeningWindow broken(std::make_shared<const engine::LoadedTables>(
+        engine::LoadedTables::FromBytes(std::nullopt, std::string_view("x\n"))));
+    const fs::path registerPath = Write("register.tsv", kRegister);
+    broken.CandidatesField()->setPlainText(QString::fromUtf8("ｶﾞｯｷｰ"));
+    broken.OpenRegister(QString::fromStdString(registerPath.string()));
+    broken.StartScreen();
+    for (int i = 0; i < 6000 && broken.Screening(); ++i) QTest::qWait(10);
+    QTest::qWait(20);
+    EXPECT_TRUE(broken.Message()->text().contains("kesvoaiu.dat")) << broken.Message()->text().toStdString();
+    EXPECT_EQ(broken.Model()->rowCount(), 0);
+    EXPECT_EQ(broken.CandidatesField()->toPlainText(), QString::fromUtf8("ｶﾞｯｷｰ"));
+}
+
+// ------------------------------------------------------------------- reports
+
+struct ReportCase {
+    std::string name;
+    std::string fileName;
+    QString candidates;
+    std::vector<std::string> vorudOptions;
+};
+
+void PrintTo(const ReportCase& c, std::ostream* os) { *os << c.name; }
+
+class SavedReportTest : public ScreeningWindowTest, public testing::WithParamInterface<ReportCase> {};
+
+// The date line aside: when each was written.
+std::string WithoutDate(const std::string& page) {
+    std::istringstream lines(page);
+    std::string kept;
+    std::string line;
+    while (std::getline(lines, line)) {
+        if (line.find("<th>Date</th>") == std::string::npos && line.find("<th>作成日時</th>") == std::string::npos) {
+            kept += line + "\n";
+        }
+    }
+    return kept;
+}
+
+TEST_P(SavedReportTest, EqualsWhatVorudWritesForTheSameSettings) {
+    const ReportCase& c = GetParam();
+    const fs::path registerPath = Write("register.tsv", kRegister);
+    window->CandidatesField()->setPlainText(c.candidates);
+    window->OpenRegister(QString::fromStdString(registerPath.string()));
+    ScreenAndWait();
+    const fs::path saved = scratch.Path() / c.fileName;
+    ASSERT_TRUE(window->SaveReportTo(QString::fromStdString(saved.string()))) << window->Message()->text().toStdString();
+    std::vector<std::string> options = c.vorudOptions;
+    for (const char* option : {"--header", "--id-column", "登録番号", "--reading-column", "称呼",
+                                     "--groups-column", "類似群コード"}) {
+        options.push_back(option);
+    }
+    const auto vorud = Vorud(c.candidates.toStdString(), registerPath, options);
+    ASSERT_EQ(vorud.exitCode, 0) << vorud.err;
+    if (c.fileName.ends_with(".csv")) EXPECT_EQ(ReadFile(saved), vorud.out);
+    else EXPECT_EQ(WithoutDate(ReadFile(saved)), WithoutDate(vorud.out));
+}
+
+// Several candidates, one refused: the CSV gains a candidate column, as
+// vorud's does for a candidates file, and the refused one has no rows.
+TEST_F(ScreeningWindowTest, SavesTheCsvOfSeveralCandidatesAsVorudDoesForACandidatesFile) {
+    const fs::path registerPath = Write("register.tsv", kRegister);
+    const fs::path names = Write("names.txt", "ガッキー\n漢字\nﾀｯｷｰ\n");
+    window->CandidatesField()->setPlainText(QString::fromUtf8("ガッキー\n漢字\nﾀｯｷｰ"));
+    window->OpenRegister(QString::fromStdString(registerPath.string()));
+    ScreenAndWait();
+    const fs::path saved = scratch.Path() / "several.csv";
+    ASSERT_TRUE(window->SaveReportTo(QString::fromStdString(saved.string()))) << window->Message()->text().toStdString();
+    const fs::path before = fs::current_path();
+    fs::current_path(SHIPPED_DATA_DIR);
+    const auto vorud = RunProgram(VORUD_PATH, {"screen", "--fold", "--pad", "--format", "csv", "--excel", "--candidates",
+                                               names.string(), "--header", "--id-column", "登録番号", "--reading-column",
+                                               "称呼", "--groups-column", "類似群コード", registerPath.string()});
+    fs::current_path(before);
+    ASSERT_EQ(vorud.exitCode, 0) << vorud.err;
+    EXPECT_EQ(ReadFile(saved), vorud.out);
+    EXPECT_NE(vorud.out.find("ﾀｯｷｰ"), std::string::npos);
+}
+
+TEST_F(ScreeningWindowTest, SaysSoWhenTheRegisterIsADirectory) {
+    Type(window->CandidatesField(), QString::fromUtf8("ｶﾞｯｷｰ"));
+    window->RegisterField()->setText(QString::fromStdString(scratch.Path().string()));
+    QTest::mouseClick(window->ScreenButton(), Qt::LeftButton);
+    WaitForTheEnd();
+    EXPECT_TRUE(window->Message()->text().contains(QString::fromStdString(scratch.Path().string())))
+        << window->Message()->text().toStdString();
+    EXPECT_EQ(window->Model()->rowCount(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Saved, SavedReportTest,
+    testing::Values(ReportCase{"Csv", "report.csv", QString::fromUtf8("ガッキー"),
+                               {"--format", "csv", "--excel"}},
+                    ReportCase{"Html", "report.html", QString::fromUtf8("ガッキー"), {"--format", "html"}}),
+    [](const testing::TestParamInfo<ReportCase>& row) { return row.param.name; });
+
+}  // namespace
