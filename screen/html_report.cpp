@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <ostream>
+#include <unordered_map>
 
 #include "engine/evidence_terms.h"
 #include "platform/text/cp932_text.h"
@@ -86,6 +87,14 @@ void CountsTable(std::ostream& out, const ReportCounts& counts) {
     out << "</table>\n";
 }
 
+// The criteria's terms are few: each is converted once, not on every row.
+const std::string& TermUtf8(const std::string& cp932) {
+    thread_local std::unordered_map<std::string, std::string> converted;
+    const auto [term, added] = converted.try_emplace(cp932);
+    if (added) term->second = platform::Cp932ToUtf8(cp932);
+    return term->second;
+}
+
 // How a differing pair's sounds stand to each other: in the criteria's
 // Japanese terms, or by the English keys scripts read from --explain.
 std::string RelationText(const engine::SoundRelation& relation, ReportLanguage language) {
@@ -95,9 +104,9 @@ std::string RelationText(const engine::SoundRelation& relation, ReportLanguage l
         for (std::size_t t = 0; t < tags.size(); ++t) (text += t == 0 ? " (" : ", ") += tags[t];
         return tags.empty() ? text : text + ')';
     }
-    std::string text = platform::Cp932ToUtf8(engine::RelationName(relation));
+    std::string text = TermUtf8(engine::RelationName(relation));
     const std::string details = engine::RelationDetails(relation);
-    return details.empty() ? text : text + '(' + platform::Cp932ToUtf8(details) + ')';
+    return details.empty() ? text : text + '(' + TermUtf8(details) + ')';
 }
 
 // One name as judged, its units side by side with the differing ones marked
