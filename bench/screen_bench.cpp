@@ -1,20 +1,24 @@
 // Readings per second through `vorud screen`'s work on a generated register
 // of a million plausible readings: from the register's bytes to the ranked,
 // formatted results, on one core and on all, with and without folding and
-// padding. The tables are the shipped ones when data/ holds them (or those
+// padding; and how soon a screen of ten million ends when asked to stop. The tables are the shipped ones when data/ holds them (or those
 // in $RUZOV_TABLE_DIR), otherwise sample tables laid out like real ones.
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <ostream>
 #include <streambuf>
 #include <thread>
 
 #include "screen/register_screen.h"
+#include "screen/register_source.h"
 #include "screen/screen_report.h"
 #include "engine/coefficient_lookup.h"
 #include "engine/loaded_tables.h"
@@ -105,6 +109,78 @@ BENCHMARK(Screen)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->MinTime(1.0);
+
+constexpr std::uint64_t kStopReadings = 10000000;
+
+// A register of ten million readings in a temporary file, removed at exit.
+class StopRegister {
+public:
+    StopRegister() : path_(std::filesystem::temp_directory_path() / "ruzov-bench-stop-register.tsv") {
+        std::ofstream(path_, std::ios::binary)
+            << tools::GenerateRegister({kStopReadings, 1, tools::ReadingForm::HalfWidth});
+    }
+    ~StopRegister() { std::filesystem::remove(path_); }
+    const std::filesystem::path& Path() const { return path_; }
+
+private:
+    std::filesystem::path path_;
+};
+
+// Asks the screen to stop once half of the register is read, and notes when.
+class StopHalfWay : public screen::ScreenObserver {
+public:
+    using Clock = std::chrono::steady_clock;
+
+    explicit StopHalfWay(std::uint64_t bytes) : half_(bytes / 2) {}
+    void Progressed(const screen::ScreenProgress& progress) override {
+        if (asking_ || progress.bytesDone < half_) return;
+        asked_ = Clock::now();
+        asking_ = true;
+    }
+    bool StopRequested() override { return asking_; }
+    Clock::time_point Asked() const { return asked_; }
+
+private:
+    std::uint64_t half_;
+    Clock::time_point asked_{};
+    std::atomic<bool> asking_{false};
+};
+
+// How soon a screen ends once asked to stop, half-way through a register
+// of ten million readings read from a file: the time from the first ask to
+// its return. Arguments: workers (0: all cores).
+void StopOnRequest(benchmark::State& state) {
+    static const StopRegister file;
+    screen::ScreenSettings settings;
+    settings.candidates = {kCandidate};
+    settings.threads = static_cast<unsigned>(state.range(0));
+    const engine::LoadedTables& tables = Tables();
+    std::uint64_t lines = 0;
+    for (auto _ : state) {
+        std::string error;
+        const std::unique_ptr<screen::RegisterSource> source = screen::RegisterSource::Open(file.Path(), error);
+        if (!source) {
+            state.SkipWithError(error.c_str());
+            return;
+        }
+        StopHalfWay observer(*source->Size());
+        const screen::RegisterResults results = screen::Screen(*source, settings, tables, &observer);
+        const auto returned = StopHalfWay::Clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(returned - observer.Asked()).count());
+        lines = results.lines;
+    }
+    state.counters["lines screened"] = static_cast<double>(lines);
+    state.SetLabel(settings.threads == 0 ? "all " + std::to_string(std::thread::hardware_concurrency()) + " cores"
+                                         : std::to_string(settings.threads) + " workers");
+}
+
+BENCHMARK(StopOnRequest)
+    ->ArgNames({"workers"})
+    ->Arg(2)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(9);
 
 }  // namespace
 

@@ -1,10 +1,12 @@
 // The single judgement as a command on streams: result lines, refusals, table failures.
 #include "cli/judge_command.h"
 
+#include <optional>
 #include <ostream>
 
 #include "cli/exit_codes.h"
 #include "cli/judgement_explanation.h"
+#include "cli/judgement_json.h"
 #include "cli/result_output.h"
 #include "engine/coefficient_lookup.h"
 #include "engine/judgement.h"
@@ -26,16 +28,24 @@ int RunJudgement(const JudgeRequest& request, ResultOutput& out, std::ostream& e
         err << platform::Cp932ToUtf8(engine::RejectionText(*judgement.check.rejection)) << '\n';
         return kExitRejected;
     }
-    out << "N " << judgement.check.valueN << '\n';
+    // N stands before T as the window shows it, also when T fails; a JSON
+    // object is written whole or not at all.
+    if (!request.json) out << "N " << judgement.check.valueN << '\n';
     if (judgement.failure) {
         if (!out.Finish()) return ReportWriteFailure(out, err);
         err << platform::Cp932ToUtf8(judgement.failure->message) << ".\n";
         return kExitTableFailure;
     }
-    out << "T " << judgement.valueT << '\n'
-        << "T+N " << judgement.TPlusN() << '\n'
-        << (judgement.Similar() ? "類似" : "非類似") << '\n';
-    if (request.explain) WriteExplanation(lookUp.Walk(), out);
+    std::optional<engine::Evidence> evidence;
+    if (request.explain) evidence = EvidenceOf(mark1, mark2, lookUp.Walk());
+    if (request.json) {
+        WriteJudgementJson(mark1, mark2, judgement, evidence ? &*evidence : nullptr, out);
+    } else {
+        out << "T " << judgement.valueT << '\n'
+            << "T+N " << judgement.TPlusN() << '\n'
+            << (judgement.Similar() ? "類似" : "非類似") << '\n';
+        if (evidence) WriteExplanation(*evidence, out);
+    }
     if (!out.Finish()) return ReportWriteFailure(out, err);
     return kExitSimilarityJudged;
 }

@@ -13,6 +13,7 @@ struct JudgeRequest {
     std::string mark2;
     bool fold = false;  // fold kana and full-width letters to half-width first
     bool explain = false;  // also show the value of every unit pair
+    bool json = false;  // the result as one JSON object in place of lines
 };
 
 // One judgement exactly as the window's judge button makes it, with the

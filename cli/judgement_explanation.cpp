@@ -1,12 +1,10 @@
-// The explanation of a judgement: every unit pair of T with its table and value.
+// The explanation of a judgement: every unit pair of T with its table, value, relation and place.
 #include "cli/judgement_explanation.h"
 
 #include <cstdio>
 #include <ostream>
-#include <string>
-#include <string_view>
 
-#include "engine/coefficient_lookup.h"
+#include "engine/evidence_terms.h"
 #include "engine/t_coefficient.h"
 #include "platform/text/cp932_text.h"
 
@@ -35,23 +33,46 @@ std::string ShownUnit(std::string_view cp932) {
     return shown;
 }
 
+// same-vowel 母音共通(調音法が同じ)
+void WriteRelation(const engine::SoundRelation& relation, std::ostream& out) {
+    out << engine::RelationKey(relation.kind) << ' ' << platform::Cp932ToUtf8(engine::RelationName(relation));
+    const std::string details = engine::RelationDetails(relation);
+    if (!details.empty()) out << '(' << platform::Cp932ToUtf8(details) << ')';
+}
+
+// unit 3 of 5, middle 語中
+void WritePlace(const engine::PairEvidence& pair, const engine::Evidence& evidence, std::ostream& out) {
+    out << "unit " << pair.position << " of " << evidence.units1 << ", " << engine::PlaceKey(pair.place) << ' '
+        << platform::Cp932ToUtf8(engine::PlaceName(pair.place));
+}
+
 }  // namespace
 
-void WriteExplanation(const std::vector<screen::LookedUpPair>& walk, std::ostream& out) {
-    // Every accepted name has a unit, so a sum always looks one up: a walk
-    // without lookups is one the swap rule decided.
-    if (walk.empty()) {
-        out << "swap rule: the names differ by one exchange of neighbouring units, T "
-            << engine::kSwapT << ", no table read\n";
-        return;
+engine::Evidence EvidenceOf(std::string_view mark1, std::string_view mark2,
+                            const std::vector<screen::LookedUpPair>& walk) {
+    std::vector<std::int8_t> values;
+    values.reserve(walk.size());
+    for (const screen::LookedUpPair& pair : walk) values.push_back(pair.value);
+    return engine::ExplainJudgement(mark1, mark2, values);
+}
+
+void WriteExplanation(const engine::Evidence& evidence, std::ostream& out) {
+    if (evidence.swapAt) {
+        out << "swap rule: the names differ by one exchange of neighbouring units, T " << engine::kSwapT
+            << ", no table read; units " << *evidence.swapAt << " and " << *evidence.swapAt + 1 << " of "
+            << evidence.units1 << " exchanged\n";
     }
-    for (auto pair = walk.rbegin(); pair != walk.rend(); ++pair) {
+    for (const engine::PairEvidence& pair : evidence.pairs) {
+        if (!pair.value) continue;
         // Brackets keep a blank unit visible.
-        out << '[' << ShownUnit(pair->first) << "] [" << ShownUnit(pair->second)
-            << "] " << engine::TableFileFor(pair->first) << " section "
-            << engine::SectionStart(static_cast<int>(pair->first.size())) << ": "
-            << static_cast<int>(pair->value) << '\n';
+        out << '[' << ShownUnit(pair.first) << "] [" << ShownUnit(pair.second) << "] " << pair.tableFile
+            << " section " << pair.section << ": " << static_cast<int>(*pair.value) << "; ";
+        WriteRelation(pair.relation, out);
+        out << "; ";
+        WritePlace(pair, evidence, out);
+        out << '\n';
     }
+    out << "summary: " << ShownUnit(evidence.summary) << '\n';
 }
 
 }  // namespace cli

@@ -39,7 +39,12 @@ int RunJudgementCommandLine(int argc, char** argv) {
     cli::JudgeRequest request;
     cli::AddSharedOptions(app, directory, request.fold);
     app.add_flag("--explain", request.explain,
-                 "After the result, show each unit pair with its table file, section and value");
+                 "After the result, show each unit pair with its table file, section and value, how its "
+                 "sounds differ and where it stands, and a summary in words");
+    std::string format = "text";
+    app.add_option("--format", format, "text: one figure a line; json: one JSON object")
+        ->option_text("text|json")
+        ->check(CLI::IsMember({"text", "json"}));
     app.add_option("MARK1", request.mark1, "First name (UTF-8)")->required();
     app.add_option("MARK2", request.mark2, "Second name (UTF-8)")->required();
 
@@ -51,11 +56,12 @@ int RunJudgementCommandLine(int argc, char** argv) {
         return app.exit(e);
     } catch (const CLI::ParseError& e) {
         std::cerr << "vorud: " << e.what() << '\n'
-                  << "Usage: vorud [-C DIR] [--fold] [--explain] MARK1 MARK2\n"
+                  << "Usage: vorud [-C DIR] [--fold] [--explain] [--format text|json] MARK1 MARK2\n"
                   << "       vorud screen [options] CANDIDATE [REGISTER]\n"
                   << "Run 'vorud --help' for more.\n";
         return cli::kExitUsage;
     }
+    request.json = format == "json";
     // -C '' names no directory at all, so it fails as a missing one does.
     if (app.count("-C") > 0 && !cli::EnterDirectory(directory)) return cli::kExitNoInput;
     cli::ResultOutput out(STDOUT_FILENO);

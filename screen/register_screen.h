@@ -133,8 +133,12 @@ public:
 // before it. A stop that the observer asked for gives the counts of the
 // lines judged until then, marked incomplete; a register that cannot be
 // read to its end gives those of the lines before the failure, with its
-// reason. Throws what a worker threw (running out of memory); the workers
-// are started here unless the settings lend them.
+// reason. Throws what a worker threw (running out of memory, a temporary
+// file that cannot be read back: SpillReadError), or std::system_error
+// when the workers cannot be started; they are started here unless the
+// settings lend them. Before it, the caller chooses the settings' columns
+// with ChooseColumns (register_header.h) and checks the candidates and
+// their tables (candidate_check.h), as vorud screen does.
 RegisterResults Screen(RegisterSource& source, const ScreenSettings& settings, const engine::LoadedTables& tables,
                        ScreenObserver* observer = nullptr);
 

@@ -40,16 +40,18 @@ TEST_F(ExplainTest, FollowsTheResultWithEveryPairInNameOrder) {
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out,
               "N 20\nT 66\nT+N 86\n非類似\n"
-              "[ｱ] [ｳ] kesvoaiu.dat section 0: 13\n"
-              "[ｲ] [ｲ] kesvoaiu.dat section 0: 22\n"
-              "[ｳ] [ｱ] kesvoaiu.dat section 0: 31\n");
+              "[ｱ] [ｳ] kesvoaiu.dat section 0: 13; same-consonant 同行音; unit 1 of 3, head 語頭\n"
+              "[ｲ] [ｲ] kesvoaiu.dat section 0: 22; same 同音; unit 2 of 3, middle 語中\n"
+              "[ｳ] [ｱ] kesvoaiu.dat section 0: 31; same-consonant 同行音; unit 3 of 3, end 語尾\n"
+              "summary: 第1音(語頭)・第3音(語尾)の2音が相違(同行音: ｱ/ｳ、同行音: ｳ/ｱ)、全3音\n");
 
     // The first name's unit picks the section, whatever the second's length.
     result = RunProgram(VORUD_PATH, {"--explain", "ｷｬｱ", "ｷﾞｬｱ"});
     EXPECT_EQ(result.out,
               "N 30\nT 18\nT+N 48\n類似\n"
-              "[ｷｬ] [ｷﾞｬ] kesvoaiu.dat section 133: 7\n"
-              "[ｱ] [ｱ] kesvoaiu.dat section 0: 11\n");
+              "[ｷｬ] [ｷﾞｬ] kesvoaiu.dat section 133: 7; voicing-only 清濁の差; unit 1 of 2, head 語頭\n"
+              "[ｱ] [ｱ] kesvoaiu.dat section 0: 11; same 同音; unit 2 of 2, end 語尾\n"
+              "summary: 第1音(語頭)の1音のみ相違(清濁の差: ｷｬ/ｷﾞｬ)、全2音\n");
 }
 
 TEST_F(ExplainTest, NamesTheAlphabetTableForLatinUnits) {
@@ -57,8 +59,9 @@ TEST_F(ExplainTest, NamesTheAlphabetTableForLatinUnits) {
     const auto result = RunProgram(VORUD_PATH, {"--explain", "aa", "AC"});
     EXPECT_EQ(result.out,
               "N 20\nT 14\nT+N 34\n類似\n"
-              "[A] [A] kesvoabc.dat section 0: 5\n"
-              "[A] [C] kesvoabc.dat section 0: 9\n");
+              "[A] [A] kesvoabc.dat section 0: 5; same 同音; unit 1 of 2, head 語頭\n"
+              "[A] [C] kesvoabc.dat section 0: 9; letters 読みが異なる文字(読み: a/k); unit 2 of 2, end 語尾\n"
+              "summary: 第2文字(語尾)の1文字のみ相違(読みが異なる文字: A/C)、全2文字\n");
 }
 
 TEST_F(ExplainTest, SaysWhenTheSwapRuleGaveT) {
@@ -66,7 +69,9 @@ TEST_F(ExplainTest, SaysWhenTheSwapRuleGaveT) {
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out,
               "N 10\nT 38\nT+N 48\n類似\n"
-              "swap rule: the names differ by one exchange of neighbouring units, T 38, no table read\n");
+              "swap rule: the names differ by one exchange of neighbouring units, T 38, no table read; "
+              "units 3 and 4 of 4 exchanged\n"
+              "summary: 第3音(語中)と第4音(語尾)の一音の入れ替わり(ｳｴ/ｴｳ)、全4音\n");
 }
 
 TEST_F(ExplainTest, EscapesControlCharactersSoThatEachPairStaysOneLine) {
@@ -78,9 +83,11 @@ TEST_F(ExplainTest, EscapesControlCharactersSoThatEachPairStaysOneLine) {
     EXPECT_EQ(result.exitCode, 0);
     EXPECT_EQ(result.out,
               "N 0\nT 203\nT+N 203\n非類似\n"
-              "[A] [A] kesvoabc.dat section 0: 5\n"
-              "[\\t] [\\x1B] kesvoaiu.dat section 0: 99\n"
-              "[\\n] [\\\\] kesvoaiu.dat section 0: 99\n");
+              "[A] [A] kesvoabc.dat section 0: 5; same 同音; unit 1 of 3, head 語頭\n"
+              "[\\t] [\\x1B] kesvoaiu.dat section 0: 99; unnamed 読み不明の文字; unit 2 of 3, middle 語中\n"
+              "[\\n] [\\\\] kesvoaiu.dat section 0: 99; unnamed 読み不明の文字; unit 3 of 3, end 語尾\n"
+              "summary: 第2文字(語中)・第3文字(語尾)の2文字が相違"
+              "(読み不明の文字: <09>/<1B>、読み不明の文字: <0A>/\\\\)、全3文字\n");
 }
 
 TEST_F(ExplainTest, ATableFailureShowsNoPairs) {

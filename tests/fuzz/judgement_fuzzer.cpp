@@ -11,7 +11,9 @@
 // list-index and the conversion error; a file-open error breaks the promise.
 // Every lookup agrees with a plain reading of the same bytes, and no byte
 // before or after a name is ever read (the names live in blocks of exactly
-// their size).
+// their size). The explanation of an accepted pair numbers every unit of the
+// first name from the front, calls equal units the same sound, and sums it
+// up in one line of text whatever bytes the names hold.
 
 #include <cstddef>
 #include <cstdint>
@@ -20,11 +22,13 @@
 #include <vector>
 
 #include "engine/coefficient_lookup.h"
+#include "engine/judgement_evidence.h"
 #include "engine/mark_check.h"
 #include "engine/mark_normalisation.h"
 #include "engine/sound_units.h"
 #include "engine/t_coefficient.h"
 #include "platform/core/errors.h"
+#include "platform/text/cp932_text.h"
 #include "tests/fuzz/exact_bytes.h"
 #include "tests/fuzz/fuzz_input.h"
 #include "tests/fuzz/reference_reading.h"
@@ -176,6 +180,28 @@ void CheckT(std::string_view mark1, std::string_view mark2, const Tables& tables
     }
 }
 
+// The explanation, which reads no table: positions, places, equal units and
+// a summary that is whole text on one line.
+void CheckEvidence(std::string_view mark1, std::string_view mark2) {
+    const engine::Evidence evidence = engine::ExplainJudgement(mark1, mark2, {});
+    const engine::UnitPairs walk = engine::PairUnitsFromEnd(mark1, mark2);
+    Require(evidence.pairs.size() == walk.count && evidence.units1 == static_cast<int>(walk.count),
+            "one pair of evidence for every unit of the first name");
+    for (std::size_t at = 0; at < evidence.pairs.size(); ++at) {
+        const engine::PairEvidence& pair = evidence.pairs[at];
+        Require(pair.position == static_cast<int>(at + 1), "units are numbered from the front");
+        Require(pair.place == engine::PlaceOfUnit(pair.position, evidence.units1), "the place follows the position");
+        Require(pair.first != pair.second || pair.relation.kind == engine::RelationKind::Same,
+                "equal units are the same sound");
+        Require(!pair.value, "no value where none was given");
+    }
+    Require(evidence.swapAt.has_value() == (!engine::BeginsWithCapital(mark1) && engine::SwapRuleApplies(walk)),
+            "the swap is named exactly when the swap rule gives T");
+    Require(!evidence.summary.empty() && evidence.summary.find('\n') == std::string::npos &&
+                platform::Cp932TextToUtf8(evidence.summary).has_value(),
+            "the summary is one line of whole text");
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -199,6 +225,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     CheckAcceptance(check, mark1.View());
+    CheckEvidence(mark1.View(), mark2.View());
     WriteTables(tables);
     tables.kanaLines = fuzzing::ReferenceLines(tables.kana);
     tables.alphabetLines = fuzzing::ReferenceLines(tables.alphabet);

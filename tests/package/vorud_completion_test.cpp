@@ -1,5 +1,6 @@
 // vorud's bash completion: what it offers for the word being typed, run in a
-// plain bash with the completion file sourced.
+// plain bash with the completion file sourced. The options and their choices
+// it must offer come from vorud's own help.
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -7,8 +8,10 @@
 #include <filesystem>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "tests/support/help_options.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_directory.h"
 
@@ -19,9 +22,15 @@ using ::testing::UnorderedElementsAreArray;
 
 struct CompletionCase {
     std::string name;
-    std::vector<std::string> words;  // the command line, the word being completed last
-    std::vector<std::string> offered;
+    std::vector<std::string> words;     // the command line, the word being completed last
+    std::vector<std::string> offered;   // unless fromTheHelp
+    bool fromTheHelp = false;
 };
+
+// A row whose offer is what vorud's help says may stand there.
+CompletionCase AsTheHelpSays(std::string name, std::vector<std::string> words) {
+    return {std::move(name), std::move(words), {}, true};
+}
 
 std::ostream& operator<<(std::ostream& out, const CompletionCase& row) { return out << row.name; }
 
@@ -40,6 +49,32 @@ std::vector<std::string> Complete(const std::vector<std::string>& words) {
     return offered;
 }
 
+const std::vector<testing_support::HelpOption>& HelpOptions(bool screen) {
+    static const auto judgement = testing_support::HelpOptionsOf(VORUD_PATH, {"--help"});
+    static const auto screenOptions = testing_support::HelpOptionsOf(VORUD_PATH, {"screen", "--help"});
+    return screen ? screenOptions : judgement;
+}
+
+// What the help allows for the last word: the command's options that begin
+// with it, or the choices of the option before it (bash splits
+// --format=csv into --format, = and csv).
+std::vector<std::string> AllowedByTheHelp(const std::vector<std::string>& words) {
+    const std::vector<testing_support::HelpOption>& options = HelpOptions(words.size() > 2 && words[1] == "screen");
+    std::string current = words.back();
+    std::string previous = words[words.size() - 2];
+    if (current == "=") current.clear();
+    else if (previous == "=") previous = words[words.size() - 3];
+    std::vector<std::string> allowed;
+    if (!current.empty() && current[0] == '-') {
+        for (const std::string& name : testing_support::AllNames(options))
+            if (name.rfind(current, 0) == 0) allowed.push_back(name);
+    } else if (const testing_support::HelpOption* option = testing_support::FindOption(options, previous)) {
+        for (const std::string& value : option->values)
+            if (value.rfind(current, 0) == 0) allowed.push_back(value);
+    }
+    return allowed;
+}
+
 class VorudCompletionTest : public ::testing::TestWithParam<CompletionCase> {
 protected:
     void SetUp() override {
@@ -52,29 +87,34 @@ protected:
 };
 
 TEST_P(VorudCompletionTest, OffersWhatMayStandThere) {
-    EXPECT_THAT(Complete(GetParam().words), UnorderedElementsAreArray(GetParam().offered));
+    const CompletionCase& row = GetParam();
+    EXPECT_THAT(Complete(row.words),
+                UnorderedElementsAreArray(row.fromTheHelp ? AllowedByTheHelp(row.words) : row.offered));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Words, VorudCompletionTest,
     ::testing::Values(
         CompletionCase{"TheScreenAsFirstWord", {"vorud", "sc"}, {"screen"}},
-        CompletionCase{"JudgementOptions", {"vorud", "--"}, {"--fold", "--explain", "--help", "--version"}},
-        CompletionCase{"ScreenOptions", {"vorud", "screen", "--fo"}, {"--fold", "--format"}},
-        CompletionCase{"NoScreenOptionsForAJudgement", {"vorud", "--pa"}, {}},
+        AsTheHelpSays("EveryJudgementOption", {"vorud", "-"}),
+        AsTheHelpSays("EveryScreenOption", {"vorud", "screen", "-"}),
+        AsTheHelpSays("JudgementOptions", {"vorud", "--"}),
+        AsTheHelpSays("ScreenOptions", {"vorud", "screen", "--fo"}),
+        AsTheHelpSays("NoScreenOptionsForAJudgement", {"vorud", "--pa"}),
         CompletionCase{"OnlyDirectoriesAfterC", {"vorud", "-C", ""}, {"tables dir"}},
         CompletionCase{"DirectoriesAfterCInTheScreen", {"vorud", "screen", "-C", "t"}, {"tables dir"}},
         CompletionCase{"TheRegisterIsAFile", {"vorud", "screen", "ｱｲｳ", "reg"}, {"register.tsv"}},
-        CompletionCase{"OutputFormats", {"vorud", "screen", "--format", ""}, {"tsv", "json", "csv", "html"}},
-        CompletionCase{"ExportOptions", {"vorud", "screen", "--i"}, {"--input", "--id-column"}},
-        CompletionCase{"GroupOptions", {"vorud", "screen", "--gr"}, {"--groups-column", "--group"}},
-        CompletionCase{"TheSpreadsheetFlag", {"vorud", "screen", "--e"}, {"--excel", "--encoding"}},
-        CompletionCase{"NoExportOptionsForAJudgement", {"vorud", "--enc"}, {}},
-        CompletionCase{"NoFormatsForAJudgement", {"vorud", "--format", ""}, {}},
-        CompletionCase{"RegisterSyntaxes", {"vorud", "screen", "--input", ""}, {"tsv", "csv"}},
-        CompletionCase{"Encodings", {"vorud", "screen", "--encoding", ""}, {"utf8", "cp932"}},
-        CompletionCase{"AValueJustAfterEquals", {"vorud", "screen", "--encoding", "="}, {"utf8", "cp932"}},
-        CompletionCase{"AValueTypedAfterEquals", {"vorud", "screen", "--format", "=", "c"}, {"csv"}},
+        AsTheHelpSays("OutputFormats", {"vorud", "screen", "--format", ""}),
+        AsTheHelpSays("ExportOptions", {"vorud", "screen", "--i"}),
+        AsTheHelpSays("GroupOptions", {"vorud", "screen", "--gr"}),
+        AsTheHelpSays("TheSpreadsheetFlag", {"vorud", "screen", "--e"}),
+        AsTheHelpSays("NoExportOptionsForAJudgement", {"vorud", "--enc"}),
+        // A judgement's own formats, not the screen's.
+        CompletionCase{"FormatsOfAJudgement", {"vorud", "--format", ""}, {"text", "json"}},
+        AsTheHelpSays("RegisterSyntaxes", {"vorud", "screen", "--input", ""}),
+        AsTheHelpSays("Encodings", {"vorud", "screen", "--encoding", ""}),
+        AsTheHelpSays("AValueJustAfterEquals", {"vorud", "screen", "--encoding", "="}),
+        AsTheHelpSays("AValueTypedAfterEquals", {"vorud", "screen", "--format", "=", "c"}),
         CompletionCase{"TheCandidatesAreAFile", {"vorud", "screen", "--candidates", "c"}, {"candidates.txt"}},
         CompletionCase{"TheRegisterAfterTheCandidates",
                        {"vorud", "screen", "--candidates", "candidates.txt", "reg"},

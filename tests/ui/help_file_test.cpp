@@ -5,8 +5,14 @@
 
 #include <QTextBrowser>
 #include <filesystem>
+#include <iterator>
+#include <set>
+#include <string_view>
+#include <utility>
 
+#include "engine/evidence_terms.h"
 #include "engine/mark_check.h"
+#include "engine/sound_relation.h"
 #include "platform/application.h"
 #include "platform/text/cp932_text.h"
 #include "platform/core/errors.h"
@@ -46,6 +52,23 @@ TEST_F(HelpFileTest, ExplainsTheTableErrors) {
     EXPECT_THAT(text, HasSubstr(platform::Cp932ToUtf8(platform::EFOpenError::ForFile("kesvoaiu.dat").Message())));
     EXPECT_THAT(text, HasSubstr(platform::Cp932ToUtf8(platform::EListError().Message())));
     EXPECT_THAT(text, HasSubstr("は整数ではありません"));
+}
+
+// Every relation an explanation can name, by one pair of units each, is
+// listed with its Japanese and English names.
+TEST_F(HelpFileTest, ListsEveryRelationAnExplanationNames) {
+    const std::pair<const char*, const char*> examples[] = {
+        {"ｦ", "ｵ"}, {"ｶ", "ｶﾞ"}, {"ｼ", "ﾋ"}, {"ｷ", "ｹ"}, {"ｷｬ", "ｶ"}, {"ｶ", "ﾐ"}, {"ﾝ", "ｸ"},
+        {"ﾝ", "ｰ"}, {"ﾝ", "0"}, {"ｶ", "0"}, {"C", "K"}, {"B", "ﾌﾞ"}, {"漢", "ｶ"}};
+    std::set<std::string_view> kinds;
+    for (const auto& [first, second] : examples) {
+        const engine::SoundRelation relation =
+            engine::RelateUnits(platform::Utf8ToCp932(first), platform::Utf8ToCp932(second));
+        kinds.insert(engine::RelationKey(relation.kind));
+        EXPECT_THAT(text, HasSubstr(platform::Cp932ToUtf8(engine::RelationName(relation)))) << first << second;
+        EXPECT_THAT(text, HasSubstr(std::string(engine::RelationKey(relation.kind)))) << first << second;
+    }
+    EXPECT_EQ(kinds.size(), std::size(examples)) << "one example of each relation";
 }
 
 }  // namespace
