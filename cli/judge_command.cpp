@@ -13,6 +13,7 @@
 #include "platform/text/cp932_text.h"
 #include "screen/pair_walk.h"
 #include "screen/typed_mark.h"
+#include "screen/visible_text.h"
 
 namespace cli {
 
@@ -33,7 +34,7 @@ int RunJudgement(const JudgeRequest& request, ResultOutput& out, std::ostream& e
     if (!request.json) out << "N " << judgement.check.valueN << '\n';
     if (judgement.failure) {
         if (!out.Finish()) return ReportWriteFailure(out, err);
-        err << platform::Cp932ToUtf8(judgement.failure->message) << ".\n";
+        err << screen::VisibleText(platform::Cp932ToUtf8(judgement.failure->message)) << ".\n";
         return kExitTableFailure;
     }
     std::optional<engine::Evidence> evidence;

@@ -1,12 +1,12 @@
 // The explanation of a judgement: every unit pair of T with its table, value, relation and place.
 #include "cli/judgement_explanation.h"
 
-#include <cstdio>
 #include <ostream>
 
 #include "engine/evidence_terms.h"
 #include "engine/t_coefficient.h"
 #include "platform/text/cp932_text.h"
+#include "screen/visible_text.h"
 
 namespace cli {
 namespace {
@@ -14,24 +14,7 @@ namespace {
 // A unit as it shows between the brackets: UTF-8, with control characters
 // and the backslash escaped, so that one pair stays one line and nothing
 // reaches a terminal raw.
-std::string ShownUnit(std::string_view cp932) {
-    std::string shown;
-    for (const char c : platform::Cp932ToUtf8(cp932)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '\\') shown += "\\\\";
-        else if (c == '\t') shown += "\\t";
-        else if (c == '\n') shown += "\\n";
-        else if (c == '\r') shown += "\\r";
-        else if (byte < 0x20 || byte == 0x7F) {
-            char escaped[5];
-            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
-            shown += escaped;
-        } else {
-            shown += c;
-        }
-    }
-    return shown;
-}
+std::string ShownUnit(std::string_view cp932) { return screen::VisibleText(platform::Cp932ToUtf8(cp932)); }
 
 // same-vowel 母音共通(調音法が同じ)
 void WriteRelation(const engine::SoundRelation& relation, std::ostream& out) {

@@ -12,11 +12,13 @@
 #include <system_error>
 
 #include "cli/exit_codes.h"
+#include "cli/help_output.h"
 #include "cli/judge_command.h"
 #include "cli/result_output.h"
 #include "cli/screen_command_line.h"
 #include "cli/shared_options.h"
 #include "cli/working_directory.h"
+#include "screen/visible_text.h"
 #include "build_version.h"
 
 namespace {
@@ -51,11 +53,11 @@ int RunJudgementCommandLine(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
+        return cli::WriteHelpOrVersion(app, e);
     } catch (const CLI::CallForVersion& e) {
-        return app.exit(e);
+        return cli::WriteHelpOrVersion(app, e);
     } catch (const CLI::ParseError& e) {
-        std::cerr << "vorud: " << e.what() << '\n'
+        std::cerr << "vorud: " << screen::VisibleText(e.what()) << '\n'
                   << "Usage: vorud [-C DIR] [--fold] [--explain] [--format text|json] MARK1 MARK2\n"
                   << "       vorud screen [options] CANDIDATE [REGISTER]\n"
                   << "Run 'vorud --help' for more.\n";

@@ -1,6 +1,8 @@
 // Reading the register options into a layout and a group filter.
 #include "cli/register_options.h"
 
+#include "screen/visible_text.h"
+
 namespace cli {
 namespace {
 
@@ -9,7 +11,10 @@ std::variant<std::optional<screen::ColumnChoice>, std::string> Column(const char
                                                                       const std::optional<std::string>& text) {
     if (!text) return std::optional<screen::ColumnChoice>();
     std::optional<screen::ColumnChoice> choice = screen::ParseColumnChoice(*text);
-    if (!choice) return std::string(option) + ": '" + *text + "' names no column (a header name, or a position from 1)";
+    if (!choice) {
+        return std::string(option) + ": '" + screen::VisibleText(*text) +
+               "' names no column (a header name, or a position from 1)";
+    }
     return choice;
 }
 
@@ -54,7 +59,10 @@ std::variant<RegisterOptions, std::string> ResolveRegisterOptions(const Register
     if (!text.groups) return options;
     auto groups = screen::ParseGroupList(*text.groups);
     if (auto* token = std::get_if<std::string>(&groups)) {
-        return "--group: '" + *token + "' is no similar-group code (two digits, a letter, two digits: 25A01)";
+        const std::string what = token->empty() && !text.groups->empty()
+                                     ? "'" + screen::VisibleText(*text.groups) + "' holds an empty code"
+                                     : "'" + screen::VisibleText(*token) + "' is no similar-group code";
+        return "--group: " + what + " (two digits, a letter, two digits: 25A01)";
     }
     if (!layout.groups) return std::string("--group needs the register's --groups-column");
     options.groups.emplace(std::move(std::get<std::vector<screen::SimilarGroup>>(groups)));

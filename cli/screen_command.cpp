@@ -20,6 +20,7 @@
 #include "screen/register_header.h"
 #include "screen/register_source.h"
 #include "screen/spill_file.h"
+#include "screen/visible_text.h"
 #include "screen/worker_pool.h"
 
 namespace cli {
@@ -27,16 +28,37 @@ namespace {
 
 constexpr const char* kCommand = "vorud screen: ";
 
-// The whole of a small file, or standard input.
-bool ReadWhole(const std::string& path, std::string& bytes, std::string& error) {
+// The candidates of a file, or of standard input, read piece by piece.
+// Gives false with the message and exit code when it cannot be read or
+// holds more than a screen takes.
+bool ReadCandidatesFile(const std::string& path, screen::TextEncoding encoding,
+                        std::vector<screen::CandidateEntry>& entries, std::ostream& err, int& exitCode) {
+    std::string error;
+    const auto unreadable = [&] {
+        err << kCommand << error << '\n';
+        exitCode = kExitNoInput;
+        return false;
+    };
     const std::unique_ptr<screen::RegisterSource> input = screen::RegisterSource::Open(path, error);
-    if (!input) return false;
+    if (!input) return unreadable();
+    screen::CandidateReader reader(encoding);
     constexpr std::size_t kPiece = 64 * 1024;
-    for (;;) {
-        const screen::RegisterSource::Read read = input->AppendTo(bytes, kPiece, error);
-        if (read == screen::RegisterSource::Read::Failed) return false;
-        if (read == screen::RegisterSource::Read::End) return true;
+    std::string piece;
+    for (bool ended = false; !ended;) {
+        piece.clear();
+        const screen::RegisterSource::Read read = input->AppendTo(piece, kPiece, error);
+        if (read == screen::RegisterSource::Read::Failed) return unreadable();
+        ended = read == screen::RegisterSource::Read::End;
+        if (ended ? reader.Finish() : reader.Take(piece)) continue;
+        const std::string limit = reader.PassedBytes() ? std::to_string(screen::kMostCandidateBytes >> 20) + " MiB"
+                                                       : std::to_string(screen::kMostCandidates) + " candidates";
+        const std::string name = path.empty() || path == "-" ? "standard input" : "'" + screen::VisibleText(path) + "'";
+        err << kCommand << name << " holds more than " << limit << "; screen them in parts\n";
+        exitCode = kExitBadRegisterLine;
+        return false;
     }
+    entries = std::move(reader.Entries());
+    return true;
 }
 
 // The candidates of the request: the one named, or the file's. Gives false
@@ -45,14 +67,9 @@ bool TakeCandidates(const ScreenRequest& request, std::vector<screen::CandidateL
                     int& exitCode) {
     std::vector<screen::CandidateEntry> entries;
     if (request.candidatesPath) {
-        std::string bytes;
-        std::string error;
-        if (!ReadWhole(*request.candidatesPath, bytes, error)) {
-            err << kCommand << error << '\n';
-            exitCode = kExitNoInput;
+        if (!ReadCandidatesFile(*request.candidatesPath, request.layout.encoding, entries, err, exitCode)) {
             return false;
         }
-        entries = screen::ReadCandidates(bytes, request.layout.encoding);
     } else {
         entries.push_back({1, request.candidate, std::nullopt});
     }
@@ -62,11 +79,11 @@ bool TakeCandidates(const ScreenRequest& request, std::vector<screen::CandidateL
         // The one candidate of the command line is refused as the single
         // judgement refuses it, with the message alone.
         if (candidate.refusal && !request.candidatesPath) err << *candidate.refusal << '\n';
-        else if (candidate.refusal) err << kCommand << "candidate '" << candidate.name << "' refused: " << *candidate.refusal << '\n';
+        else if (candidate.refusal) err << kCommand << "candidate '" << screen::VisibleText(candidate.name) << "' refused: " << *candidate.refusal << '\n';
         any = any || !candidate.refusal;
     }
     if (!any && request.candidatesPath && candidates.empty()) {
-        err << kCommand << "no candidate in '" << *request.candidatesPath << "'\n";
+        err << kCommand << "no candidate in '" << screen::VisibleText(*request.candidatesPath) << "'\n";
     }
     exitCode = kExitRejected;
     return any;
@@ -91,14 +108,14 @@ bool ChooseColumns(const ScreenRequest& request, screen::RegisterSource& input, 
 std::optional<int> StopOf(const screen::RegisterResults& results, const std::vector<std::string>& candidates,
                           bool several, std::ostream& err) {
     const auto where = [&](std::size_t c, std::uint64_t line) {
-        if (several) err << kCommand << "candidate '" << candidates[c] << "', line " << line << ": ";
+        if (several) err << kCommand << "candidate '" << screen::VisibleText(candidates[c]) << "', line " << line << ": ";
         else err << kCommand << "line " << line << ": ";
     };
     for (std::size_t c = 0; c < results.candidates.size(); ++c) {
         const screen::ScreenResult& result = results.candidates[c];
         if (!result.tableFailure) continue;
         where(c, result.tableFailure->line);
-        err << platform::Cp932ToUtf8(result.tableFailure->message) << ".\n";
+        err << screen::VisibleText(platform::Cp932ToUtf8(result.tableFailure->message)) << ".\n";
         return kExitTableFailure;
     }
     for (std::size_t c = 0; c < results.candidates.size(); ++c) {
@@ -184,7 +201,7 @@ int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err
     try {
         screen::RequireTablesForScreen(tables, settings);
     } catch (const platform::Exception& failure) {
-        err << platform::Cp932ToUtf8(failure.Message()) << ".\n";
+        err << screen::VisibleText(platform::Cp932ToUtf8(failure.Message())) << ".\n";
         return kExitTableFailure;
     }
 

@@ -14,10 +14,12 @@
 
 #include "cli/count_option.h"
 #include "cli/exit_codes.h"
+#include "cli/help_output.h"
 #include "cli/register_options.h"
 #include "cli/result_output.h"
 #include "cli/screen_command.h"
 #include "cli/shared_options.h"
+#include "screen/visible_text.h"
 #include "screen/worker_pool.h"
 
 namespace cli {
@@ -134,9 +136,9 @@ int RunScreenCommandLine(int argc, char** argv) {
     try {
         app.parse(argc - 1, argv + 1);
     } catch (const CLI::CallForHelp& e) {
-        return app.exit(e);
+        return WriteHelpOrVersion(app, e);
     } catch (const CLI::ParseError& e) {
-        return UsageError(e.what());
+        return UsageError(screen::VisibleText(e.what()));
     }
     std::vector<std::string> names;
     if (app.count("CANDIDATE") > 0) names.push_back(first);

@@ -12,7 +12,8 @@ namespace cli {
 inline void AddSharedOptions(CLI::App& app, std::string& directory, bool& fold) {
     app.add_option("-C", directory, "Change into DIR before reading the tables")->option_text("DIR");
     app.add_flag("--fold", fold,
-                 "Fold hiragana and full-width katakana, letters and digits to half-width");
+                 "Fold hiragana and full-width katakana, letters and digits to half-width, "
+                 "dropping the punctuation, brackets, dots and stars that carry no sound");
 }
 
 }  // namespace cli

@@ -7,11 +7,14 @@
 #include <cstring>
 #include <iostream>
 
+#include "screen/visible_text.h"
+
 namespace cli {
 
 bool EnterDirectory(const std::string& directory) {
     if (::chdir(directory.c_str()) == 0) return true;
-    std::cerr << "vorud: cannot change to '" << directory << "': " << std::strerror(errno) << '\n';
+    const int error = errno;
+    std::cerr << "vorud: cannot change to '" << screen::VisibleText(directory) << "': " << std::strerror(error) << '\n';
     return false;
 }
 

@@ -3,8 +3,8 @@
 #include "platform/classic_look.h"
 
 #include <QApplication>
-#include <QStyle>
-#include <QStyleFactory>
+
+#include "platform/classic_style.h"
 
 namespace platform {
 
@@ -48,7 +48,7 @@ QPalette ClassicPalette() {
 }
 
 void InstallClassicLook() {
-    if (QStyle* style = QStyleFactory::create("Windows")) QApplication::setStyle(style);
+    QApplication::setStyle(new ClassicStyle);
     QApplication::setPalette(ClassicPalette());
 }
 

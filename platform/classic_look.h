@@ -1,7 +1,9 @@
+// The look the windows were laid out for: the classic style and colours.
 #pragma once
 
-// The look the windows were laid out for: Qt's own Windows style and the
-// classic system colours, for every window of the program.
+// The look the windows were laid out for: Qt's own Windows style, corrected
+// where it parts from the classic system, and the classic system colours,
+// for every window of the program.
 
 #include <QPalette>
 
@@ -12,7 +14,7 @@ namespace platform {
 // and shadow grey.
 QPalette ClassicPalette();
 
-// Makes the Windows style and ClassicPalette() the application's, so that
+// Makes ClassicStyle and ClassicPalette() the application's, so that
 // the main window, the about box, the message boxes and the help viewer all
 // draw alike: 3D borders, group box captions on the frame line, labels on
 // their parent's grey, buttons without icons.

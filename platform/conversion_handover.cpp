@@ -8,19 +8,15 @@ namespace platform {
 namespace {
 
 // The text one field kept as it lost the focus, shared by all fields: the
-// input method's repetition reaches whichever field has the focus next. The
-// field is only ever compared, never reached through.
-struct KeptText {
-    const QObject* from = nullptr;
-    QString text;
-};
-
-KeptText& Kept() {
-    static KeptText kept;
+// input method's repetition reaches whichever field has the focus next.
+QString& Kept() {
+    static QString kept;
     return kept;
 }
 
-void ForgetKept() { Kept() = KeptText{}; }
+bool CarriesNoText(const QInputMethodEvent& event) {
+    return event.commitString().isEmpty() && event.preeditString().isEmpty() && event.replacementLength() == 0;
+}
 
 }  // namespace
 
@@ -32,27 +28,26 @@ void ConversionHandover::Took(const QInputMethodEvent& event) {
 
 void ConversionHandover::Typed() {
     committed_.clear();
-    ForgetKept();
+    Kept().clear();
 }
 
-QString ConversionHandover::Leave(const QObject* field) {
+QString ConversionHandover::Leave() {
     const QString stillOpen = open_;
-    const QString kept = stillOpen.isEmpty() ? committed_ : stillOpen;
+    Kept() = stillOpen.isEmpty() ? committed_ : stillOpen;
     open_.clear();
     committed_.clear();
-    if (kept.isEmpty()) {
-        ForgetKept();
-    } else {
-        Kept() = KeptText{field, kept};
-    }
     return stillOpen;
 }
 
-bool ConversionHandover::IsRepetition(const QObject* field, const QInputMethodEvent& event) {
-    if (Kept().from == nullptr) return false;
-    const bool repetition = Kept().from != field && event.preeditString().isEmpty() &&
-                            event.replacementLength() == 0 && event.commitString() == Kept().text;
-    ForgetKept();
+// The input method greets the field that takes the focus with an event that
+// carries no text, so the first event with text is the one that can repeat.
+// The focus may also come back to the field that kept the text, as a reset
+// puts it there, and the repetition follows it.
+bool ConversionHandover::IsRepetition(const QInputMethodEvent& event) {
+    if (Kept().isEmpty() || CarriesNoText(event)) return false;
+    const bool repetition = event.preeditString().isEmpty() && event.replacementLength() == 0 &&
+                            event.commitString() == Kept();
+    Kept().clear();
     return repetition;
 }
 

@@ -1,3 +1,4 @@
+// ConversionHandover: an open input-method conversion as the focus leaves its field.
 #pragma once
 
 // Inside the platform only: what an edit field does with an input-method
@@ -8,29 +9,28 @@
 // again from the input method, which commits its open text to whatever has
 // the focus by the time its answer comes, the new field. The field that
 // loses the focus keeps the text (committing an open conversion itself when
-// nothing else has), and the one repetition that follows in another field is
-// dropped.
+// nothing else has), and the one repetition that follows is dropped, in
+// whichever field the focus has reached by then.
 
 #include <QString>
 
 class QInputMethodEvent;
-class QObject;
 
 namespace platform {
 
 class ConversionHandover {
 public:
-    // An input-method event that the field `field` took.
+    // An input-method event that the field took.
     void Took(const QInputMethodEvent& event);
     // A key that reached the field: typing ends any handover.
     void Typed();
     // The field loses the focus to another control of the program. Gives
     // the text of a conversion still open, which the field commits itself.
-    QString Leave(const QObject* field);
-    // Whether an input-method event for `field` only repeats the text that
-    // another field kept as it lost the focus; such an event is dropped.
-    // Only the first input-method event after the handover can be one.
-    bool IsRepetition(const QObject* field, const QInputMethodEvent& event);
+    QString Leave();
+    // Whether an input-method event only repeats the text that a field kept
+    // as it lost the focus; such an event is dropped. Only the first event
+    // after the handover that carries any text can be one.
+    bool IsRepetition(const QInputMethodEvent& event);
 
 private:
     QString open_;       // the conversion now open in this field

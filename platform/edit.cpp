@@ -64,7 +64,7 @@ protected:
     }
 
     void inputMethodEvent(QInputMethodEvent* event) override {
-        if (handover_.IsRepetition(this, *event)) {
+        if (handover_.IsRepetition(*event)) {
             event->accept();
             return;
         }
@@ -78,7 +78,7 @@ protected:
         const Qt::FocusReason reason = event->reason();
         if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
             reason != Qt::MenuBarFocusReason) {
-            const QString open = handover_.Leave(this);
+            const QString open = handover_.Leave();
             if (!open.isEmpty()) {
                 QInputMethodEvent commit;
                 commit.setCommitString(open);

@@ -25,7 +25,8 @@ TForm::~TForm() {
 void TForm::Build() {
     window_ = std::make_unique<FormWindow>(*this);
     FormBindings bindings = Bindings();
-    LayoutReader(*this, bindings).Read(layoutName_);
+    ReadLayout(layoutName_, bindings,
+               FormParts{*window_, components_, tabOrder_, defaultButton_, onCreate_, onDestroy_});
     for (std::size_t next = 1; next < tabOrder_.size(); ++next) {
         QWidget::setTabOrder(tabOrder_[next - 1], tabOrder_[next]);
     }

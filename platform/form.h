@@ -50,7 +50,6 @@ protected:
 private:
     friend class TApplication;
     friend class FormWindow;
-    friend class LayoutReader;
 
     // Builds the window from the layout, then runs the creation handler.
     void Build();

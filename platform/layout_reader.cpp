@@ -22,8 +22,8 @@
 #include "platform/edit.h"
 #include "platform/core/errors.h"
 #include "platform/resource_not_found.h"
-#include "platform/form.h"
 #include "platform/fonts.h"
+#include "platform/form_bindings.h"
 #include "platform/form_window.h"
 #include "platform/group_box.h"
 #include "platform/image.h"
@@ -121,16 +121,6 @@ private:
     std::string owner_;
     const std::string& layout_;
     std::set<std::string> taken_;
-};
-
-// The parts of a form that its layout fills.
-struct FormParts {
-    FormWindow& window;
-    std::vector<std::unique_ptr<TComponent>>& components;
-    std::vector<QWidget*>& tabOrder;
-    TButton*& defaultButton;
-    TNotifyEvent& onCreate;
-    TNotifyEvent& onDestroy;
 };
 
 // A windowed control of one parent, in the parent's tab order.
@@ -406,7 +396,7 @@ private:
 
 }  // namespace
 
-void LayoutReader::Read(const std::string& layoutName) {
+void ReadLayout(const std::string& layoutName, FormBindings& bindings, FormParts parts) {
     QFile file(LayoutResourcePath(layoutName));
     if (!file.open(QIODevice::ReadOnly)) throw EResNotFound(layoutName);
     QJsonParseError error;
@@ -414,9 +404,7 @@ void LayoutReader::Read(const std::string& layoutName) {
     if (document.isNull()) {
         Fail(layoutName, "JSON: " + ToUtf8(error.errorString()) + " (" + std::to_string(error.offset) + " バイト目)");
     }
-    FormParts parts{*form_.window_,      form_.components_, form_.tabOrder_,
-                    form_.defaultButton_, form_.onCreate_,   form_.onDestroy_};
-    Builder(layoutName, bindings_, parts).BuildForm(Entries(document.object(), layoutName, layoutName));
+    Builder(layoutName, bindings, parts).BuildForm(Entries(document.object(), layoutName, layoutName));
 }
 
 }  // namespace platform

@@ -33,23 +33,35 @@
 // class lists them. Anything else, and any name or handler the class does
 // not list, fails with EReadError naming the layout.
 
+#include <memory>
 #include <string>
+#include <vector>
+
+#include "platform/events.h"
+
+class QWidget;
 
 namespace platform {
 
 class FormBindings;
-class TForm;
+class FormWindow;
+class TButton;
+class TComponent;
 
-class LayoutReader {
-public:
-    LayoutReader(TForm& form, FormBindings& bindings) : form_(form), bindings_(bindings) {}
-
-    // Fails with EResNotFound when the program holds no such layout.
-    void Read(const std::string& layoutName);
-
-private:
-    TForm& form_;
-    FormBindings& bindings_;
+// The parts of a form that its layout fills: its window, the components it
+// owns, its tab order, its default button and its two handlers.
+struct FormParts {
+    FormWindow& window;
+    std::vector<std::unique_ptr<TComponent>>& components;
+    std::vector<QWidget*>& tabOrder;
+    TButton*& defaultButton;
+    TNotifyEvent& onCreate;
+    TNotifyEvent& onDestroy;
 };
+
+// Fills `parts` from the layout resource `layoutName`, binding its names
+// through `bindings`. Fails with EResNotFound when the program holds no
+// such layout.
+void ReadLayout(const std::string& layoutName, FormBindings& bindings, FormParts parts);
 
 }  // namespace platform

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QStringDecoder>
 #include <string>
 #include <string_view>
 
@@ -16,8 +17,11 @@ class QWidget;
 
 namespace platform {
 
+// Keeps a leading byte order mark as the character it is: a name set with
+// one is refused, as the command-line judge refuses it.
 inline QString ToQString(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    return decoder(QByteArrayView(utf8.data(), static_cast<qsizetype>(utf8.size())));
 }
 
 inline std::string ToUtf8(const QString& text) { return text.toUtf8().toStdString(); }

@@ -4,17 +4,18 @@
 // Inside the platform only: what makes the application's message boxes
 // application-modal.
 
+#include <QPalette>
 #include <QPointer>
 #include <QWidget>
-#include <utility>
 #include <vector>
 
 namespace platform {
 
 // While it lives, every visible and enabled top-level window of the program
-// is disabled. Afterwards, however the box ended, those that still exist are
-// enabled again with their focus where it was, and the window that was
-// active is active again.
+// is disabled, and keeps the look it had: a disabled window of the classic
+// system is not drawn again. Afterwards, however the box ended, those that
+// still exist are enabled again with their focus where it was, and the
+// window that was active is active again.
 class WindowsDisabled {
 public:
     WindowsDisabled();
@@ -23,8 +24,18 @@ public:
     ~WindowsDisabled();
 
 private:
+    struct Held {
+        QPointer<QWidget> window;
+        QPointer<QWidget> focus;
+        QPalette palette;  // the window's own, given back afterwards
+    };
+
     QPointer<QWidget> active_;
-    std::vector<std::pair<QPointer<QWidget>, QPointer<QWidget>>> disabled_;  // window, its focus
+    std::vector<Held> held_;
 };
+
+// Whether `widget` is disabled only because a message box holds its window,
+// so that it is drawn as if enabled.
+bool HeldByMessageBox(const QWidget* widget);
 
 }  // namespace platform

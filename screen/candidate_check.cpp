@@ -18,7 +18,7 @@ std::vector<CandidateLine> CheckedCandidates(const std::vector<CandidateEntry>& 
     for (const CandidateEntry& entry : entries) {
         CandidateLine& line = candidates.emplace_back(CandidateLine{entry.text, std::nullopt});
         if (entry.problem) {
-            line.refusal = SkipReasonText(*entry.problem);
+            line.refusal = CandidateProblemText(*entry.problem);
             continue;
         }
         const TypedMark typed = TypeMark(entry.text, fold);

@@ -27,6 +27,8 @@ Narrow Checked(std::size_t size) {
     return static_cast<Narrow>(size);
 }
 
+static_assert(sizeof(KeptRecord) == 32, "a kept reading takes 32 bytes beside its text");
+
 }  // namespace
 
 char* KeptReadings::Room(std::size_t bytes) {
@@ -45,7 +47,7 @@ void KeptReadings::Add(std::uint64_t line, std::string_view id, std::string_view
     KeptRecord record;
     record.line = line;
     record.idSize = Checked<std::uint32_t>(id.size());
-    record.readingSize = Checked<std::uint16_t>(reading.size());
+    record.readingSize = Checked<std::uint32_t>(reading.size());
     record.mark1Size = Checked<std::uint8_t>(mark1.size());
     record.mark2Size = Checked<std::uint8_t>(mark2.size());
     record.valueN = static_cast<std::int16_t>(valueN);

@@ -31,7 +31,9 @@ struct KeptRecord {
     std::uint64_t line = 0;
     std::uint32_t idSize = 0;
     std::int32_t valueT = 0;
-    std::uint16_t readingSize = 0;
+    // Folding drops what carries no sound, so a judged reading may be as
+    // long as a line.
+    std::uint32_t readingSize = 0;
     std::int16_t valueN = 0;
     std::uint8_t mark1Size = 0;
     std::uint8_t mark2Size = 0;

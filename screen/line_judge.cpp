@@ -8,6 +8,7 @@
 #include "engine/mark_check.h"
 #include "engine/verdict.h"
 #include "screen/candidate_judge.h"
+#include "screen/soundless_characters.h"
 #include "screen/typed_mark.h"
 
 namespace screen {
@@ -17,8 +18,8 @@ namespace {
 // takes more than four bytes of UTF-8: a longer reading is too long unread.
 constexpr std::size_t kLongestUnfoldedReading = 4 * engine::kMaxMarkBytes;
 // Folding keeps at least half of the characters (a voicing mark may join the
-// kana before it into one), so nothing this long folds into a name; such
-// readings are not folded at all.
+// kana before it into one) that carry sound, so nothing with this many bytes
+// of them folds into a name; such readings are not folded at all.
 constexpr std::size_t kLongestFoldedReading = 4096;
 
 }  // namespace
@@ -63,8 +64,11 @@ bool LineJudge::Judge(std::string_view line, std::uint64_t lineNumber, PieceResu
         }
     }
     const std::size_t longest = settings_.fold ? kLongestFoldedReading : kLongestUnfoldedReading;
-    const bool overlong = record.reading.size() > longest;
+    const bool overlong =
+        record.reading.size() > longest && (!settings_.fold || SoundingBytes(record.reading, longest) > longest);
     const PreparedReading prepared = overlong ? PreparedReading{} : preparer_.Prepare(record.reading);
+    // Folding leaves nothing of a reading that carries no sound.
+    if (!overlong && prepared.size == 0) return SkipAll(SkipReason::NoReading, lineNumber, results);
     bool goesOn = true;
     for (std::size_t c = 0; c < screens_.size() && goesOn; ++c) {
         goesOn = overlong ? Skip(SkipReasonFor(screens_[c]->tooLong), lineNumber, c, results)

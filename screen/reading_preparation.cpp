@@ -9,6 +9,7 @@
 #include "engine/cp932_bytes.h"
 #include "platform/text/cp932_text.h"
 #include "platform/text/width_folding.h"
+#include "screen/soundless_characters.h"
 #include "screen/typed_mark.h"
 #include "screen/unit_ids.h"
 
@@ -85,15 +86,38 @@ constexpr std::array<unsigned char, 256> kNormalised = [] {
     return table;
 }();
 
-// Each half-width katakana, EF BD A1..BF and EF BE 80..9F (U+FF61..U+FF9F,
-// code page 932's bytes A1..DF), as its normalised byte, at 256 × (second
-// byte - BD) + third byte; 0 for any other two bytes after EF.
-constexpr std::array<unsigned char, 512> kHalfWidthKana = [] {
-    std::array<unsigned char, 512> table{};
-    for (std::size_t third = 0xA1; third <= 0xBF; ++third) table[third] = kNormalised[third];
-    for (std::size_t third = 0x80; third <= 0x9F; ++third) table[256 + third] = kNormalised[third + 0x40];
+// What a character that folding drops becomes in the tables below: no
+// normalised ASCII or half-width katakana byte is FF.
+constexpr unsigned char kDropped = 0xFF;
+
+// Each ASCII byte as engine::NormaliseMark makes it, or kDropped for the
+// soundless ones when folding.
+constexpr std::array<unsigned char, 128> AsciiTable(bool fold) {
+    std::array<unsigned char, 128> table{};
+    for (std::size_t b = 0; b < table.size(); ++b) {
+        table[b] = fold && IsSoundless(static_cast<char32_t>(b)) ? kDropped : kNormalised[b];
+    }
     return table;
-}();
+}
+constexpr std::array<unsigned char, 128> kAscii = AsciiTable(false);
+constexpr std::array<unsigned char, 128> kFoldedAscii = AsciiTable(true);
+
+// Each half-width katakana, EF BD A1..BF and EF BE 80..9F (U+FF61..U+FF9F,
+// code page 932's bytes A1..DF), as its normalised byte (kDropped for the
+// soundless ones when folding), at 256 × (second byte - BD) + third byte; 0
+// for any other two bytes after EF.
+constexpr std::array<unsigned char, 512> HalfWidthKanaTable(bool fold) {
+    std::array<unsigned char, 512> table{};
+    const auto entry = [fold](std::size_t cp932) {
+        const auto codePoint = static_cast<char32_t>(0xFF61 + (cp932 - 0xA1));
+        return fold && IsSoundless(codePoint) ? kDropped : kNormalised[cp932];
+    };
+    for (std::size_t third = 0xA1; third <= 0xBF; ++third) table[third] = entry(third);
+    for (std::size_t third = 0x80; third <= 0x9F; ++third) table[256 + third] = entry(third + 0x40);
+    return table;
+}
+constexpr std::array<unsigned char, 512> kHalfWidthKana = HalfWidthKanaTable(false);
+constexpr std::array<unsigned char, 512> kFoldedHalfWidthKana = HalfWidthKanaTable(true);
 
 // Puts one normalised byte; the caller keeps to the eleven.
 void Put(unsigned char normalised, PreparedReading& out) {
@@ -145,6 +169,10 @@ const ReadingPreparer::Folded* ReadingPreparer::FoldTable() {
     static const std::array<Folded, kFoldSpan> table = [] {
         std::array<Folded, kFoldSpan> folded{};
         for (char32_t c = kKanaFirst; c <= kFullWidthLast; c = c == kKanaLast ? kFullWidthFirst : c + 1) {
+            if (IsSoundless(c)) {
+                folded[FoldIndex(c)].kind = Folded::Kind::Bytes;  // no bytes
+                continue;
+            }
             if (c > kKanaLast && !IsFullWidthLetterOrDigit(c)) continue;
             std::string utf8;
             utf8 += static_cast<char>(0xE0 | (c >> 12));
@@ -208,6 +236,7 @@ std::uint32_t ReadingPreparer::CodeOf(char32_t codePoint, std::string_view chara
 }
 
 bool ReadingPreparer::Append(char32_t codePoint, std::string_view character, PreparedReading& out) const {
+    if (fold_ && IsSoundless(codePoint)) return true;
     if (fold_ && IsFolded(codePoint)) {
         const Folded& entry = folded_[FoldIndex(codePoint)];
         if (entry.kind == Folded::Kind::Whole) return false;
@@ -234,6 +263,15 @@ void ReadingPreparer::EmitFolded(const Folded& entry, PreparedReading& out) {
 }
 
 PreparedReading ReadingPreparer::Prepare(std::string_view utf8) const {
+    return fold_ ? PrepareAs<true>(utf8) : PrepareAs<false>(utf8);
+}
+
+// The tables are chosen when compiled, so that the loop reads them at
+// fixed places.
+template <bool kFold>
+PreparedReading ReadingPreparer::PrepareAs(std::string_view utf8) const {
+    constexpr const auto& ascii = kFold ? kFoldedAscii : kAscii;
+    constexpr const auto& halfWidthKana = kFold ? kFoldedHalfWidthKana : kHalfWidthKana;
     PreparedReading out;
     const auto* text = reinterpret_cast<const unsigned char*>(utf8.data());
     const std::size_t size = utf8.size();
@@ -241,7 +279,8 @@ PreparedReading ReadingPreparer::Prepare(std::string_view utf8) const {
     while (i < size && out.size <= engine::kMaxMarkBytes) {
         const unsigned char lead = text[i];
         if (lead < 0x80) {
-            Put(kNormalised[lead], out);
+            const unsigned char normalised = ascii[lead];
+            if (!kFold || normalised != kDropped) Put(normalised, out);
             ++i;
             continue;
         }
@@ -249,16 +288,16 @@ PreparedReading ReadingPreparer::Prepare(std::string_view utf8) const {
         // read each, which also checks the third byte.
         if (lead == 0xEF && i + 2 < size) {
             const unsigned row = text[i + 1] - 0xBDu;
-            const unsigned char kana = row < 2 ? kHalfWidthKana[256 * row + text[i + 2]] : 0;
+            const unsigned char kana = row < 2 ? halfWidthKana[256 * row + text[i + 2]] : 0;
             if (kana != 0) {
-                Put(kana, out);
+                if (!kFold || kana != kDropped) Put(kana, out);
                 i += 3;
                 continue;
             }
         }
         // Everything folding touches takes three bytes led by EF or E3,
         // which need no check for overlong forms or surrogates.
-        if (fold_ && (lead == 0xEF || lead == 0xE3) && i + 2 < size && IsContinuation(text[i + 1]) &&
+        if (kFold && (lead == 0xEF || lead == 0xE3) && i + 2 < size && IsContinuation(text[i + 1]) &&
             IsContinuation(text[i + 2])) {
             const char32_t codePoint = (char32_t{lead} & 0x0Fu) << 12 | (char32_t{text[i + 1]} & 0x3Fu) << 6 |
                                        (char32_t{text[i + 2]} & 0x3Fu);
@@ -276,7 +315,7 @@ PreparedReading ReadingPreparer::Prepare(std::string_view utf8) const {
         const std::size_t length = DecodeUtf8(text + i, size - i, codePoint);
         // Folding mends broken bytes its own way, and joins combining marks
         // to the kana before them: the whole reading goes through it then.
-        if (length == 0 && fold_) return PrepareWhole(utf8);
+        if (length == 0 && kFold) return PrepareWhole(utf8);
         if (length == 0) {
             // One stand-in for each byte that begins no character.
             out.text = engine::MarkText::WithStandIns;
@@ -284,12 +323,16 @@ PreparedReading ReadingPreparer::Prepare(std::string_view utf8) const {
             ++i;
             continue;
         }
-        if (fold_ && IsCombining(codePoint)) return PrepareWhole(utf8);
+        if (kFold && IsCombining(codePoint)) return PrepareWhole(utf8);
         if (!Append(codePoint, utf8.substr(i, length), out)) return PrepareWhole(utf8);
         i += length;
     }
-    // A combining mark right after the cut may join the character before it.
-    if (fold_ && i < size && StartsWithCombining(utf8.substr(i))) return PrepareWhole(utf8);
+    // A combining mark right after the cut, or after soundless characters
+    // there, may join the character before it.
+    if (kFold && i < size) {
+        const std::string_view after = utf8.substr(i);
+        if (StartsWithCombining(after.substr(SoundlessPrefixLength(after)))) return PrepareWhole(utf8);
+    }
     return out;
 }
 

@@ -29,7 +29,8 @@ struct PreparedReading {
 };
 
 // Gives for a UTF-8 reading the first eleven bytes of what TypeMark gives
-// and whether they hold stand-ins, without a heap block: ASCII and
+// and whether they hold stand-ins, without a heap block (dropping, when
+// folding, the characters that carry no sound as TypeMark does): ASCII and
 // half-width katakana through a table of normalised bytes, kana and
 // full-width letters (folding) from a table of their normalised bytes made
 // once per process, every other character's code once per process, on first
@@ -51,6 +52,8 @@ private:
     bool Append(char32_t codePoint, std::string_view character, PreparedReading& out) const;
     static void EmitFolded(const Folded& entry, PreparedReading& out);
     static std::uint32_t CodeOf(char32_t codePoint, std::string_view character);
+    template <bool kFold>
+    PreparedReading PrepareAs(std::string_view utf8) const;
     PreparedReading PrepareWhole(std::string_view utf8) const;
 
     bool fold_;

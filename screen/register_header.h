@@ -18,10 +18,16 @@ class RegisterSource;
 // such length.
 inline constexpr std::size_t kLongestHeader = 64 * 1024;
 
-// The header's text as UTF-8, without a byte order mark or its line end:
-// nothing when it is too long or not code page 932 text where the layout
-// says it is. `peeked` is the register's first line, with its break.
-std::optional<std::string> HeaderText(std::string_view peeked, TextEncoding encoding);
+// Why a header row cannot be read.
+enum class HeaderProblem { TooLong, NotCp932Text };
+
+// What the user reads of a header problem.
+std::string HeaderProblemText(HeaderProblem problem);
+
+// The header's text as UTF-8, without a byte order mark or its line end; or
+// why it cannot be read: too long, or not code page 932 text where the
+// layout says it is. `peeked` is the register's first line, with its break.
+std::variant<std::string, HeaderProblem> HeaderText(std::string_view peeked, TextEncoding encoding);
 
 // Why the columns could not be chosen: the register cannot be read, or its
 // header row names no columns that the layout can use.

@@ -5,6 +5,8 @@
 #include <cctype>
 #include <vector>
 
+#include "screen/visible_text.h"
+
 namespace screen {
 namespace {
 
@@ -13,7 +15,8 @@ bool AllDigits(std::string_view text) {
 }
 
 std::string Describe(const ColumnChoice& choice) {
-    return choice.name.empty() ? "column " + std::to_string(choice.position) : "column '" + choice.name + "'";
+    return choice.name.empty() ? "column " + std::to_string(choice.position)
+                               : "column '" + VisibleText(choice.name) + "'";
 }
 
 // The header's fields, or nothing when it is no record.
@@ -31,6 +34,10 @@ std::variant<std::size_t, std::string> ColumnIndex(const ColumnChoice& choice,
     if (choice.name.empty()) return choice.position - 1;
     const auto found = std::find(names.begin(), names.end(), choice.name);
     if (found == names.end()) return "the header row has no " + Describe(choice);
+    // Taking either of two columns of one name would be a guess.
+    if (std::find(found + 1, names.end(), choice.name) != names.end()) {
+        return "the header names '" + VisibleText(choice.name) + "' twice; choose it by position";
+    }
     return static_cast<std::size_t>(found - names.begin());
 }
 

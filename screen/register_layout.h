@@ -53,7 +53,7 @@ struct RecordColumns {
 
 // The columns the layout chooses, the header line (UTF-8, without its line
 // end) naming them where the layout has a header. Gives the reason when the
-// header lacks a name or is no record.
+// header lacks a name, names a chosen one twice or is no record.
 std::variant<RecordColumns, std::string> ResolveColumns(const RegisterLayout& layout,
                                                         std::string_view header);
 

@@ -10,13 +10,15 @@
 #include <cstring>
 #include <utility>
 
+#include "screen/visible_text.h"
+
 namespace screen {
 namespace {
 
 constexpr std::size_t kPeekBytes = 4096;
 
 std::string Reason(const std::string& name, int error) {
-    return "cannot read '" + name + "': " + std::strerror(error);
+    return "cannot read '" + VisibleText(name) + "': " + std::strerror(error);
 }
 
 // A file, or standard input, which is left open.

@@ -32,6 +32,24 @@ void ForEachToken(std::string_view text, Visit&& visit) {
     }
 }
 
+// True when a comma or semicolon of the list has no code before it (since
+// the list's start or the comma or semicolon before) or after it.
+bool HoldsEmptyCode(std::string_view list) {
+    bool codeSince = false;
+    while (!list.empty()) {
+        const char c = list.front();
+        const std::size_t separator = SeparatorLength(list);
+        if (c == ',' || c == ';') {
+            if (!codeSince) return true;
+            codeSince = false;
+        } else if (separator == 0) {
+            codeSince = true;
+        }
+        list.remove_prefix(std::max<std::size_t>(separator, 1));
+    }
+    return !codeSince;
+}
+
 }  // namespace
 
 std::string_view GroupText(const SimilarGroup& group) { return {group.data(), group.size()}; }
@@ -57,6 +75,7 @@ std::variant<std::vector<SimilarGroup>, std::string> ParseGroupList(std::string_
     });
     if (malformed) return *malformed;
     if (groups.empty()) return std::string(list);
+    if (HoldsEmptyCode(list)) return std::string();
     return groups;
 }
 

@@ -21,9 +21,10 @@ std::string_view GroupText(const SimilarGroup& group);
 // is not two digits, a letter and two digits.
 std::optional<SimilarGroup> ParseSimilarGroup(std::string_view token);
 
-// A command line's list of codes, separated as in a groups column. Gives the
+// A command line's list of codes, separated as in a groups column, but with
+// a code between every two commas or semicolons and at both ends. Gives the
 // codes in order, or the first token that is no code (the whole list when it
-// holds no token at all).
+// holds no token at all; an empty token for an empty code).
 std::variant<std::vector<SimilarGroup>, std::string> ParseGroupList(std::string_view list);
 
 // What a register's groups column says about one line beside the wanted codes.

@@ -49,7 +49,7 @@ std::unique_ptr<SpillFile> SpillFile::Open(std::string& failure) {
         failure = "cannot make a temporary file in " + directory + ": " + std::strerror(errno);
         return nullptr;
     }
-    return std::unique_ptr<SpillFile>(new SpillFile(fd));
+    return std::unique_ptr<SpillFile>(new SpillFile(fd, directory));
 }
 
 SpillFile::~SpillFile() { close(fd_); }
@@ -58,7 +58,7 @@ bool SpillFile::Overwrite(std::uint64_t offset, const void* data, std::size_t by
     const std::string missing = WholeOrWhy(bytes, [&](std::size_t done) {
         return pwrite(fd_, static_cast<const char*>(data) + done, bytes - done, static_cast<off_t>(offset + done));
     });
-    if (!missing.empty()) failure = "cannot write a temporary file: " + missing;
+    if (!missing.empty()) failure = "cannot write a temporary file in " + directory_ + ": " + missing;
     return missing.empty();
 }
 
@@ -73,7 +73,7 @@ void SpillFile::ReadAt(std::uint64_t offset, void* data, std::size_t bytes) cons
     const std::string missing = WholeOrWhy(bytes, [&](std::size_t done) {
         return pread(fd_, static_cast<char*>(data) + done, bytes - done, static_cast<off_t>(offset + done));
     });
-    if (!missing.empty()) throw SpillReadError("cannot read back a temporary file: " + missing);
+    if (!missing.empty()) throw SpillReadError("cannot read back a temporary file in " + directory_ + ": " + missing);
 }
 
 }  // namespace screen

@@ -7,6 +7,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace screen {
 
@@ -20,7 +21,7 @@ public:
 class SpillFile {
 public:
     // A new file in $TMPDIR, else /tmp; none, with the reason in `failure`,
-    // when it cannot be made.
+    // when it cannot be made. Every reason names the directory.
     static std::unique_ptr<SpillFile> Open(std::string& failure);
     ~SpillFile();
     SpillFile(const SpillFile&) = delete;
@@ -39,9 +40,10 @@ public:
     void ReadAt(std::uint64_t offset, void* data, std::size_t bytes) const;
 
 private:
-    explicit SpillFile(int fd) : fd_(fd) {}
+    SpillFile(int fd, std::string directory) : fd_(fd), directory_(std::move(directory)) {}
 
     int fd_;
+    std::string directory_;  // where it is, for the messages: the file has no name
     std::uint64_t size_ = 0;
 };
 

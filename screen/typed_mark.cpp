@@ -4,12 +4,13 @@
 #include "engine/mark_normalisation.h"
 #include "platform/text/cp932_text.h"
 #include "platform/text/width_folding.h"
+#include "screen/soundless_characters.h"
 
 namespace screen {
 
 TypedMark TypeMark(std::string_view utf8, bool fold) {
     const platform::Cp932Conversion converted =
-        platform::CheckedUtf8ToCp932(fold ? platform::FoldToHalfWidth(utf8) : std::string(utf8));
+        platform::CheckedUtf8ToCp932(fold ? platform::FoldToHalfWidth(WithoutSoundless(utf8)) : std::string(utf8));
     return {engine::NormaliseMark(converted.bytes),
             converted.Whole() ? engine::MarkText::Whole : engine::MarkText::WithStandIns};
 }

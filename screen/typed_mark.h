@@ -15,9 +15,10 @@ struct TypedMark {
     engine::MarkText text = engine::MarkText::Whole;
 };
 
-// The name the engine judges for a name typed in UTF-8: folded to its
-// half-width form first when `fold` is set (ガッキー, がっきー → ｶﾞｯｷｰ), then
-// in code page 932 and normalised as the window does.
+// The name the engine judges for a name typed in UTF-8: when `fold` is set,
+// without the characters that carry no sound (シラ"ウメ", シラ・ウメ →
+// シラウメ) and folded to its half-width form (ガッキー, がっきー → ｶﾞｯｷｰ)
+// first; then in code page 932 and normalised as the window does.
 TypedMark TypeMark(std::string_view utf8, bool fold);
 
 // The stand-ins of either name keep both from being judged.

@@ -40,6 +40,10 @@ const Command kCommands[] = {
     // Far more than one buffer of output: the write fails half-way.
     {"ScreenAll", {"screen", "--all", "ｱｲｳｴ", "register.tsv"}},
     {"ScreenTop", {"screen", "--all", "--top", "3", "ｱｲｳｴ", "register.tsv"}},
+    // What is asked for instead of results is checked as they are.
+    {"Help", {"--help"}},
+    {"Version", {"--version"}},
+    {"ScreenHelp", {"screen", "--help"}},
 };
 
 const Output kOutputs[] = {

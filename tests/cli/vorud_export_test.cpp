@@ -238,6 +238,99 @@ TEST_F(VorudExportTest, AHeaderWithoutTheChosenColumnFailsAsBadData) {
     EXPECT_EQ(screen.out, "");
 }
 
+// Two columns of the chosen name: taking the first would be a guess.
+TEST_F(VorudExportTest, AHeaderNamingTheChosenColumnTwiceFailsAsBadData) {
+    dir_.WriteFile("twice.csv", "番号,称呼,称呼\nT1,ｼﾗｳﾒ,ｼﾛｳﾒ\n");
+    const ProgramResult screen = Vorud({"screen", "--header", "--reading-column", "称呼", "ｼﾗｳﾒ", "twice.csv"});
+    EXPECT_EQ(screen.exitCode, 65);
+    EXPECT_EQ(screen.err, "vorud screen: the header names '称呼' twice; choose it by position\n");
+    EXPECT_EQ(screen.out, "");
+    // By position either is taken, and a name given once still is.
+    EXPECT_EQ(Vorud({"screen", "--header", "--reading-column", "3", "ｼﾛｳﾒ", "twice.csv"}).exitCode, 0);
+    EXPECT_EQ(Vorud({"screen", "--header", "--id-column", "番号", "--reading-column", "2", "ｼﾗｳﾒ", "twice.csv"})
+                  .exitCode,
+              0);
+}
+
+// The message for a header row says what is true of it in its encoding.
+TEST_F(VorudExportTest, AHeaderThatCannotBeReadIsToldWhy) {
+    dir_.WriteFile("long.csv", std::string(70000, 'a') + "\nT1,ｼﾗｳﾒ\n");
+    const ProgramResult utf8 = Vorud({"screen", "--header", "ｼﾗｳﾒ", "long.csv"});
+    EXPECT_EQ(utf8.exitCode, 65);
+    EXPECT_EQ(utf8.err, "vorud screen: the header row is longer than 64 KiB\n");
+    const ProgramResult cp932 = Vorud({"screen", "--header", "--encoding", "cp932", "ｼﾗｳﾒ", "long.csv"});
+    EXPECT_EQ(cp932.err, "vorud screen: the header row is longer than 64 KiB\n");
+    dir_.WriteFile("broken.csv", "\x80\x41,b\nT1,ｼﾗｳﾒ\n");
+    const ProgramResult broken = Vorud({"screen", "--header", "--encoding", "cp932", "ｼﾗｳﾒ", "broken.csv"});
+    EXPECT_EQ(broken.exitCode, 65);
+    EXPECT_EQ(broken.err, "vorud screen: the header row is no code page 932 text\n");
+}
+
+// A candidates file is read a piece at a time and no further than a screen
+// takes: an endless one stops, a line longer than any name is refused as
+// such while the others are screened.
+TEST_F(VorudExportTest, ACandidatesFileIsReadWithinItsLimits) {
+    dir_.WriteFile("long.txt", "ｼﾗｳﾒ\n" + std::string(300, 'A') + "\nｼﾛｳｵ\n");
+    const ProgramResult longLine = Vorud({"screen", "--header", "--candidates", "long.txt", "export.csv"});
+    EXPECT_EQ(longLine.exitCode, 0) << longLine.err;
+    EXPECT_NE(longLine.err.find("vorud screen: candidate '' refused: line longer than 256 bytes, which no name is\n"),
+              std::string::npos)
+        << longLine.err;
+    EXPECT_NE(longLine.out.find("\nｼﾛｳｵ\t"), std::string::npos) << longLine.out;
+
+    const ProgramResult endless = Vorud({"screen", "--header", "--candidates", "/dev/zero", "export.csv"});
+    EXPECT_EQ(endless.exitCode, 65);
+    EXPECT_EQ(endless.err, "vorud screen: '/dev/zero' holds more than 256 MiB; screen them in parts\n");
+
+    std::string many;
+    for (int i = 0; i <= 1'000'000; ++i) many += "ｱ\n";
+    dir_.WriteFile("many.txt", many);
+    const ProgramResult tooMany = Vorud({"screen", "--header", "--candidates", "many.txt", "export.csv"});
+    EXPECT_EQ(tooMany.exitCode, 65);
+    EXPECT_EQ(tooMany.err, "vorud screen: 'many.txt' holds more than 1000000 candidates; screen them in parts\n");
+    EXPECT_EQ(tooMany.out, "");
+}
+
+// Text from the input repeated in a message cannot act on the terminal.
+struct EchoCase {
+    std::string name;
+    std::vector<std::string> arguments;
+    std::string shown;  // as the message repeats the input
+};
+
+class VorudEchoTest : public VorudExportTest, public testing::WithParamInterface<EchoCase> {};
+
+TEST_P(VorudEchoTest, ShowsControlCharactersEscaped) {
+    dir_.WriteFile("hostile.txt", "\033]0;pwned\007\033[2J\n\xE2\x80\xAEｱ\n");
+    dir_.WriteFile("empty\a.txt", "\n");
+    const ProgramResult result = Vorud(GetParam().arguments);
+    EXPECT_NE(result.err.find(GetParam().shown), std::string::npos) << result.err;
+    for (const char c : result.err) {
+        EXPECT_TRUE(c == '\n' || static_cast<unsigned char>(c) >= 0x20) << "raw control " << int{c};
+        EXPECT_NE(c, '\x7F');
+    }
+    EXPECT_EQ(result.err.find("\xE2\x80\xAE"), std::string::npos) << "a raw right-to-left override";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Messages, VorudEchoTest,
+    testing::Values(
+        EchoCase{"RefusedCandidate", {"screen", "--header", "--candidates", "hostile.txt", "export.csv"},
+                 "candidate '\\x1B]0;pwned\\x07\\x1B[2J' refused: "},
+        EchoCase{"BidirectionalCandidate", {"screen", "--header", "--candidates", "hostile.txt", "export.csv"},
+                 "candidate '\\u202Eｱ' refused: "},
+        EchoCase{"RegisterName", {"screen", "ｼﾗｳﾒ", "no\033[2J.tsv"}, "cannot read 'no\\x1B[2J.tsv': "},
+        EchoCase{"CandidatesFileName", {"screen", "--candidates", "empty\a.txt", "export.csv"},
+                 "no candidate in 'empty\\x07.txt'"},
+        EchoCase{"Directory", {"-C", "no\033where", "ｱ", "ｱ"}, "cannot change to 'no\\x1Bwhere': "},
+        EchoCase{"ColumnName", {"screen", "--header", "--reading-column", "読\033[31m", "ｼﾗｳﾒ", "export.csv"},
+                 "the header row has no column '読\\x1B[31m'"},
+        EchoCase{"GroupCode", {"screen", "--groups-column", "3", "--group", "\033[2J", "ｼﾗｳﾒ", "export.csv"},
+                 "--group: '\\x1B[2J' is no similar-group code"},
+        EchoCase{"UnknownOption", {"screen", "--\033[2J", "ｼﾗｳﾒ", "export.csv"}, "\\x1B[2J"},
+        EchoCase{"BytesThatAreNoUtf8", {"screen", "ｼﾗｳﾒ", "no\x9B" "2J.tsv"}, "cannot read 'no\\x9B2J.tsv': "}),
+    [](const testing::TestParamInfo<EchoCase>& row) { return row.param.name; });
+
 struct UsageCase {
     std::string name;
     std::vector<std::string> arguments;
@@ -264,6 +357,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "--id-column: '0' names no column (a header name, or a position from 1)"},
         UsageCase{"MalformedGroup", {"--groups-column", "3", "--group", "25A01,25A1", "ｼﾗｳﾒ", "export.csv"},
                   "--group: '25A1' is no similar-group code (two digits, a letter, two digits: 25A01)"},
+        UsageCase{"EmptyGroupCode", {"--groups-column", "3", "--group", "25A01,", "ｼﾗｳﾒ", "export.csv"},
+                  "--group: '25A01,' holds an empty code (two digits, a letter, two digits: 25A01)"},
         UsageCase{"GroupWithoutColumn", {"--group", "25A01", "ｼﾗｳﾒ", "export.csv"},
                   "--group needs the register's --groups-column"},
         UsageCase{"ExcelWithoutCsv", {"--excel", "ｼﾗｳﾒ", "export.csv"}, "--excel goes with --format csv"},

@@ -339,4 +339,38 @@ TEST_F(VorudScreenTest, SingleJudgementFoldsOnRequest) {
     EXPECT_EQ(Vorud({"ガッキー", "ｶﾞｯｷｰ"}).exitCode, 1);
 }
 
+// Quotes, dots and brackets a register writes a mark with are not heard: a
+// decorated reading is judged as the plain one, so it can rank neither
+// above nor below the mark that is the same name.
+TEST_F(VorudScreenTest, FoldingJudgesADecoratedReadingAsThePlainOne) {
+    // T6's reading is longer than any reading without such marks can be.
+    const std::string dashes(70000, '-');
+    dir_.WriteFile("register.tsv", "T1\tシラ\"ウメ\"\nT2\tシラウメ\nT3\t「シラ・ウメ」\nT4\t・\nT5\tシラ・ウネ\nT6\t" +
+                                       dashes + "シラウメ\n");
+    const ProgramResult screen = Vorud({"screen", "--fold", "--pad", "--verbose", "シラウメ", "register.tsv"});
+    ASSERT_EQ(screen.exitCode, 0) << screen.err;
+    const std::vector<std::string> rows = Split(screen.out, '\n');
+    ASSERT_GE(rows.size(), 5u);
+    const std::string same = "\tｼﾗｳﾒ / ｼﾗｳﾒ\t" + SingleJudgementFigures(Vorud({"ｼﾗｳﾒ", "ｼﾗｳﾒ"}).out) + "\t1";
+    EXPECT_EQ(rows[1], "1\tT1\tシラ\"ウメ\"" + same);
+    EXPECT_EQ(rows[2], "2\tT2\tシラウメ" + same);
+    EXPECT_EQ(rows[3], "3\tT3\t「シラ・ウメ」" + same);
+    EXPECT_EQ(rows[4], "6\tT6\t" + dashes + "シラウメ" + same);
+    EXPECT_NE(screen.err.find("line 4: no reading\n"), std::string::npos) << screen.err;
+
+    // Without folding the quotes are units of their own, as in the window.
+    dir_.WriteFile("half.tsv", "T1\tｼﾗ\"ｳﾒ\"\n");
+    const ProgramResult unfolded = Vorud({"screen", "--pad", "--all", "ｼﾗｳﾒ", "half.tsv"});
+    EXPECT_NE(unfolded.out.find(" / ｼﾗ\"ｳﾒ\"\t"), std::string::npos) << unfolded.out;
+}
+
+TEST_F(VorudScreenTest, SingleJudgementFoldingDropsWhatIsNotHeard) {
+    EXPECT_EQ(Vorud({"--fold", "シラ\"ウメ\"", "【シラウメ】"}).out, Vorud({"ｼﾗｳﾒ", "ｼﾗｳﾒ"}).out);
+    EXPECT_EQ(Vorud({"--fold", "スーパー", "ｽｰﾊﾟｰ"}).out, Vorud({"ｽｰﾊﾟｰ", "ｽｰﾊﾟｰ"}).out);
+    const ProgramResult nothing = Vorud({"--fold", "・", "ｱ"});
+    EXPECT_EQ(nothing.exitCode, 1);
+    EXPECT_EQ(nothing.err, "２つの商標を入力してください\n");
+    EXPECT_EQ(Vorud({"ｼﾗ\"ｳﾒ\"", "ｼﾗｳﾒ"}).exitCode, 1);
+}
+
 }  // namespace

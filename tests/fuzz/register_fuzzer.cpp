@@ -69,6 +69,7 @@
 #include "screen/reading_judgement.h"
 #include "screen/register_screen.h"
 #include "screen/screen_report.h"
+#include "screen/soundless_characters.h"
 #include "screen/typed_mark.h"
 #include "engine/coefficient_lookup.h"
 #include "engine/loaded_tables.h"
@@ -268,9 +269,12 @@ private:
         const fuzzing::ReferenceFields fields = fuzzing::ReferenceFieldsOf(line);
         if (!fuzzing::ReferenceFieldsAreText(fields)) return {SkipReason::NotText};
         if (fields.reading.empty()) return {SkipReason::NoReading};
+        // Folding drops what carries no sound before anything is counted.
+        const std::string sounding =
+            settings_.fold ? screen::WithoutSoundless(fields.reading) : std::string(fields.reading);
+        if (sounding.empty()) return {SkipReason::NoReading};
         // No piece is longer than four bytes: a longer reading needs no cutting.
-        if (fields.reading.size() > 4 * kMostPiecesOfAName ||
-            fuzzing::Utf8Pieces(fields.reading).size() > kMostPiecesOfAName) {
+        if (sounding.size() > 4 * kMostPiecesOfAName || fuzzing::Utf8Pieces(sounding).size() > kMostPiecesOfAName) {
             return {candidate_.Mark().empty() ? SkipReason::Missing : SkipReason::TooLong};
         }
         const screen::TypedMark reading = screen::TypeMark(fields.reading, settings_.fold);

@@ -4,8 +4,9 @@
 //
 // Input: byte 0 picks the syntax (bit 0: CSV), the encoding (bit 1: code
 // page 932) and whether the columns are chosen (bit 2); bytes 1..3 are the
-// id, reading and groups columns (each modulo 5); the rest is the line,
-// any bytes at all.
+// id, reading and groups columns (each modulo 5), byte 3 also the size of
+// the pieces the candidates file is read in (modulo 64, plus 1); the rest is
+// the line, any bytes at all.
 //
 // Promises beyond "no crash": the fields are exactly those of a plain
 // reading of the line (RFC 4180 read strictly: a quote left open, text
@@ -15,8 +16,9 @@
 // reading that is no UTF-8 is left to the checks); a
 // code page 932 line gives a record only when it is valid text; every
 // candidate holds no NUL (and is UTF-8 when converted), or carries its
-// problem, and the
-// candidates' lines count every line of the input.
+// problem, the
+// candidates' lines count every line of the input, and the file read in
+// pieces gives the candidates of the whole.
 
 #include <algorithm>
 #include <cstddef>
@@ -153,9 +155,29 @@ void CheckRecord(std::string_view line, FieldSyntax syntax, screen::TextEncoding
     Require(record->groups == groups, "the record holds the chosen groups");
 }
 
-void CheckCandidates(std::string_view bytes, screen::TextEncoding encoding) {
+// The candidates of the file given in pieces of `pieceSize` bytes, as from a
+// pipe.
+std::vector<screen::CandidateEntry> CandidatesInPieces(std::string_view bytes, screen::TextEncoding encoding,
+                                                       std::size_t pieceSize) {
+    screen::CandidateReader reader(encoding);
+    for (std::size_t at = 0; at < bytes.size(); at += pieceSize) {
+        Require(reader.Take(bytes.substr(at, pieceSize)), "a small file is within the limits");
+    }
+    Require(reader.Finish(), "a small file is within the limits");
+    return std::move(reader.Entries());
+}
+
+void CheckCandidates(std::string_view bytes, screen::TextEncoding encoding, std::size_t pieceSize) {
+    const std::vector<screen::CandidateEntry> whole = screen::ReadCandidates(bytes, encoding);
+    const std::vector<screen::CandidateEntry> pieces = CandidatesInPieces(bytes, encoding, pieceSize);
+    Require(pieces.size() == whole.size(), "a file read in pieces gives the candidates of the whole");
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        Require(pieces[i].line == whole[i].line && pieces[i].text == whole[i].text &&
+                    pieces[i].problem == whole[i].problem,
+                "a file read in pieces gives the candidates of the whole");
+    }
     std::uint64_t lastLine = 0;
-    for (const screen::CandidateEntry& entry : screen::ReadCandidates(bytes, encoding)) {
+    for (const screen::CandidateEntry& entry : whole) {
         Require(entry.line > lastLine, "candidates come in file order");
         lastLine = entry.line;
         if (entry.problem) Require(entry.text.empty(), "a refused line carries no text");
@@ -191,6 +213,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view line = screen::WithoutLineEnd(rest.substr(0, rest.find('\n')));
     CheckFields(line, syntax);
     CheckRecord(line, syntax, encoding, columns);
-    CheckCandidates(rest, encoding);
+    CheckCandidates(rest, encoding, std::size_t{data[3]} % 64 + 1);
     return 0;
 }

@@ -167,7 +167,9 @@ std::optional<screen::RegisterResults> Streamed(const Case& c, const engine::Loa
         std::string error;
         const std::optional<std::string_view> peeked = source->PeekFirstLine(screen::kLongestHeader, error);
         Require(peeked.has_value(), "the header row of a register that can be read is read");
-        if (!screen::HeaderText(*peeked, c.settings.encoding)) return std::nullopt;
+        if (std::holds_alternative<screen::HeaderProblem>(screen::HeaderText(*peeked, c.settings.encoding))) {
+            return std::nullopt;
+        }
     }
     screen::RegisterResults results = screen::Screen(*source, c.settings, tables);
     Require(!results.readFailure && !results.incomplete, "a register that can be read is screened to its end");

@@ -9,7 +9,9 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/run_program.h"
@@ -35,6 +37,22 @@ std::map<std::string, std::string> ReadDesktopEntry(const fs::path& file) {
         if (inGroup && equals != std::string::npos) keys[line.substr(0, equals)] = line.substr(equals + 1);
     }
     return keys;
+}
+
+// The width and height a PNG file's header gives, big-endian at bytes 16
+// and 20; zero for what is no PNG.
+std::pair<unsigned, unsigned> PngSize(const fs::path& file) {
+    std::ifstream png(file, std::ios::binary);
+    std::string header(24, '\0');
+    if (!png.read(header.data(), static_cast<std::streamsize>(header.size())) || !header.starts_with("\x89PNG")) {
+        return {0, 0};
+    }
+    const auto bigEndian = [&header](std::size_t at) {
+        unsigned value = 0;
+        for (std::size_t i = at; i < at + 4; ++i) value = value << 8 | static_cast<unsigned char>(header[i]);
+        return value;
+    };
+    return {bigEndian(16), bigEndian(20)};
 }
 
 class InstalledProgramTest : public ::testing::Test {
@@ -67,7 +85,6 @@ protected:
 TEST_F(InstalledProgramTest, PutsTheProgramsTheirDataAndTheIconInPlace) {
     EXPECT_TRUE(fs::is_regular_file(prefix / "bin/ruzov-izazizad"));
     EXPECT_TRUE(fs::is_regular_file(prefix / "bin/vorud"));
-    EXPECT_TRUE(fs::is_regular_file(prefix / "share/icons/hicolor/32x32/apps/ruzov-izazizad.png"));
     int shipped = 0;
     for (const fs::directory_entry& file : fs::directory_iterator(RUZOV_SOURCE_DATA_DIR)) {
         const std::string extension = file.path().extension().string();
@@ -76,6 +93,19 @@ TEST_F(InstalledProgramTest, PutsTheProgramsTheirDataAndTheIconInPlace) {
         EXPECT_TRUE(fs::is_regular_file(DataDirectory() / file.path().filename())) << file.path();
     }
     EXPECT_GE(shipped, 1) << "the help file at least";
+}
+
+// A desktop picks the icon by the size its directory names: a picture of
+// another size there is drawn blurred or cut.
+TEST_F(InstalledProgramTest, PutsEachSizeOfTheIconWhereTheThemeLooksForThatSize) {
+    for (const unsigned size : {32u, 64u, 128u}) {
+        const std::string pixels = std::to_string(size);
+        const fs::path icon = prefix / "share/icons/hicolor" / (pixels + "x" + pixels) / "apps/ruzov-izazizad.png";
+        EXPECT_EQ(PngSize(icon), std::make_pair(size, size)) << icon;
+    }
+    std::ifstream drawing(prefix / "share/icons/hicolor/scalable/apps/ruzov-izazizad.svg");
+    const std::string text{std::istreambuf_iterator<char>(drawing), std::istreambuf_iterator<char>()};
+    EXPECT_THAT(text, HasSubstr("<svg "));
 }
 
 TEST_F(InstalledProgramTest, TheEntryIsValidAndNamesTheInstalledProgramAndItsDataDirectory) {

@@ -128,6 +128,9 @@ TEST_F(DebianPackageTest, HoldsEveryFileWhereDebianLooksForIt) {
         {"usr/bin/vorud", "-rwxr-xr-x"},
         {"usr/share/applications/ruzov-izazizad.desktop", "-rw-r--r--"},
         {"usr/share/icons/hicolor/32x32/apps/ruzov-izazizad.png", "-rw-r--r--"},
+        {"usr/share/icons/hicolor/64x64/apps/ruzov-izazizad.png", "-rw-r--r--"},
+        {"usr/share/icons/hicolor/128x128/apps/ruzov-izazizad.png", "-rw-r--r--"},
+        {"usr/share/icons/hicolor/scalable/apps/ruzov-izazizad.svg", "-rw-r--r--"},
         {"usr/share/man/man1/vorud.1.gz", "-rw-r--r--"},
         {"usr/share/man/man1/ruzov-izazizad.1.gz", "-rw-r--r--"},
         {"usr/share/bash-completion/completions/vorud", "-rw-r--r--"},
@@ -214,6 +217,31 @@ TEST_F(DebianPackageTest, TheAppStreamScreenshotHasTheSizeOfItsPicture) {
     EXPECT_THAT(metainfo, HasSubstr("<image type=\"source\" width=\"" + std::to_string(bigEndian(16)) +
                                         "\" height=\"" + std::to_string(bigEndian(20)) +
                                         "\">https://ruzov-izazizad.example/docs/window-similar.png</image>"));
+}
+
+// One licence, MIT, wherever a reader looks for it: the source's LICENSE,
+// the package's copyright file (its permission text, word for word, as
+// Debian indents it) and the software centre's metadata.
+TEST_F(DebianPackageTest, StatesTheMitLicenceInTheCopyrightFileAndTheMetadata) {
+    const std::string license = ReadFile(RUZOV_SOURCE_LICENSE);
+    ASSERT_THAT(license, StartsWith("MIT License\n"));
+    const std::string copyright = ReadFile(Unpacked() / "usr/share/doc/ruzov-izazizad/copyright");
+    EXPECT_THAT(copyright, HasSubstr("SPDX: MIT"));
+    // From "Permission is hereby granted" on, each line of LICENSE, with a
+    // blank line written as " ." and the rest indented by one space.
+    std::string permission = license.substr(license.find("Permission is hereby granted"));
+    std::string indented;
+    std::size_t start = 0;
+    while (start < permission.size()) {
+        const std::size_t end = permission.find('\n', start);
+        const std::string line = permission.substr(start, end - start);
+        indented += line.empty() ? " .\n" : " " + line + "\n";
+        start = end == std::string::npos ? permission.size() : end + 1;
+    }
+    EXPECT_THAT(copyright, HasSubstr(indented));
+    const std::string metainfo =
+        ReadFile(Unpacked() / "usr/share/metainfo/example.ruzov_izazizad.RuzovIzazizad.metainfo.xml");
+    EXPECT_THAT(metainfo, HasSubstr("<project_license>MIT</project_license>"));
 }
 
 // A version bump without a changelog entry and release would ship notes of

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QImage>
 #include <QTest>
 #include <QTimer>
 #include <csignal>
@@ -11,6 +12,7 @@
 #include "platform/message_box.h"
 #include "platform/program.h"
 #include "tests/platform/test_forms.h"
+#include "tests/support/differing_pixels.h"
 #include "tests/support/modal_box_watcher.h"
 #include "tests/support/recording_help_viewer.h"
 
@@ -18,6 +20,7 @@ namespace platform_test {
 namespace {
 
 using ::testing::ElementsAre;
+using testing_support::DifferingPixels;
 using testing_support::ModalBoxWatcher;
 
 class ApplicationTest : public ::testing::Test {
@@ -81,6 +84,24 @@ TEST_F(ApplicationTest, TheBoxDisablesEveryVisibleWindowUntilItCloses) {
     EXPECT_TRUE(second->Window()->isEnabled());
     EXPECT_TRUE(QTest::qWaitForWindowActive(form->Window())) << "the active window is active again";
     EXPECT_TRUE(form->Edit2->Focused()) << "with its focus where it was";
+}
+
+// The classic system disables the windows behind the box without drawing
+// them again: no greyed fields, menu or captions, no etched text, no faded
+// picture.
+TEST_F(ApplicationTest, TheWindowsBehindTheBoxKeepTheirLook) {
+    form->Edit1->SetText("ｱｲｳ");
+    form->Edit2->SetText("ABC");
+    second->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(second->Window()));
+    const QImage before = form->Window()->grab().toImage();
+    QImage during;
+    ModalBoxWatcher watcher({form->Window()}, [&] { during = form->Window()->grab().toImage(); });
+    application.AppMessageBox("text", "caption", MB_OK);
+    ASSERT_EQ(watcher.Boxes().size(), 1u);
+    EXPECT_EQ(watcher.Boxes()[0].windowsEnabled, std::vector{false}) << "input still blocked";
+    EXPECT_EQ(DifferingPixels(before, during), 0);
+    EXPECT_EQ(DifferingPixels(before, form->Window()->grab().toImage()), 0) << "and after it";
 }
 
 TEST_F(ApplicationTest, AWindowDisabledBeforeTheBoxStaysDisabled) {

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QStyle>
 #include <QTest>
 #include <QTextBrowser>
@@ -82,13 +83,19 @@ TEST_P(ClassicLookTest, FormsMessageBoxesAndTheHelpViewerShareTheColour) {
 INSTANTIATE_TEST_SUITE_P(Colours, ClassicLookTest, ::testing::ValuesIn(kClassicColours),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// The name of the style that draws, behind the program's corrections.
+QString DrawingStyleName(const QStyle* style) {
+    if (const auto* proxy = qobject_cast<const QProxyStyle*>(style)) style = proxy->baseStyle();
+    return style->name().toLower();
+}
+
 TEST(ClassicStyleTest, EveryWindowDrawsInTheWindowsStyle) {
     TApplication application;
-    EXPECT_EQ(QApplication::style()->name().toLower(), "windows");
+    EXPECT_EQ(DrawingStyleName(QApplication::style()), "windows");
     TTestForm* form = nullptr;
     application.CreateForm(form);
     EXPECT_EQ(form->Window()->style(), QApplication::style());
-    EXPECT_EQ(form->Button1->Widget()->style()->name().toLower(), "windows");
+    EXPECT_EQ(DrawingStyleName(form->Button1->Widget()->style()), "windows");
 }
 
 TEST(ClassicStyleTest, MessageBoxesHaveAPlainOkButtonAndOnlyTheCloseButtonOnTheirCaption) {
@@ -97,7 +104,7 @@ TEST(ClassicStyleTest, MessageBoxesHaveAPlainOkButtonAndOnlyTheCloseButtonOnThei
     testing_support::ModalBoxWatcher watcher({}, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
         ASSERT_NE(box, nullptr);
-        EXPECT_EQ(box->style()->name().toLower(), "windows");
+        EXPECT_EQ(DrawingStyleName(box->style()), "windows");
         EXPECT_TRUE(box->button(QMessageBox::Ok)->icon().isNull()) << "no theme icon on OK";
         const Qt::WindowFlags flags = box->windowFlags();
         EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);

@@ -6,6 +6,8 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
+#include <ostream>
+#include <string>
 
 #include "platform/application.h"
 #include "tests/platform/test_forms.h"
@@ -71,6 +73,30 @@ TEST_F(ComponentsTest, HalfWidthKanaArriveAsOneByteAndOtherTextUnfiltered) {
     QCoreApplication::sendEvent(form->Edit1->Widget(), &composed);
     EXPECT_EQ(form->Edit1->Text(), "ｱあｶﾞ😀");
 }
+
+struct SetTextRow {
+    const char* name;
+    std::string text;
+};
+
+void PrintTo(const SetTextRow& row, std::ostream* os) { *os << row.name; }
+
+class SetTextTest : public ComponentsTest, public ::testing::WithParamInterface<SetTextRow> {};
+
+// Whatever the program puts into a field is what the field then holds, and
+// what a judgement of it reads.
+TEST_P(SetTextTest, TheFieldHoldsTheTextAsGiven) {
+    form->Edit1->SetText(GetParam().text);
+    EXPECT_EQ(form->Edit1->Text(), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SetTextTest,
+    ::testing::Values(SetTextRow{"LeadingByteOrderMark", "\xEF\xBB\xBFｱｲ"},
+                      SetTextRow{"TwoLeadingByteOrderMarks", "\xEF\xBB\xBF\xEF\xBB\xBF"},
+                      SetTextRow{"ByteOrderMarkInside", "ｱ\xEF\xBB\xBFｲ"},
+                      SetTextRow{"ByteOrderMarkAtTheEnd", "AB\xEF\xBB\xBF"}),
+    [](const ::testing::TestParamInfo<SetTextRow>& row) { return std::string(row.param.name); });
 
 TEST_F(ComponentsTest, EnteringAFieldOtherThanByMouseSelectsItsText) {
     form->Edit1->SetText("ABC");

@@ -31,6 +31,12 @@ protected:
         QInputMethodEvent event(text, {});
         QCoreApplication::sendEvent(QApplication::focusWidget(), &event);
     }
+    // What the input method sends first to a field that has just taken the
+    // focus: no text at all.
+    static void Greet() {
+        QInputMethodEvent event;
+        QCoreApplication::sendEvent(QApplication::focusWidget(), &event);
+    }
     static void Commit(const QString& text) {
         QInputMethodEvent event;
         event.setCommitString(text);
@@ -60,6 +66,45 @@ TEST_F(ConversionHandoverTest, ACommitAsTheFocusLeavesLandsOnceToo) {
     Commit(kConverted);  // and once more into the new one
     EXPECT_EQ(TextOf(*form->Edit1), kConverted);
     EXPECT_EQ(TextOf(*form->Edit2), "");
+}
+
+// As a live input method does it: the conversion is committed into the
+// field being left, then the next field is greeted with an empty event and
+// only then gets the same text again.
+TEST_F(ConversionHandoverTest, TheRepetitionAfterAnEmptyEventIsDroppedAndTheNextFieldKeepsItsText) {
+    form->Edit2->SetText("ｶｸ");
+    Preedit(kConverted);
+    Commit(kConverted);
+    Click(*form->Edit2);
+    Greet();
+    Commit(kConverted);
+    EXPECT_EQ(TextOf(*form->Edit1), kConverted);
+    EXPECT_EQ(TextOf(*form->Edit2), "ｶｸ");
+}
+
+// A reset empties the fields and puts the focus back into the first one,
+// where the input method's repetition then arrives.
+TEST_F(ConversionHandoverTest, TheRepetitionIsDroppedWhenTheFocusComesBackToTheFieldThatKeptIt) {
+    form->onButtonClick = [this] {
+        form->Edit1->SetText("");
+        form->Edit1->SetFocus();
+    };
+    Preedit(kConverted);
+    Click(*form->Button1);
+    ASSERT_TRUE(form->Edit1->Focused());
+    Greet();
+    Commit(kConverted);
+    EXPECT_EQ(TextOf(*form->Edit1), "");
+}
+
+TEST_F(ConversionHandoverTest, AConversionTypedAgainInTheFieldThatKeptTheTextLandsThere) {
+    Preedit(kConverted);
+    Click(*form->Button1);
+    Click(*form->Edit1);
+    Greet();
+    Preedit(kConverted);
+    Commit(kConverted);
+    EXPECT_EQ(TextOf(*form->Edit1), kConverted + kConverted);
 }
 
 TEST_F(ConversionHandoverTest, AnOpenConversionIsKeptWhenTheInputMethodDropsIt) {

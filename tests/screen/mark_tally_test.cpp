@@ -319,7 +319,10 @@ TEST_P(FileSizeLimit, KeepsTheRestInMemory) {
         const screen::MarkTally tally = SealedTiny(lines);
         const CountedByName counted = CountByName(lines);
         const bool same = tally.Marks() == counted.marks && tally.ReadingsOfEach(counted.asked) == counted.readings;
-        const bool said = tally.SpillFailure().find("File too large") != std::string::npos;
+        const char* directory = std::getenv("TMPDIR");
+        const bool said = tally.SpillFailure() == "cannot write a temporary file in " +
+                                                      std::string(directory && *directory ? directory : "/tmp") +
+                                                      ": File too large";
         std::_Exit(same && said ? 0 : 1);
     };
     EXPECT_EXIT(countsUnderALimit(), ::testing::ExitedWithCode(0), "");

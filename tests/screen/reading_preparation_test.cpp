@@ -81,9 +81,12 @@ std::vector<std::string> Readings() {
     const std::vector<std::string> pieces = {"ｱ", "ｯ", "ｩ", "ｷﾞｬ", "ア", "ぁ", "が", "ヴ", "ヰ", "ヶ", "Ａ", "ｚ", "１", "a", "z", "0",
                                              "漢", "\xE2\x82\xAC", "\xF0\x9F\x98\x80", "\xED\xA0\x80", "\xC0\xAF", "\xFF",
                                              "\xEF\xBD", "\xEF\xBE\xA0", "\xE3\x82\x99", "\xC2\xA5", "?", std::string(1, '\0'),
-                                             "\x7F", "\xEF\xBF\xBD"};
-    // A combining mark right after the eleventh byte, and stand-ins there.
-    for (const std::string tail : {"\xE3\x82\x99", "\xFF", "\xF0\x9F\x98\x80", "ａ"}) {
+                                             "\x7F", "\xEF\xBF\xBD", "・", "･", "\"", "-", "「", "｣", "★", "〜",
+                                             "ー", "ｰ", "－", "“"};
+    // A combining mark right after the eleventh byte, also after characters
+    // folding drops, and stand-ins there.
+    for (const std::string tail : {"\xE3\x82\x99", "\xFF", "\xF0\x9F\x98\x80", "ａ", "・\xE3\x82\x99",
+                                   "\"-\xE3\x82\x9A"}) {
         readings.push_back("ｱｲｳｴｵｶｷｸｹｺか" + tail);
         readings.push_back("ｱｲｳｴｵｶｷｸｹか" + tail);
         readings.push_back("ABCDEFGHIJK" + tail);

@@ -7,6 +7,7 @@
 
 #include "platform/colors.h"
 #include "platform/help_viewer.h"
+#include "tests/support/differing_pixels.h"
 #include "tests/support/modal_box_watcher.h"
 #include "tests/support/row_name.h"
 #include "tests/ui/main_window_fixture.h"
@@ -128,8 +129,26 @@ INSTANTIATE_TEST_SUITE_P(
                       Rejection{"HangulInTheSecond", "AB", "A가",
                                 "入力が不正です。ｱﾙﾌｧﾍﾞｯﾄ又はｶﾀｶﾅを半角で入力してください！"},
                       Rejection{"AccentInTheFirst", "Aé", "AB",
+                                "入力が不正です。ｱﾙﾌｧﾍﾞｯﾄ又はｶﾀｶﾅを半角で入力してください！"},
+                      // U+FEFF has no code page 932 form; vorud refuses it too.
+                      Rejection{"ByteOrderMarkBeforeTheFirst", QString(QChar(0xFEFF)) + QString("ｱｲｳ"), "ｱｲｳ",
                                 "入力が不正です。ｱﾙﾌｧﾍﾞｯﾄ又はｶﾀｶﾅを半角で入力してください！"}),
     [](const ::testing::TestParamInfo<Rejection>& row) { return std::string(row.param.name); });
+
+// The input-error box holds the window without drawing it again: the fields
+// stay white, the menu and the captions black, the verdict words flat.
+TEST_F(MainWindowTest, TheWindowBehindTheInputErrorBoxKeepsItsLook) {
+    form->Edit1->SetText("ｱｲｳ");
+    ui::Form2->Show();  // the main window inactive, as it is behind the box
+    ASSERT_TRUE(QTest::qWaitForWindowActive(ui::Form2->Window()));
+    const QImage before = form->Window()->grab().toImage();
+    QImage during;
+    ModalBoxWatcher watcher({form->Window()}, [&] { during = form->Window()->grab().toImage(); });
+    form->Button1->Click();
+    ASSERT_EQ(watcher.Boxes().size(), 1u);
+    EXPECT_EQ(watcher.Boxes()[0].caption, "入力エラー");
+    EXPECT_EQ(testing_support::DifferingPixels(before, during), 0);
+}
 
 // Whatever a user types or pastes ends in a message or a judgement.
 class OddInputTest : public MainWindowTest, public ::testing::WithParamInterface<std::string> {};
