@@ -18,8 +18,9 @@
 #include <thread>
 
 #include "screen/register_screen.h"
+#include "screen/line_report.h"
+#include "screen/listed_marks.h"
 #include "screen/register_source.h"
-#include "screen/screen_report.h"
 #include "engine/coefficient_lookup.h"
 #include "engine/loaded_tables.h"
 #include "tests/support/sample_tables.h"
@@ -90,9 +91,10 @@ void Screen(benchmark::State& state) {
     for (auto _ : state) {
         const screen::RegisterResults results = screen::ScreenRegister(registerBytes, settings, tables);
         const screen::ScreenResult& result = results.candidates.front();
-        screen::WriteReadingsHeader(screen::ReportFormat::Tsv, false, out);
-        screen::WriteReadings(result.readings, screen::ListedMarks(result, results.marks, std::nullopt),
-                              screen::ReportFormat::Tsv, nullptr, out);
+        std::string header;
+        screen::AppendHeader({}, header);
+        out << header;
+        screen::WriteLines(result.readings, screen::ListedMarks(result, results.marks, std::nullopt), {}, {}, out);
         similar = result.similar;
     }
     state.counters["readings/s"] = benchmark::Counter(

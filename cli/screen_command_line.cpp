@@ -75,12 +75,16 @@ screen::ReportFormat FormatNamed(const std::string& format) {
     return screen::ReportFormat::Tsv;
 }
 
+constexpr const char* kLanguageOption = "--lang";
+
 // The options given on the command line with their values, as the HTML
-// report states them.
+// report states them: the conditions of the screen, so not the language
+// the report is written in.
 std::vector<std::pair<std::string, std::string>> GivenOptions(const CLI::App& app) {
     std::vector<std::pair<std::string, std::string>> given;
     for (const CLI::Option* option : app.get_options()) {
         if (option->get_positional() || option->count() == 0) continue;
+        if (option->get_name() == kLanguageOption) continue;
         std::string value;
         if (option->get_expected_min() > 0) {
             for (const std::string& result : option->results()) value += (value.empty() ? "" : ",") + result;
@@ -117,6 +121,10 @@ int RunScreenCommandLine(int argc, char** argv) {
         ->option_text("tsv|json|csv|html")
         ->check(CLI::IsMember({"tsv", "json", "csv", "html"}));
     app.add_flag("--excel", request.excel, "With --format csv: a byte order mark and CR LF, for spreadsheets");
+    std::string language = "ja";
+    app.add_option(kLanguageOption, language, "Language of the HTML report: Japanese (default) or English")
+        ->option_text("ja|en")
+        ->check(CLI::IsMember({"ja", "en"}));
     std::optional<std::string> candidates;
     app.add_option("--candidates", candidates, "Screen every name of FILE, one a line, in one pass")
         ->option_text("FILE");
@@ -153,6 +161,7 @@ int RunScreenCommandLine(int argc, char** argv) {
     if (app.count("-C") > 0) request.directory = directory;
     if (top > 0) request.top = request.settings.keepBest = top;
     request.format = FormatNamed(format);
+    request.language = language == "en" ? screen::ReportLanguage::English : screen::ReportLanguage::Japanese;
     request.options = GivenOptions(app);
     request.settings.threads = jobs;
     request.settings.recordSkips = request.verbose;

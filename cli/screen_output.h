@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
-#include <string>
 #include <vector>
 
 #include "cli/screen_command.h"

@@ -82,6 +82,7 @@ xdotool windowactivate --sync "$about" key Return
 
 # Names of unequal length are refused in the input-error box.
 judge 'ｱｲｳ' 'ｱｲ'
+xdotool search --sync --name '入力エラー' >/dev/null
 sleep 1
 shoot input-error-box.png 420x300+300+160
 xdotool key Return

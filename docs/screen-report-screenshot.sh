@@ -35,6 +35,6 @@ cp "$top/data/kesvoaiu.dat" "$top/data/kesvoabc.dat" "$work/tables/"
 (cd "$work" && "$top/$build/cli/vorud" screen -C tables --fold --pad --header \
     --groups-column 類似群コード --group 25A01,35K03 --candidates candidates.txt --format html \
     trademarks.csv > "$top/docs/screen-report.html")
-chromium --headless --disable-gpu --no-sandbox --hide-scrollbars --window-size=900,1000 \
+chromium --headless --disable-gpu --no-sandbox --hide-scrollbars --window-size=900,1250 \
     --screenshot="$top/docs/screen-report.png" "file://$top/docs/screen-report.html" 2>/dev/null
 echo "wrote docs/screen-report.png"

@@ -6,6 +6,7 @@
 
 #include "engine/cp932_bytes.h"
 #include "engine/coefficient_lookup.h"
+#include "engine/swap_rule.h"
 #include "engine/unit_pairs.h"
 
 namespace engine {
@@ -13,9 +14,13 @@ namespace engine {
 // T of a kana pair that differs only by one exchange of neighbouring units.
 inline constexpr std::int32_t kSwapT = 38;
 
-// True when the unit sequences are the same but for exactly one exchange of
-// two neighbouring, differing units (kana names only).
-bool SwapRuleApplies(const UnitPairs& walk);
+// The swap rule over the walk of two names (it applies to kana names only).
+inline bool SwapRuleApplies(const UnitPairs& walk) {
+    const auto pair = [&](int k) { return walk.pairs[static_cast<std::size_t>(k)]; };
+    return DifferByOneExchange(
+        static_cast<int>(walk.count), [&](int k) { return pair(k).first; },
+        [&](int k) { return pair(k).second; });
+}
 
 // T of two accepted names. `valueT` is set to 0 first and then holds the
 // running total, so a lookup that fails leaves the sum of the pairs before

@@ -7,6 +7,7 @@
 
 #include "engine/cp932_bytes.h"
 #include "engine/sound_units.h"
+#include "engine/swap_rule.h"
 #include "engine/t_coefficient.h"
 #include "platform/core/errors.h"
 
@@ -23,8 +24,6 @@ constexpr std::int16_t kStoredNotLookedUp = 0;
 
 std::int16_t Stored(std::int16_t value) { return static_cast<std::int16_t>(value ^ kStoredBits); }
 constexpr UnitId kZeroUnit = static_cast<unsigned char>(kPaddingZero);
-// Stands for "no unit" past the end of a walk; never a unit id.
-constexpr int kNoUnit = -1;
 
 CandidateOutcome Rejected(engine::MarkRejection rejection) {
     CandidateOutcome outcome;
@@ -32,26 +31,26 @@ CandidateOutcome Rejected(engine::MarkRejection rejection) {
     return outcome;
 }
 
-// True when the units agree but for exactly one exchange of two neighbours,
-// scanning from the end as the swap rule does. `second` holds the reading's
-// units, the missing-unit stand-in once they run out.
+CandidateOutcome Judged(std::int32_t valueN, std::int32_t valueT) {
+    CandidateOutcome outcome;
+    outcome.kind = CandidateOutcome::Kind::Judged;
+    outcome.valueN = valueN;
+    outcome.valueT = valueT;
+    return outcome;
+}
+
+// The lowest T+N of the padded forms wins, the first of equals.
+bool Beats(std::int32_t tPlusN, const CandidateOutcome& best) {
+    return best.kind != CandidateOutcome::Kind::Judged || tPlusN < best.TPlusN();
+}
+
+// The swap rule over the candidate's units and the reading's from the end;
+// `second` holds the reading's units, the missing-unit stand-in once they
+// run out.
 bool SwapApplies(const UnitId* first, int count, const UnitId* second, int secondCount) {
-    const auto a = [&](int k) { return k < count ? int{first[k]} : kNoUnit; };
-    const auto b = [&](int k) {
-        return k < count ? int{k < secondCount ? second[k] : kZeroUnit} : kNoUnit;
-    };
-    bool swapped = false;
-    for (int i = 0; i < count;) {
-        if (a(i) == b(i)) {
-            ++i;
-        } else if (!swapped && a(i) == b(i + 1) && a(i + 1) == b(i)) {
-            swapped = true;
-            i += 2;
-        } else {
-            return false;
-        }
-    }
-    return swapped;
+    return engine::DifferByOneExchange(
+        count, [&](int k) { return first[k]; },
+        [&](int k) { return k < secondCount ? second[k] : kZeroUnit; });
 }
 
 struct Gap {
@@ -196,6 +195,7 @@ CandidateJudge::PairResult CandidateJudge::SumPairs(const FirstWalk& first, cons
         const UnitId unit = k < secondCount ? second[k] : kZeroUnit;
         const std::int16_t value = Value(first.rows[i], unit);
         if (value == kLookupFails) {
+            failure.kind = CandidateOutcome::Kind::Failed;
             failure.failedRow = first.rows[i];
             failure.failedUnit = unit;
             return PairResult::Failed;
@@ -243,32 +243,57 @@ CandidateOutcome CandidateJudge::JudgeOfLength(std::string_view reading, std::in
     if (difference > 0) return JudgeReadingPadded(reading, walk, difference);
     if (difference < 0) return JudgeCandidatePadded(walk, -difference);
 
-    CandidateOutcome outcome;
-    outcome.valueN = plain_.valueN;
-    const PairResult result = SumPairs(plain_, walk.ids.data(), walk.count, outcome.valueT, outcome);
-    outcome.kind = result == PairResult::Failed ? CandidateOutcome::Kind::Failed
-                                                : CandidateOutcome::Kind::Judged;
+    CandidateOutcome outcome = Judged(plain_.valueN, 0);
+    SumPairs(plain_, walk.ids.data(), walk.count, outcome.valueT, outcome);
     return outcome;
 }
 
-bool CandidateJudge::SumDiagonals(const UnitWalk& reading, int zeros, Diagonals& diagonals) const {
+// Running sums of the values the candidate's units take beside a reading
+// moved by 0, 1 or 2 units, and the values of the zeros the padding puts.
+// Where a lookup failed, its value counts as 0 and `failed` is set.
+struct CandidateJudge::Diagonals {
+    // The units from `from` to before `to` of diagonal `shift`.
+    std::int32_t Range(int shift, int from, int to) const {
+        const auto& sums = diagonal[static_cast<std::size_t>(shift)];
+        return sums[static_cast<std::size_t>(to)] - sums[static_cast<std::size_t>(from)];
+    }
+    std::int16_t Put(std::int16_t value) {
+        if (value != kLookupFails) return value;
+        failed = true;
+        return 0;
+    }
+
+    std::array<std::array<std::int32_t, engine::kMaxMarkBytes + 1>, kMostPaddingZeros + 1> diagonal{};
+    // Reading padded: the candidate's k-th unit beside a zero; candidate
+    // padded: the zero beside the reading's k-th unit.
+    std::array<std::int16_t, engine::kMaxMarkBytes + kMostPaddingZeros> zero{};
+    bool failed = false;
+};
+
+inline bool CandidateJudge::FormT(const FirstWalk& first, const UnitId* second, int secondCount, bool failed,
+                                  bool swapPossible, std::int32_t& valueT, CandidateOutcome& failure) const {
+    if (failed) return SumPairs(first, second, secondCount, valueT, failure, swapPossible) != PairResult::Failed;
+    if (swapAllowed_ && swapPossible && SwapApplies(first.walk.ids.data(), first.walk.count, second, secondCount)) {
+        valueT = engine::kSwapT;
+    }
+    return true;
+}
+
+void CandidateJudge::SumReadingDiagonals(const UnitWalk& reading, int zeros, Diagonals& diagonals) const {
     const int count = plain_.walk.count;
     for (int k = 0; k < count; ++k) {
         const auto i = static_cast<std::size_t>(k);
         const std::uint8_t row = plain_.rows[i];
         const std::int16_t zero = Value(row, kZeroUnit);
-        if (zero == kLookupFails) return false;
-        diagonals.zero[i] = zero;
+        diagonals.zero[i] = diagonals.Put(zero);
         for (int shift = 0; shift <= zeros; ++shift) {
             const int from = k - shift;
             const std::int16_t value =
                 from >= 0 && from < reading.count ? Value(row, reading.ids[static_cast<std::size_t>(from)]) : zero;
-            if (value == kLookupFails) return false;
-            auto& sums = diagonals.sums[static_cast<std::size_t>(shift)];
-            sums[i + 1] = sums[i] + value;
+            auto& sums = diagonals.diagonal[static_cast<std::size_t>(shift)];
+            sums[i + 1] = sums[i] + diagonals.Put(value);
         }
     }
-    return true;
 }
 
 CandidateOutcome CandidateJudge::JudgeReadingPadded(std::string_view text, const UnitWalk& reading,
@@ -276,21 +301,19 @@ CandidateOutcome CandidateJudge::JudgeReadingPadded(std::string_view text, const
     CandidateOutcome best = Rejected(engine::MarkRejection::UnequalLength);
     if (text.size() + static_cast<std::size_t>(zeros) > engine::kMaxMarkBytes) return best;
     Diagonals diagonals;
-    // A lookup that fails somewhere: the forms are summed one by one, to
-    // find the failure the judgement meets first.
-    if (!SumDiagonals(reading, zeros, diagonals)) return JudgeReadingPaddedInTurn(text, reading, zeros);
+    SumReadingDiagonals(reading, zeros, diagonals);
     std::array<Gap, engine::kMaxMarkBytes + 1> gaps{};
     const int gapCount = GapsOf(reading, text, gaps);
-
     const int count = plain_.walk.count;
+    // The form's units past the candidate's take no part.
     const auto range = [&](int shift, int from, int to) {
-        const auto& sums = diagonals.sums[static_cast<std::size_t>(shift)];
         from = std::min(from, count);
         to = std::min(to, count);
-        return from < to ? sums[static_cast<std::size_t>(to)] - sums[static_cast<std::size_t>(from)] : 0;
+        return from < to ? diagonals.Range(shift, from, to) : 0;
     };
     const auto zeroAt = [&](int k) { return k < count ? std::int32_t{diagonals.zero[static_cast<std::size_t>(k)]} : 0; };
     std::array<UnitId, engine::kMaxMarkBytes> padded{};
+    // Gives false when the form's lookup failed, which ends the judgement.
     const auto judge = [&](const Gap& gap1, const Gap& gap2) {
         // gap1 stands before gap2 in the reading, so more units follow it:
         // the form's zeros stand after `first` and `second` of its units.
@@ -299,92 +322,47 @@ CandidateOutcome CandidateJudge::JudgeReadingPadded(std::string_view text, const
         std::int32_t valueT = range(0, 0, first) + zeroAt(first);
         valueT += zeros == 1 ? range(1, first + 1, count)
                              : range(1, first + 1, second + 1) + zeroAt(second + 1) + range(2, second + 2, count);
-        // A zero among the units the candidate's own meet takes a zero of
-        // the candidate for the swap rule to apply.
-        if (swapAllowed_ && (plain_.holdsZero || first >= count)) {
-            const int paddedCount = PaddedUnits(reading, zeros, first, second, padded.data());
-            if (SwapApplies(plain_.walk.ids.data(), count, padded.data(), paddedCount)) valueT = engine::kSwapT;
+        // An exchange keeps the units the candidate's meet, so a zero among
+        // them takes a zero of the candidate for the swap rule to apply.
+        const bool swapPossible = plain_.holdsZero || first >= count;
+        if (diagonals.failed || (swapAllowed_ && swapPossible)) {
+            const int formCount = PaddedUnits(reading, zeros, first, second, padded.data());
+            if (!FormT(plain_, padded.data(), formCount, diagonals.failed, swapPossible, valueT, best)) return false;
         }
-        if (best.kind == CandidateOutcome::Kind::Judged && valueT >= best.valueT) return;
-        best.kind = CandidateOutcome::Kind::Judged;
-        best.valueN = plain_.valueN;
-        best.valueT = valueT;
-        best.readingZeros = static_cast<std::uint8_t>(zeros);
-        best.gaps = {gap1.offset, gap2.offset};
-    };
-    for (int g1 = 0; g1 < gapCount; ++g1) {
-        const Gap& gap1 = gaps[static_cast<std::size_t>(g1)];
-        const int last = zeros == 1 ? g1 + 1 : gapCount;
-        for (int g2 = g1; g2 < last; ++g2) judge(gap1, gaps[static_cast<std::size_t>(g2)]);
-    }
-    return best;
-}
-
-CandidateOutcome CandidateJudge::JudgeReadingPaddedInTurn(std::string_view text, const UnitWalk& reading,
-                                                          int zeros) const {
-    CandidateOutcome best = Rejected(engine::MarkRejection::UnequalLength);
-    std::array<Gap, engine::kMaxMarkBytes + 1> gaps{};
-    const int gapCount = GapsOf(reading, text, gaps);
-
-    std::array<UnitId, engine::kMaxMarkBytes> padded{};
-    CandidateOutcome tried;
-    const auto judge = [&](const Gap& gap1, const Gap& gap2) {
-        // gap1 stands before gap2 in the reading, so more units follow it.
-        const int count = PaddedUnits(reading, zeros, gap2.after, gap1.after, padded.data());
-        std::int32_t valueT = 0;
-        if (SumPairs(plain_, padded.data(), count, valueT, tried) == PairResult::Failed) {
-            tried.kind = CandidateOutcome::Kind::Failed;
-            best = tried;
-            return false;
-        }
-        if (best.kind == CandidateOutcome::Kind::Judged && valueT >= best.valueT) return true;
-        best.kind = CandidateOutcome::Kind::Judged;
-        best.valueN = plain_.valueN;
-        best.valueT = valueT;
+        if (!Beats(valueT + plain_.valueN, best)) return true;
+        best = Judged(plain_.valueN, valueT);
         best.readingZeros = static_cast<std::uint8_t>(zeros);
         best.gaps = {gap1.offset, gap2.offset};
         return true;
     };
     for (int g1 = 0; g1 < gapCount; ++g1) {
         const Gap& gap1 = gaps[static_cast<std::size_t>(g1)];
-        if (zeros == 1) {
-            if (!judge(gap1, gap1)) return best;
-            continue;
-        }
-        for (int g2 = g1; g2 < gapCount; ++g2) {
+        const int last = zeros == 1 ? g1 + 1 : gapCount;
+        for (int g2 = g1; g2 < last; ++g2) {
             if (!judge(gap1, gaps[static_cast<std::size_t>(g2)])) return best;
         }
     }
     return best;
 }
 
-bool CandidateJudge::SumCandidateDiagonals(const UnitWalk& reading, int zeros, Diagonals& diagonals,
-                                           std::array<std::int16_t, engine::kMaxMarkBytes>& zeroRow) const {
+void CandidateJudge::SumCandidateDiagonals(const UnitWalk& reading, int zeros, Diagonals& diagonals) const {
     const auto unitAt = [&](int k) { return k < reading.count ? reading.ids[static_cast<std::size_t>(k)] : kZeroUnit; };
     const int count = plain_.walk.count;
     for (int k = 0; k < count; ++k) {
         const auto i = static_cast<std::size_t>(k);
         for (int shift = 0; shift <= zeros; ++shift) {
-            const std::int16_t value = Value(plain_.rows[i], unitAt(k + shift));
-            if (value == kLookupFails) return false;
-            auto& sums = diagonals.sums[static_cast<std::size_t>(shift)];
-            sums[i + 1] = sums[i] + value;
+            auto& sums = diagonals.diagonal[static_cast<std::size_t>(shift)];
+            sums[i + 1] = sums[i] + diagonals.Put(Value(plain_.rows[i], unitAt(k + shift)));
         }
     }
     for (int k = 0; k < count + zeros; ++k) {
-        const std::int16_t value = Value(zeroRow_, unitAt(k));
-        if (value == kLookupFails) return false;
-        zeroRow[static_cast<std::size_t>(k)] = value;
+        diagonals.zero[static_cast<std::size_t>(k)] = diagonals.Put(Value(zeroRow_, unitAt(k)));
     }
-    return true;
 }
 
 CandidateOutcome CandidateJudge::JudgeCandidatePadded(const UnitWalk& reading, int zeros) const {
     Diagonals diagonals;
-    std::array<std::int16_t, engine::kMaxMarkBytes> zeroRow{};
-    // A lookup that fails somewhere: the forms are summed one by one, to
-    // find the failure the judgement meets first.
-    if (!SumCandidateDiagonals(reading, zeros, diagonals, zeroRow)) return JudgeCandidatePaddedInTurn(reading, zeros);
+    SumCandidateDiagonals(reading, zeros, diagonals);
     CandidateOutcome best = Rejected(engine::MarkRejection::UnequalLength);
     const std::vector<FirstWalk>& variants = padded_[zeros - 1];
     // An exchange of neighbours keeps the units that meet, so the zero of a
@@ -392,55 +370,20 @@ CandidateOutcome CandidateJudge::JudgeCandidatePadded(const UnitWalk& reading, i
     const auto* ids = reading.ids.data();
     const bool readingHoldsZero = std::find(ids, ids + reading.count, kZeroUnit) != ids + reading.count;
     const int count = plain_.walk.count;
-    const auto range = [&](int shift, int from, int to) {
-        const auto& sums = diagonals.sums[static_cast<std::size_t>(shift)];
-        return sums[static_cast<std::size_t>(to)] - sums[static_cast<std::size_t>(from)];
-    };
     for (std::size_t v = 0; v < variants.size(); ++v) {
         const FirstWalk& variant = variants[v];
         // The form's zeros stand at units a and b + 1, the candidate's
         // units moved back by one after the first and by two after both.
         const int a = variant.zerosAfter[0];
         const int b = variant.zerosAfter[1];
-        std::int32_t valueT = range(0, 0, a) + zeroRow[static_cast<std::size_t>(a)];
-        valueT += zeros == 1 ? range(1, a, count)
-                             : range(1, a, b) + zeroRow[static_cast<std::size_t>(b + 1)] + range(2, b, count);
+        std::int32_t valueT = diagonals.Range(0, 0, a) + diagonals.zero[static_cast<std::size_t>(a)];
+        valueT += zeros == 1 ? diagonals.Range(1, a, count)
+                             : diagonals.Range(1, a, b) + diagonals.zero[static_cast<std::size_t>(b + 1)] +
+                                   diagonals.Range(2, b, count);
         const bool swapPossible = !variant.holdsZero || readingHoldsZero || reading.count < variant.walk.count;
-        if (swapAllowed_ && swapPossible && SwapApplies(variant.walk.ids.data(), variant.walk.count, ids, reading.count)) {
-            valueT = engine::kSwapT;
-        }
-        const std::int32_t tPlusN = valueT + variant.valueN;
-        if (best.kind == CandidateOutcome::Kind::Judged && tPlusN >= best.TPlusN()) continue;
-        best.kind = CandidateOutcome::Kind::Judged;
-        best.valueN = variant.valueN;
-        best.valueT = valueT;
-        best.candidateZeros = static_cast<std::uint8_t>(zeros);
-        best.candidateVariant = static_cast<std::uint8_t>(v);
-    }
-    return best;
-}
-
-CandidateOutcome CandidateJudge::JudgeCandidatePaddedInTurn(const UnitWalk& reading, int zeros) const {
-    CandidateOutcome best = Rejected(engine::MarkRejection::UnequalLength);
-    const std::vector<FirstWalk>& variants = padded_[zeros - 1];
-    // An exchange of neighbours keeps the units that meet, so the zero of a
-    // padded candidate must meet a zero of the reading, or its end.
-    const auto* ids = reading.ids.data();
-    const bool readingHoldsZero = std::find(ids, ids + reading.count, kZeroUnit) != ids + reading.count;
-    CandidateOutcome tried;
-    for (std::size_t v = 0; v < variants.size(); ++v) {
-        std::int32_t valueT = 0;
-        const bool swapPossible =
-            !variants[v].holdsZero || readingHoldsZero || reading.count < variants[v].walk.count;
-        if (SumPairs(variants[v], ids, reading.count, valueT, tried, swapPossible) == PairResult::Failed) {
-            tried.kind = CandidateOutcome::Kind::Failed;
-            return tried;
-        }
-        const std::int32_t tPlusN = valueT + variants[v].valueN;
-        if (best.kind == CandidateOutcome::Kind::Judged && tPlusN >= best.TPlusN()) continue;
-        best.kind = CandidateOutcome::Kind::Judged;
-        best.valueN = variants[v].valueN;
-        best.valueT = valueT;
+        if (!FormT(variant, ids, reading.count, diagonals.failed, swapPossible, valueT, best)) return best;
+        if (!Beats(valueT + variant.valueN, best)) continue;
+        best = Judged(variant.valueN, valueT);
         best.candidateZeros = static_cast<std::uint8_t>(zeros);
         best.candidateVariant = static_cast<std::uint8_t>(v);
     }

@@ -90,31 +90,23 @@ private:
     std::int16_t Value(std::uint8_t row, UnitId second) const;
     // The first look at an entry, out of the way of the reads that follow.
     [[gnu::noinline]] std::int16_t LookUp(std::uint8_t row, UnitId second) const;
-    PairResult SumPairs(const FirstWalk& first, const UnitId* second, int secondCount,
-                        std::int32_t& valueT, CandidateOutcome& failure, bool swapPossible = true) const;
-    // Running sums of the values the candidate's units take beside a
-    // reading moved on by 0, 1 or 2 units (the zeros inserted before), and
-    // beside a zero; false when one of those lookups fails.
-    struct Diagonals {
-        std::array<std::array<std::int32_t, engine::kMaxMarkBytes + 1>, kMostPaddingZeros + 1> sums{};
-        std::array<std::int16_t, engine::kMaxMarkBytes> zero{};
-    };
-    bool SumDiagonals(const UnitWalk& reading, int zeros, Diagonals& diagonals) const;
-    // Each padded form of the reading summed from the diagonals.
-    CandidateOutcome JudgeReadingPadded(std::string_view text, const UnitWalk& reading,
-                                        int zeros) const;
-    // Each padded form summed in turn, stopping at the first failing lookup.
-    CandidateOutcome JudgeReadingPaddedInTurn(std::string_view text, const UnitWalk& reading,
-                                              int zeros) const;
-    // Running sums of the values the candidate's units take beside a
-    // reading moved back by 0, 1 or 2 units, and those of the padding zero
-    // beside each unit of the reading; false when one of those lookups fails.
-    bool SumCandidateDiagonals(const UnitWalk& reading, int zeros, Diagonals& diagonals,
-                               std::array<std::int16_t, engine::kMaxMarkBytes>& zeroRow) const;
+    // T of the pairs of `first` and `second` by the swap rule or the sum,
+    // or the first pair whose lookup fails, noted in `failure`.
+    PairResult SumPairs(const FirstWalk& first, const UnitId* second, int secondCount, std::int32_t& valueT,
+                        CandidateOutcome& failure, bool swapPossible = true) const;
+    struct Diagonals;
+    // The T of one padded form: the swap rule's, or `valueT` as the
+    // diagonals summed it. Where a lookup of the diagonals `failed`, the
+    // form is summed pair by pair instead, to find the failure the
+    // judgement meets first; false when it meets one, noted in `failure`.
+    bool FormT(const FirstWalk& first, const UnitId* second, int secondCount, bool failed, bool swapPossible,
+               std::int32_t& valueT, CandidateOutcome& failure) const;
+    void SumReadingDiagonals(const UnitWalk& reading, int zeros, Diagonals& diagonals) const;
+    void SumCandidateDiagonals(const UnitWalk& reading, int zeros, Diagonals& diagonals) const;
+    // Every padded form of the reading, or of the candidate, the lowest T+N
+    // kept; the first failing lookup ends the judgement.
+    CandidateOutcome JudgeReadingPadded(std::string_view text, const UnitWalk& reading, int zeros) const;
     CandidateOutcome JudgeCandidatePadded(const UnitWalk& reading, int zeros) const;
-    // Each padded form of the candidate summed in turn, stopping at the
-    // first failing lookup.
-    CandidateOutcome JudgeCandidatePaddedInTurn(const UnitWalk& reading, int zeros) const;
 
     const Candidate& candidate_;
     Lookup lookup_;

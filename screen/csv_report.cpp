@@ -1,70 +1,76 @@
 // Writing report rows as CSV fields.
 #include "screen/csv_report.h"
 
-#include <ostream>
-#include <string>
-
 #include "screen/register_record.h"
+#include "screen/report_columns.h"
+#include "screen/report_text.h"
 
 namespace screen {
 namespace {
 
 bool NeedsQuotes(std::string_view field) { return field.find_first_of(",\"\r\n") != std::string_view::npos; }
 
+// Spreadsheets on Japanese desktops take the full-width signs for the ASCII
+// ones as a formula begins.
+constexpr std::string_view kFullWidthSigns[] = {"＝", "＋", "－", "＠"};
+
 bool LooksLikeAFormula(std::string_view field) {
-    return !field.empty() && std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos;
+    if (field.empty()) return false;
+    if (std::string_view("=+-@\t\r").find(field.front()) != std::string_view::npos) return true;
+    for (const std::string_view sign : kFullWidthSigns) {
+        if (field.substr(0, sign.size()) == sign) return true;
+    }
+    return false;
+}
+
+void AppendText(std::string_view field, const CsvForm& form, std::string& out) {
+    const bool formula = form.excel && LooksLikeAFormula(field);
+    if (!formula && !NeedsQuotes(field)) {
+        out += field;
+        return;
+    }
+    out += '"';
+    if (formula) out += '\'';
+    for (const char c : field) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
+}
+
+void AppendValue(std::int64_t value, const CsvForm&, std::string& out) { AppendNumber(value, out); }
+void AppendValue(std::string_view text, const CsvForm& form, std::string& out) { AppendText(text, form, out); }
+void AppendValue(const JudgedNames& names, const CsvForm& form, std::string& out) {
+    std::string pair;
+    AppendJudgedPair(names.first, names.second, pair);
+    AppendText(pair, form, out);
+}
+void AppendValue(Verdict verdict, const CsvForm& form, std::string& out) {
+    AppendText(VerdictText(verdict.similar), form, out);
+}
+
+void EndLine(const CsvForm& form, std::string& out) {
+    out.pop_back();  // the comma after the last field
+    out += form.excel ? "\r\n" : "\n";
 }
 
 }  // namespace
 
-CsvReportWriter::CsvReportWriter(std::ostream& out, bool candidateColumn, bool excel)
-    : out_(out), candidateColumn_(candidateColumn), excel_(excel) {
-    if (excel_) out_ << kByteOrderMark;
-    if (candidateColumn_) Text("candidate");
-    for (const char* name : {"line", "id", "reading", "judged_as", "N", "T", "T+N", "verdict", "readings"}) Text(name);
-    EndLine();
+void AppendCsvHeader(const CsvForm& form, std::string& out) {
+    if (form.excel) out += kByteOrderMark;
+    LineColumns::ForEach(form.candidateColumn, [&](auto column) {
+        AppendText(column.kNames.field, form, out);
+        out += ',';
+    });
+    EndLine(form, out);
 }
 
-void CsvReportWriter::Write(const ReportRow& row) {
-    if (candidateColumn_) Text(row.candidate);
-    Number(static_cast<long long>(row.line));
-    Text(row.id);
-    Text(row.reading);
-    Text(row.judgedFirst + " / " + row.judgedSecond);
-    Number(row.valueN);
-    Number(row.valueT);
-    Number(row.TPlusN());
-    Text(VerdictText(row.similar));
-    Number(row.readings);
-    EndLine();
-}
-
-void CsvReportWriter::Text(std::string_view field) {
-    if (lineStarted_) out_ << ',';
-    lineStarted_ = true;
-    const bool formula = excel_ && LooksLikeAFormula(field);
-    if (!formula && !NeedsQuotes(field)) {
-        out_ << field;
-        return;
-    }
-    out_ << '"';
-    if (formula) out_ << '\'';
-    for (const char c : field) {
-        if (c == '"') out_ << '"';
-        out_ << c;
-    }
-    out_ << '"';
-}
-
-void CsvReportWriter::Number(long long value) {
-    if (lineStarted_) out_ << ',';
-    lineStarted_ = true;
-    out_ << value;
-}
-
-void CsvReportWriter::EndLine() {
-    out_ << (excel_ ? "\r\n" : "\n");
-    lineStarted_ = false;
+void AppendCsvLine(const ReportRow& row, const CsvForm& form, std::string& out) {
+    LineColumns::ForEach(form.candidateColumn, [&](auto column) {
+        AppendValue(column.Of(row), form, out);
+        out += ',';
+    });
+    EndLine(form, out);
 }
 
 }  // namespace screen

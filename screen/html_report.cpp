@@ -1,9 +1,14 @@
 // Writing the HTML report: the page, its facts and the ranked tables.
 #include "screen/html_report.h"
 
+#include <algorithm>
+#include <cstdio>
 #include <ostream>
 
 #include "platform/text/next_code_point.h"
+#include "screen/report_columns.h"
+#include "screen/report_text.h"
+#include "engine/verdict.h"
 
 namespace screen {
 namespace {
@@ -30,19 +35,44 @@ mark { background: #ffd54f; font-weight: bold; text-decoration: underline;
        -webkit-print-color-adjust: exact; print-color-adjust: exact; }
 .name { white-space: nowrap; font-size: 11pt; }
 .refusal { color: #b00; }
+svg.bands { display: block; margin: 1mm 0 3mm; }
+svg.bands text { font-size: 13px; }
+.control { font-family: monospace; font-size: 8pt; color: #b00; border: 0.2mm solid #b00; }
 )";
 
+// Bytes that are no UTF-8 (in a file name) show as U+FFFD.
 void AppendReplacement(std::string& out) { out += "\xEF\xBF\xBD"; }
 
-void Cell(std::ostream& out, std::string_view text, const char* cssClass = nullptr) {
-    out << "<td" << (cssClass ? std::string(" class=\"") + cssClass + "\"" : std::string()) << '>'
-        << HtmlEscaped(text) << "</td>";
+// The characters a page would hide or act on: the controls, and those that
+// reorder the text around them or break its lines. An id holding one must
+// show it, so that the page says what the register holds and nothing in it
+// reorders what follows.
+bool ShownByCode(UChar32 c) {
+    return c < 0x20 || (c >= 0x7F && c <= 0x9F) || c == 0x061C || c == 0x200E || c == 0x200F ||
+           (c >= 0x2028 && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069);
 }
 
-void NumberCell(std::ostream& out, long long value) { out << "<td class=\"n\">" << value << "</td>"; }
+void AppendCode(UChar32 c, std::string& out) {
+    char code[48];
+    std::snprintf(code, sizeof code, "<span class=\"control\">&lt;U+%04X&gt;</span>", static_cast<unsigned>(c));
+    out += code;
+}
 
 void FactRow(std::ostream& out, std::string_view name, std::string_view value) {
     out << "<tr><th>" << HtmlEscaped(name) << "</th><td>" << HtmlEscaped(value) << "</td></tr>\n";
+}
+
+// When the screen ran, with its time zone: 2026-12-18 19:45 UTC, or in
+// Japanese 2026年12月18日 19:45 UTC.
+std::string DateText(const std::tm& date, ReportLanguage language) {
+    char text[64] = "";
+    if (language == ReportLanguage::English) {
+        std::strftime(text, sizeof text, "%Y-%m-%d %H:%M %Z", &date);
+    } else {
+        std::snprintf(text, sizeof text, "%d年%d月%d日 %02d:%02d %s", date.tm_year + 1900, date.tm_mon + 1,
+                      date.tm_mday, date.tm_hour, date.tm_min, date.tm_zone ? date.tm_zone : "");
+    }
+    return text;
 }
 
 void CountsTable(std::ostream& out, const ReportCounts& counts) {
@@ -54,10 +84,14 @@ void CountsTable(std::ostream& out, const ReportCounts& counts) {
 
 // One name as judged, its units side by side with the differing ones marked
 // (the name as a whole when the row has no units).
-void JudgedName(std::ostream& out, const ReportRow& row, bool first) {
+void JudgedName(std::ostream& out, const JudgedNames& names, bool first) {
     out << "<span class=\"name\">";
-    if (row.units.empty()) out << HtmlEscaped(first ? row.judgedFirst : row.judgedSecond);
-    for (const ReportUnitPair& unit : row.units) {
+    if (names.units.empty()) {
+        std::string utf8;
+        AppendUtf8Of(first ? names.first : names.second, utf8);
+        out << HtmlEscaped(utf8);
+    }
+    for (const ReportUnitPair& unit : names.units) {
         const std::string text = HtmlEscaped(first ? unit.first : unit.second);
         if (unit.differs) out << "<mark>" << text << "</mark>";
         else out << text;
@@ -65,8 +99,22 @@ void JudgedName(std::ostream& out, const ReportRow& row, bool first) {
     out << "</span>";
 }
 
+void Cell(std::int64_t value, ReportLanguage, std::ostream& out) { out << "<td class=\"n\">" << value << "</td>"; }
+void Cell(std::string_view text, ReportLanguage, std::ostream& out) { out << "<td>" << HtmlEscaped(text) << "</td>"; }
+void Cell(Verdict verdict, ReportLanguage, std::ostream& out) {
+    out << "<td class=\"verdict\">" << HtmlEscaped(VerdictText(verdict.similar)) << "</td>";
+}
+void Cell(const JudgedNames& names, ReportLanguage, std::ostream& out) {
+    out << "<td class=\"judged\">";
+    JudgedName(out, names, true);
+    out << "<br>";
+    JudgedName(out, names, false);
+    out << "</td>";
+}
+
 // The differing pairs with their values, as --explain gives them.
-void Differences(std::ostream& out, const std::vector<ReportUnitPair>& units) {
+void Cell(const DifferingUnits& differing, ReportLanguage language, std::ostream& out) {
+    const std::vector<ReportUnitPair>& units = differing.units;
     out << "<td class=\"differences\">";
     bool any = false;
     for (const ReportUnitPair& unit : units) {
@@ -75,8 +123,39 @@ void Differences(std::ostream& out, const std::vector<ReportUnitPair>& units) {
         if (unit.value) out << ' ' << *unit.value;
         any = true;
     }
-    if (!units.empty() && !units.front().value && any) out << "<br>swap rule";
+    if (!units.empty() && !units.front().value && any) out << "<br>" << Word(ReportWord::SwapRule, language);
     out << "</td>";
+}
+
+// The bars of the bands side by side, each slot this wide, the tallest this
+// high over the baseline; the threshold drawn where its band begins.
+constexpr int kSlot = 70;
+constexpr int kLeft = 40;
+constexpr int kBaseline = 124;
+constexpr int kTallest = 84;
+
+void BandChart(std::ostream& out, const TPlusNBandCounts& counts, std::string_view caption,
+               std::string_view threshold) {
+    const std::uint64_t most = std::max<std::uint64_t>(1, *std::max_element(counts.begin(), counts.end()));
+    out << "<svg class=\"bands\" viewBox=\"0 0 480 150\" width=\"120mm\" height=\"37.5mm\" role=\"img\">"
+        << "<text x=\"0\" y=\"14\">" << HtmlEscaped(caption) << "</text>";
+    for (std::size_t band = 0; band < kTPlusNBands; ++band) {
+        const int x = kLeft + static_cast<int>(band) * kSlot;
+        const auto height = static_cast<int>((counts[band] * kTallest + most - 1) / most);
+        const bool similar = band < TPlusNBand(engine::kSimilarityThreshold);
+        out << "<rect x=\"" << x + 10 << "\" y=\"" << kBaseline - height << "\" width=\"" << kSlot - 20
+            << "\" height=\"" << height << "\" fill=\"" << (similar ? "#b00" : "#246") << "\"></rect>"
+            << "<text x=\"" << x + kSlot / 2 << "\" y=\"" << kBaseline - height - 3
+            << "\" text-anchor=\"middle\">" << counts[band] << "</text>"
+            << "<text x=\"" << x + kSlot / 2 << "\" y=\"" << kBaseline + 14 << "\" text-anchor=\"middle\">"
+            << HtmlEscaped(TPlusNBandLabel(band)) << "</text>";
+    }
+    const int line = kLeft + static_cast<int>(TPlusNBand(engine::kSimilarityThreshold)) * kSlot;
+    out << "<line x1=\"" << kLeft << "\" y1=\"" << kBaseline << "\" x2=\"" << kLeft + kSlot * int(kTPlusNBands)
+        << "\" y2=\"" << kBaseline << "\" stroke=\"#000\"></line>"
+        << "<line class=\"threshold\" x1=\"" << line << "\" y1=\"24\" x2=\"" << line << "\" y2=\"" << kBaseline
+        << "\" stroke=\"#000\" stroke-dasharray=\"4 3\"></line>"
+        << "<text x=\"" << line + 4 << "\" y=\"34\">" << HtmlEscaped(threshold) << "</text></svg>\n";
 }
 
 }  // namespace
@@ -95,30 +174,41 @@ std::string HtmlEscaped(std::string_view text) {
             case '"': out += "&quot;"; break;
             case '\'': out += "&#39;"; break;
             default:
-                // Ill-formed bytes and the controls HTML forbids show as U+FFFD.
-                if (c < 0 || c == 0 || (c < 0x20 && c != '\t' && c != '\n')) AppendReplacement(out);
+                if (c < 0) AppendReplacement(out);
+                else if (ShownByCode(c)) AppendCode(c, out);
                 else out.append(text.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(i - start)));
         }
     }
     return out;
 }
 
-HtmlReportWriter::HtmlReportWriter(std::ostream& out, const ReportFacts& facts) : out_(out) {
+HtmlReportWriter::HtmlReportWriter(std::ostream& out, const ReportFacts& facts, ReportLanguage language)
+    : out_(out), language_(language) {
     std::string candidates;
-    for (const std::string& candidate : facts.candidates) candidates += (candidates.empty() ? "" : ", ") + candidate;
+    for (const std::string& candidate : facts.candidates) {
+        if (!candidates.empty()) candidates += Words(ReportWord::ListSeparator);
+        candidates += candidate;
+    }
+    const std::string_view title = Words(ReportWord::Title);
     out_ << "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n<title>"
-         << HtmlEscaped("Screening report: " + candidates) << "</title>\n<style>" << kStyle
-         << "</style>\n</head>\n<body>\n<h1>Screening report</h1>\n<table class=\"facts\">\n";
-    FactRow(out_, facts.candidates.size() == 1 ? "Candidate" : "Candidates", candidates);
-    std::string registerText = facts.registerName;
-    if (facts.registerBytes) registerText += " (" + std::to_string(*facts.registerBytes) + " bytes)";
-    FactRow(out_, "Register", registerText);
-    FactRow(out_, "Date", facts.date);
+         << HtmlEscaped(std::string(title) + std::string(Words(ReportWord::TitleSeparator)) + candidates)
+         << "</title>\n<style>" << kStyle << "</style>\n</head>\n<body>\n<h1>" << HtmlEscaped(title)
+         << "</h1>\n<table class=\"facts\">\n";
+    FactRow(out_, Words(facts.candidates.size() == 1 ? ReportWord::Candidate : ReportWord::Candidates), candidates);
+    std::string registerText(facts.registerName ? std::string_view(*facts.registerName)
+                                                : Words(ReportWord::StandardInput));
+    if (facts.registerBytes) {
+        registerText += Words(ReportWord::BytesBefore);
+        registerText += std::to_string(*facts.registerBytes);
+        registerText += Words(ReportWord::BytesAfter);
+    }
+    FactRow(out_, Words(ReportWord::Register), registerText);
+    FactRow(out_, Words(ReportWord::Date), DateText(facts.date, language_));
     std::string options;
     for (const auto& [name, value] : facts.options) {
         options += (options.empty() ? "" : " ") + name + (value.empty() ? "" : " " + value);
     }
-    FactRow(out_, "Options", options.empty() ? "none" : options);
+    FactRow(out_, Words(ReportWord::Options), options.empty() ? Words(ReportWord::NoOptions) : options);
     out_ << "</table>\n";
     CountsTable(out_, facts.counts);
 }
@@ -131,44 +221,38 @@ void HtmlReportWriter::BeginCandidate(std::string_view candidate, const ReportCo
     rows_ = 0;
     out_ << "<section class=\"candidate\">\n<h2>" << HtmlEscaped(candidate) << "</h2>\n";
     if (refusal) {
-        out_ << "<p class=\"refusal\">Refused: " << HtmlEscaped(*refusal) << "</p>\n";
+        out_ << "<p class=\"refusal\">" << HtmlEscaped(Words(ReportWord::Refused)) << HtmlEscaped(*refusal) << "</p>\n";
         return;
     }
     CountsTable(out_, counts);
 }
 
+void HtmlReportWriter::Chart(const TPlusNBandCounts& counts) {
+    BandChart(out_, counts, Words(ReportWord::BandChart), Words(ReportWord::Threshold));
+}
+
 void HtmlReportWriter::Write(const ReportRow& row) {
     if (rows_++ == 0) {
-        out_ << "<table class=\"ranked\">\n<thead><tr><th>#</th><th>line</th><th>id</th><th>reading</th>"
-                "<th>readings</th><th>judged as</th><th>N</th><th>T</th><th>T+N</th><th>verdict</th><th>differing units</th>"
-                "</tr></thead>\n<tbody>\n";
+        out_ << "<table class=\"ranked\">\n<thead><tr>";
+        PageColumns::ForEach(false, [&](auto column) {
+            out_ << "<th>" << HtmlEscaped(column.kNames.Heading(language_)) << "</th>";
+        });
+        out_ << "</tr></thead>\n<tbody>\n";
     }
-    out_ << "<tr class=\"" << (row.similar ? "similar" : "dissimilar") << "\">";
-    NumberCell(out_, static_cast<long long>(rows_));
-    NumberCell(out_, static_cast<long long>(row.line));
-    Cell(out_, row.id);
-    Cell(out_, row.reading);
-    NumberCell(out_, row.readings);
-    out_ << "<td class=\"judged\">";
-    JudgedName(out_, row, true);
-    out_ << "<br>";
-    JudgedName(out_, row, false);
-    out_ << "</td>";
-    NumberCell(out_, row.valueN);
-    NumberCell(out_, row.valueT);
-    NumberCell(out_, row.TPlusN());
-    Cell(out_, VerdictText(row.similar), "verdict");
-    Differences(out_, row.units);
+    out_ << "<tr class=\"" << (row.Similar() ? "similar" : "dissimilar") << "\">";
+    PageColumns::ForEach(false, [&](auto column) { Cell(column.Of(row), language_, out_); });
     out_ << "</tr>\n";
 }
 
 void HtmlReportWriter::EndCandidate() {
     if (!inSection_) return;
     if (rows_ > 0) out_ << "</tbody>\n</table>\n";
-    else if (!refused_) out_ << "<p class=\"none\">No mark listed.</p>\n";
+    else if (!refused_) out_ << "<p class=\"none\">" << HtmlEscaped(Words(ReportWord::NoMarkListed)) << "</p>\n";
     out_ << "</section>\n";
     inSection_ = false;
 }
+
+std::string_view HtmlReportWriter::Words(ReportWord word) const { return Word(word, language_); }
 
 void HtmlReportWriter::Finish() {
     EndCandidate();

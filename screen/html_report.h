@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <ctime>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -11,6 +12,8 @@
 #include <vector>
 
 #include "screen/report_row.h"
+#include "screen/report_words.h"
+#include "screen/tpn_bands.h"
 
 namespace screen {
 
@@ -18,32 +21,39 @@ using ReportCounts = std::vector<std::pair<std::string, std::uint64_t>>;
 
 // What the page says before the tables.
 struct ReportFacts {
-    std::vector<std::string> candidates;  // UTF-8, as typed
-    std::string registerName;             // as given on the command line
+    std::vector<std::string> candidates;       // UTF-8, as typed
+    std::optional<std::string> registerName;   // as given on the command line; none: standard input
     std::optional<std::uint64_t> registerBytes;
-    std::string date;                                          // when the screen ran
+    std::tm date{};                                            // when the screen ran, local time and zone
     std::vector<std::pair<std::string, std::string>> options;  // as given, name and value
     ReportCounts counts;                                       // for the whole register
 };
 
 // Writes the page's head and facts on construction, then one section a
-// candidate holding its ranked table, and closes the page on Finish. All
-// text is escaped; bytes that are no UTF-8 (in a file name) show as U+FFFD.
+// candidate holding its ranked table, and closes the page on Finish; its
+// own words in `language`. All text is escaped; bytes that are no UTF-8 (in
+// a file name) show as U+FFFD, control and bidirectional characters by their
+// code in a marked span (<U+202E>).
 class HtmlReportWriter {
 public:
-    HtmlReportWriter(std::ostream& out, const ReportFacts& facts);
+    HtmlReportWriter(std::ostream& out, const ReportFacts& facts, ReportLanguage language);
 
     // Starts a candidate's section; a refused candidate's shows the refusal
     // instead of a table.
     void BeginCandidate(std::string_view candidate, const ReportCounts& counts,
                         std::optional<std::string_view> refusal = std::nullopt);
+    // A bar chart of the candidate's listed marks by bands of T+N, with the
+    // verdict's threshold drawn; before its rows.
+    void Chart(const TPlusNBandCounts& counts);
     void Write(const ReportRow& row);
     void Finish();
 
 private:
     void EndCandidate();
+    std::string_view Words(ReportWord word) const;
 
     std::ostream& out_;
+    ReportLanguage language_;
     bool inSection_ = false;
     bool refused_ = false;
     std::uint64_t rows_ = 0;

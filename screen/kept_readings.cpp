@@ -65,16 +65,17 @@ void KeptReadings::push_back(const ScreenedReading& r) {
     Add(r.line, r.id, r.reading, r.judged.mark1, r.judged.mark2, r.judged.valueN, r.judged.valueT);
 }
 
+// The text is copied on into this arena rather than its blocks taken over:
+// a piece's blocks are mostly room it never used.
 void KeptReadings::Adopt(KeptReadings&& other, std::uint64_t lineOffset) {
-    if (other.blocks_.empty()) return;
     for (KeptRecord record : other.records_) {
+        const std::size_t size = TextSize(record);
+        char* text = Room(size);
+        if (size != 0) std::memcpy(text, record.text, size);
+        record.text = text;
         record.line += lineOffset;
         records_.push_back(record);
     }
-    for (std::unique_ptr<char[]>& block : other.blocks_) blocks_.push_back(std::move(block));
-    // What is added from here on goes after the adopted text.
-    blockSize_ = other.blockSize_;
-    blockUsed_ = other.blockUsed_;
     other = KeptReadings();
 }
 

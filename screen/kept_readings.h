@@ -57,7 +57,7 @@ public:
              std::string_view mark2, std::int32_t valueN, std::int32_t valueT);
     void push_back(const ScreenedReading& reading);
     // Takes every reading of `other` after these, in its order, with
-    // `lineOffset` added to its line numbers; their text stays where it is.
+    // `lineOffset` added to its line numbers.
     void Adopt(KeptReadings&& other, std::uint64_t lineOffset);
 
     std::size_t size() const { return records_.size(); }

@@ -90,7 +90,7 @@ void MarkTally::Add(std::string_view id) {
     KeepLast(id, Inside(id, piece_));
     lastHash_ = IdHash(id);
     if (any_) {
-        runs_.Add(lastHash_);
+        AddRun(id, lastHash_);
     } else {
         first_ = id;
         firstHash_ = lastHash_;
@@ -104,8 +104,24 @@ void MarkTally::Unordered() {
     if (!ordered_) return;
     ordered_ = false;
     runs_.Group();
+    SpellOut();
     if (firstAside_) runs_.Add(firstHash_);
     firstAside_ = false;
+}
+
+void MarkTally::AddRun(std::string_view id, std::uint64_t hash) {
+    if (!(ordered_ && stretching_)) {
+        runs_.Add(hash);
+        return;
+    }
+    inOrder_.Add(id);
+    if (inOrder_.Bytes() > memoryBytes_ / 2) SpellOut();
+}
+
+void MarkTally::SpellOut() {
+    inOrder_.ForEach([this](std::string_view id) { runs_.Add(IdHash(id)); });
+    inOrder_ = IdStretches();
+    stretching_ = false;
 }
 
 void MarkTally::KeepLast(std::string_view id, bool lasting) {
@@ -125,7 +141,7 @@ void MarkTally::Merge(MarkTally&& other) {
         const int order = Order(Last(), other.first_);
         if (order > 0) Unordered();
         if (order == 0 && other.firstAside_) extras_.Add(other.firstHash_);
-        else if (other.firstAside_) runs_.Add(other.firstHash_);
+        else if (other.firstAside_) AddRun(other.first_, other.firstHash_);
     } else if (other.any_) {
         first_ = std::move(other.first_);
         firstHash_ = other.firstHash_;
@@ -138,6 +154,12 @@ void MarkTally::Merge(MarkTally&& other) {
         lastHash_ = other.lastHash_;
     }
     runs_.Append(std::move(other.runs_));
+    if (ordered_ && stretching_) {
+        inOrder_.Append(std::move(other.inOrder_));
+        if (inOrder_.Bytes() > memoryBytes_ / 2) SpellOut();
+    } else {
+        other.inOrder_.ForEach([this](std::string_view id) { runs_.Add(IdHash(id)); });
+    }
     extras_.Append(std::move(other.extras_));
     anonymous_ += other.anonymous_;
     other = MarkTally(other.memoryBytes_);
@@ -147,7 +169,7 @@ void MarkTally::Merge(MarkTally&& other) {
 void MarkTally::Seal(WorkerPool* pool) {
     runs_.Seal();
     extras_.Seal();
-    if (ordered_) distinct_ = runs_.size() + (firstAside_ ? 1 : 0);
+    if (ordered_) distinct_ = runs_.size() + inOrder_.size() + (firstAside_ ? 1 : 0);
     else SortAndCount(pool);
 }
 

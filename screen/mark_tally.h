@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "screen/hash_buckets.h"
+#include "screen/id_stretches.h"
 
 namespace screen {
 
@@ -31,9 +32,11 @@ inline constexpr std::size_t kMarkTallyMemory = 4 * 1024 * 1024;
 //
 // The hashes are held in memory up to a bound and beyond it in a temporary
 // file, grouped by their top byte, so that sealing sorts one group at a time
-// within the bound and the counts of listed ids read only their groups. The
-// runs' hashes are grouped only once the order breaks: in order they are
-// never read back.
+// within the bound and the counts of listed ids read only their groups.
+// While in order, the runs' ids are held as stretches of consecutive
+// numbers (IdStretches), which take next to nothing for a numbered export;
+// should the order break, or the stretches outgrow half the bound, they are
+// spelt out into hashes then.
 class MarkTally {
 public:
     // Holds about `memoryBytes` in memory, and sorts within as much.
@@ -63,10 +66,16 @@ private:
     std::string_view Last() const { return lastCopied_ ? std::string_view(lastCopy_) : lastView_; }
     void KeepLast(std::string_view id, bool lasting);
     void Unordered();
+    // A run after the first: a stretch while that is kept, else its hash.
+    void AddRun(std::string_view id, std::uint64_t hash);
+    // The stretches' ids into the runs' hashes, and no stretches from here on.
+    void SpellOut();
     void SortAndCount(WorkerPool* pool);
 
     std::size_t memoryBytes_;
-    HashBuckets runs_;    // each run's hash
+    HashBuckets runs_;    // each run's hash, but those of inOrder_
+    IdStretches inOrder_;  // the runs' ids, while in order
+    bool stretching_ = true;
     HashBuckets extras_;  // a run's hash again for each reading beyond its first
     std::string_view piece_;
     std::string first_;  // the first run's id

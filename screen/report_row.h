@@ -1,49 +1,55 @@
-// The row view the CSV and HTML reports are written from: one judged
-// reading as a report shows it, whatever the screen keeps for it.
+// The one row every output is written from: a listed mark under its best
+// reading, as TSV, JSON, CSV, the HTML page and the screening window show it.
 #pragma once
 
 #include <cstdint>
-#include <optional>
-#include <string>
 #include <string_view>
 #include <vector>
 
-#include "screen/pair_walk.h"
+#include "engine/verdict.h"
+#include "screen/kept_readings.h"
+#include "screen/report_units.h"
 
 namespace screen {
 
-// One unit of each name as judged, side by side: in the order the units
-// stand in the names, with the value the table gave for the pair.
-struct ReportUnitPair {
-    std::string first;  // UTF-8
-    std::string second;
-    std::optional<int> value;  // nothing when the swap rule gave T
-    bool differs = false;      // the value is not 0 (under the swap rule: the units differ)
-};
-
+// Views into the kept reading and the candidate: a row costs nothing to
+// make, so the fast outputs make one for each line they write.
 struct ReportRow {
+    std::uint64_t rank = 0;      // from 1, in its candidate's list
     std::string_view candidate;  // UTF-8, as typed
     std::uint64_t line = 0;
-    std::string_view id;
-    std::string_view reading;    // as in the register
-    std::uint32_t readings = 1;  // the readings of its mark
-    std::string judgedFirst;     // the two names as judged, UTF-8
-    std::string judgedSecond;
+    std::string_view id;         // UTF-8, as in the register
+    std::string_view reading;
+    std::string_view judgedFirst;  // the two names as judged, code page 932
+    std::string_view judgedSecond;
     std::int32_t valueN = 0;
     std::int32_t valueT = 0;
-    bool similar = false;
-    std::vector<ReportUnitPair> units;  // for reports that show them
+    std::uint32_t readings = 1;  // the readings of its mark
+    std::vector<ReportUnitPair> units;  // for outputs that show them; empty otherwise
 
     std::int32_t TPlusN() const { return valueT + valueN; }
+    bool Similar() const { return engine::VerdictIsSimilar(TPlusN()); }
 };
 
-// The unit pairs of two judged names (code page 932) from the walk of their
-// judgement. An empty walk is the swap rule's: the units are then paired
-// from the names' ends and those that differ marked.
-std::vector<ReportUnitPair> ReportUnitPairs(std::string_view mark1, std::string_view mark2,
-                                            const std::vector<LookedUpPair>& walk);
+// The row of a kept reading at `rank`, its mark having `readings` readings.
+// Inline: the fast outputs make one for each line they write.
+inline ReportRow RowOf(const KeptRecord& record, std::uint64_t rank, std::uint32_t readings,
+                       std::string_view candidate) {
+    ReportRow row;
+    row.rank = rank;
+    row.candidate = candidate;
+    row.line = record.line;
+    row.id = record.Id();
+    row.reading = record.Reading();
+    row.judgedFirst = record.Mark1();
+    row.judgedSecond = record.Mark2();
+    row.valueN = record.valueN;
+    row.valueT = record.valueT;
+    row.readings = readings;
+    return row;
+}
 
 // The verdict word of a row: 類似 or 非類似.
-std::string_view VerdictText(bool similar);
+inline std::string_view VerdictText(bool similar) { return similar ? "類似" : "非類似"; }
 
 }  // namespace screen

@@ -1,51 +1,52 @@
-// The screen's report: marks ranked by their best readings, as TSV or JSON lines.
+// The screen's report: every candidate's listed marks in the chosen format.
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <iosfwd>
 #include <optional>
-#include <string>
 #include <vector>
 
+#include "screen/each_candidate.h"
+#include "screen/html_report.h"
+#include "screen/listed_marks.h"
 #include "screen/register_screen.h"
+#include "screen/report_format.h"
+#include "screen/report_language.h"
+
+namespace engine {
+class LoadedTables;
+}  // namespace engine
 
 namespace screen {
 
 class WorkerPool;
 
-// TSV and JSON lines are written here; CSV (csv_report.h) and HTML
-// (html_report.h) from report rows.
-enum class ReportFormat { Tsv, JsonLines, Csv, Html };
-
-// A mark as listed: its best reading (an index into result.readings) and
-// how many readings it has.
-struct ListedMark {
-    std::uint32_t index = 0;
-    std::uint32_t readings = 1;
+struct ReportSettings {
+    ReportFormat format = ReportFormat::Tsv;
+    bool excel = false;  // CSV for a spreadsheet (csv_report.h)
+    // The candidates came from a file: the line outputs gain a candidate
+    // column and the summaries a heading each.
+    bool severalCandidates = false;
+    std::optional<std::size_t> top;
+    bool groups = false;  // the screen judged only the marks of some goods
+    ReportLanguage language = ReportLanguage::Japanese;  // of the page
 };
 
-// The marks of the kept readings, each once under its best reading (lowest
-// T+N, then the first in the register; every reading without an id a mark
-// of its own), ranked the same way; only the first `top` when given.
-// `marks` counts the readings of each.
-std::vector<ListedMark> ListedMarks(const ScreenResult& result, const MarkTally& marks, std::optional<std::size_t> top);
+// Everything a report draws on.
+struct ScreenReport {
+    const std::vector<CandidateLine>& candidates;
+    const RegisterResults& results;
+    const engine::LoadedTables& tables;  // for the units the page marks
+    ReportSettings settings;
+    // The page's register, date and options; the candidates and the counts
+    // are filled in from the results.
+    ReportFacts page;
+    WorkerPool* workers = nullptr;  // to make the lines of the report
+};
 
-// The TSV header line (nothing for JSON lines): line id reading judged_as N
-// T T+N verdict readings, after a candidate column when there are several.
-void WriteReadingsHeader(ReportFormat format, bool candidateColumn, std::ostream& out);
-
-// The listed marks as TSV lines or as one JSON object a line, all UTF-8,
-// with `candidate` in its column when given; made on the workers of `pool`
-// when given, written in order. Stops at the first write that fails.
-void WriteReadings(const KeptReadings& readings, const std::vector<ListedMark>& listed, ReportFormat format,
-                   const std::string* candidate, std::ostream& out, WorkerPool* pool = nullptr);
-
-// What was read, judged, found similar and skipped, by reason; the marks
-// read and those with a similar reading; with `groups`, the lines of other
-// goods and the malformed codes. With `lineByLine` the skipped lines'
-// numbers come first.
-void WriteSummary(const ScreenResult& result, const MarkTally& marks, bool groups, bool lineByLine,
-                  std::ostream& err);
+// The listed marks of every screened candidate in order, as TSV, JSON
+// lines, CSV or one HTML page; a refused candidate has its section on the
+// page and nothing in the other formats.
+void WriteReport(const ScreenReport& report, std::ostream& out);
 
 }  // namespace screen

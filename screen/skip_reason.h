@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/mark_check.h"
+#include "screen/report_language.h"
 
 namespace screen {
 
@@ -28,10 +29,13 @@ inline constexpr std::size_t kSkipReasonCount = static_cast<std::size_t>(SkipRea
 
 using SkipCounts = std::array<std::uint64_t, kSkipReasonCount>;
 
+// Every line skipped, whatever the reason.
+std::uint64_t SkippedTotal(const SkipCounts& counts);
+
 SkipReason SkipReasonFor(engine::MarkRejection rejection);
 
-// The reason as users read it, UTF-8: "not UTF-8 text", "no reading", or the
-// rejection message.
-std::string SkipReasonText(SkipReason reason);
+// The reason as users read it, UTF-8: "not UTF-8 text", "no reading" (in
+// Japanese: "UTF-8 の文字でない行", "称呼がない行"), or the rejection message.
+std::string SkipReasonText(SkipReason reason, ReportLanguage language = ReportLanguage::English);
 
 }  // namespace screen

@@ -212,14 +212,14 @@ TEST_F(VorudExportTest, WritesCsvForASpreadsheetAndOneHtmlPage) {
     EXPECT_NE(csv.out.find("\r\nｼﾗｳﾒ,2,T001,ｼﾗｳﾒ,ｼﾗｳﾒ / ｼﾗｳﾒ,"), std::string::npos) << csv.out;
     EXPECT_EQ(csv.out.find('\n'), csv.out.find("\r\n") + 1) << "CR LF";
 
-    const ProgramResult html = Vorud({"screen", "--header", "--pad", "--format", "html", "--candidates",
-                                      "candidates.txt", "export.csv"});
+    const ProgramResult html = Vorud({"screen", "--header", "--pad", "--format", "html", "--lang", "en",
+                                      "--candidates", "candidates.txt", "export.csv"});
     ASSERT_EQ(html.exitCode, 0) << html.err;
     EXPECT_EQ(html.out.rfind("<!DOCTYPE html>\n", 0), 0u);
     EXPECT_EQ(html.out.find("<script"), std::string::npos);
     const std::string size = std::to_string(kExport.size());
     EXPECT_NE(html.out.find("<td>export.csv (" + size + " bytes)</td>"), std::string::npos);
-    // In the order of vorud screen --help.
+    // In the order of vorud screen --help; the language is no condition of the screen.
     EXPECT_NE(html.out.find("<td>--pad --format html --candidates candidates.txt --header</td>"), std::string::npos)
         << html.out;
     std::size_t sections = 0;

@@ -79,6 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
                     SwapCase{K("ｱ"), K("ｱ"), false},
                     SwapCase{K("ｱｲｳｴｵｶ"), K("ｱｲｳｴｶｵ"), true},
                     SwapCase{K("ｱｲｳｴｵｶ"), K("ｲｱｳｴｶｵ"), false},
+                    SwapCase{K("ｱｲｳ"), K("ｴｳｲ"), false},  // a difference after the exchange
+                    SwapCase{K("ｱｲ"), K("ｲｳ"), false},    // only one half exchanged
+                    // Only the second name's last units take part.
+                    SwapCase{K("ｱｲ"), K("ｳｲｱ"), true},
+                    // The stand-in for a unit the second name lacks is exchanged too.
+                    SwapCase{K("ｲ") + "0", K("ｲ"), true},
                     // Latin names never take the swap rule.
                     SwapCase{"AB", "BA", false}, SwapCase{"ABCD", "ABDC", false}),
     [](const auto& row) { return testing_support::PairName(row.param.mark1, row.param.mark2); });

@@ -113,6 +113,8 @@ INSTANTIATE_TEST_SUITE_P(
         CompletionCase{"FormatsOfAJudgement", {"vorud", "--format", ""}, {"text", "json"}},
         AsTheHelpSays("RegisterSyntaxes", {"vorud", "screen", "--input", ""}),
         AsTheHelpSays("Encodings", {"vorud", "screen", "--encoding", ""}),
+        AsTheHelpSays("ReportLanguages", {"vorud", "screen", "--lang", ""}),
+        AsTheHelpSays("TheLanguageOption", {"vorud", "screen", "--l"}),
         AsTheHelpSays("AValueJustAfterEquals", {"vorud", "screen", "--encoding", "="}),
         AsTheHelpSays("AValueTypedAfterEquals", {"vorud", "screen", "--format", "=", "c"}),
         CompletionCase{"TheCandidatesAreAFile", {"vorud", "screen", "--candidates", "c"}, {"candidates.txt"}},

@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -44,10 +43,11 @@ std::vector<Record> ReadCsv(const std::string& text, const std::string& lineEnd)
 }
 
 std::string Written(bool candidateColumn, bool excel) {
-    std::ostringstream out;
-    screen::CsvReportWriter writer(out, candidateColumn, excel);
-    for (const screen::ReportRow& row : testing_support::SampleReportRows()) writer.Write(row);
-    return out.str();
+    const screen::CsvForm form{candidateColumn, excel};
+    std::string out;
+    screen::AppendCsvHeader(form, out);
+    for (const screen::ReportRow& row : testing_support::SampleReportRows()) screen::AppendCsvLine(row, form, out);
+    return out;
 }
 
 TEST(CsvReport, WritesEveryFieldSoThatItReadsBack) {

@@ -8,106 +8,37 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/html_page.h"
 #include "tests/support/report_rows.h"
 
 namespace {
 
-struct Element {
-    std::string name;
-    std::string attributes;
-    std::string inner;  // the page between its tags
-    std::vector<Element> children;
-};
+using testing_support::All;
+using testing_support::Element;
+using testing_support::PageReader;
+using testing_support::Text;
 
-// Reads the page into a tree, failing the test on any tag closed out of
-// order or left open. Void elements close themselves; style's content is
-// kept as text.
-class PageReader {
-public:
-    explicit PageReader(const std::string& page) : page_(page) {}
-
-    Element Read() {
-        Element root;
-        const std::string doctype = "<!DOCTYPE html>\n";
-        EXPECT_EQ(page_.compare(0, doctype.size(), doctype), 0);
-        position_ = doctype.size();
-        ReadChildren(root);
-        EXPECT_EQ(position_, page_.size()) << "text after the last element";
-        return root;
-    }
-
-private:
-    void ReadChildren(Element& parent) {
-        const std::size_t start = position_;
-        while (position_ < page_.size()) {
-            const std::size_t open = page_.find('<', position_);
-            if (open == std::string::npos) {
-                position_ = page_.size();
-                return;
-            }
-            const std::size_t close = page_.find('>', open);
-            ASSERT_NE(close, std::string::npos);
-            const std::string tag = page_.substr(open + 1, close - open - 1);
-            position_ = close + 1;
-            if (tag.front() == '/') {
-                EXPECT_EQ(tag.substr(1), parent.name) << "closed out of order";
-                parent.inner = page_.substr(start, open - start);
-                return;
-            }
-            Element child;
-            const std::size_t blank = tag.find(' ');
-            child.name = tag.substr(0, blank);
-            if (blank != std::string::npos) child.attributes = tag.substr(blank + 1);
-            if (child.name == "style") {
-                const std::size_t end = page_.find("</style>", position_);
-                ASSERT_NE(end, std::string::npos);
-                child.inner = page_.substr(position_, end - position_);
-                position_ = end + 8;
-            } else if (child.name != "meta" && child.name != "br") {
-                ReadChildren(child);
-            }
-            parent.children.push_back(std::move(child));
-        }
-        EXPECT_TRUE(parent.name.empty()) << parent.name << " left open";
-    }
-
-    const std::string& page_;
-    std::size_t position_ = 0;
-};
-
-void Collect(const Element& element, const std::string& name, std::vector<const Element*>& found) {
-    if (element.name == name) found.push_back(&element);
-    for (const Element& child : element.children) Collect(child, name, found);
+std::tm SampleDate() {
+    std::tm date{};
+    date.tm_year = 2026 - 1900;
+    date.tm_mon = 11;
+    date.tm_mday = 8;
+    date.tm_hour = 9;
+    date.tm_min = 5;
+    date.tm_zone = "JST";
+    return date;
 }
 
-std::vector<const Element*> All(const Element& element, const std::string& name) {
-    std::vector<const Element*> found;
-    Collect(element, name, found);
-    return found;
-}
-
-// All the character data under an element, in order, without the tags.
-std::string Text(const Element& element) {
-    std::string text;
-    bool inTag = false;
-    for (const char c : element.inner) {
-        if (c == '<') inTag = true;
-        else if (c == '>') inTag = false;
-        else if (!inTag) text += c;
-    }
-    return text;
-}
-
-std::string Page(bool severalCandidates) {
+std::string Page(bool severalCandidates, screen::ReportLanguage language = screen::ReportLanguage::English) {
     screen::ReportFacts facts;
     facts.candidates = severalCandidates ? std::vector<std::string>{"ｻﾝｼｰﾙ", "ABC&<x>"} : std::vector<std::string>{"ｻﾝｼｰﾙ"};
     facts.registerName = "exports/2026 \"<march>\".csv\xFF";
     facts.registerBytes = 4096;
-    facts.date = "2026-12-18 19:45 UTC";
+    facts.date = SampleDate();
     facts.options = {{"--pad", ""}, {"--group", "25A01,35K03"}};
     facts.counts = {{"readings read", 120}, {"marks", 80}};
     std::ostringstream out;
-    screen::HtmlReportWriter writer(out, facts);
+    screen::HtmlReportWriter writer(out, facts, language);
     const std::vector<screen::ReportRow> rows = testing_support::SampleReportRows();
     writer.BeginCandidate("ｻﾝｼｰﾙ", {{"judged", 100}, {"similar", 2}});
     for (const screen::ReportRow& row : rows) writer.Write(row);
@@ -136,32 +67,92 @@ TEST(HtmlReport, IsOneWellNestedSelfContainedPageForA4) {
     EXPECT_NE(styles[0]->inner.find("size: A4"), std::string::npos);
 }
 
-TEST(HtmlReport, StatesTheCandidateTheRegisterTheDateTheOptionsAndTheCounts) {
-    const Element root = PageReader(Page(false)).Read();
-    const std::string facts = Text(*All(root, "table").front());
-    for (const char* fact : {"Candidateｻﾝｼｰﾙ", "Registerexports/2026 &quot;&lt;march&gt;&quot;.csv\xEF\xBF\xBD (4096 bytes)",
-                             "Date2026-12-18 19:45 UTC", "Options--pad --group 25A01,35K03"}) {
-        EXPECT_NE(facts.find(fact), std::string::npos) << fact << " in " << facts;
-    }
-    const std::string counts = Text(*All(root, "table")[1]);
-    EXPECT_EQ(counts, "\nreadings read120\nmarks80\n");
+// The attribute's value in a tag's attributes, or "" when it has none.
+std::string Attribute(const Element& element, const std::string& name) {
+    const std::size_t at = element.attributes.find(name + "=\"");
+    if (at == std::string::npos) return "";
+    const std::size_t start = at + name.size() + 2;
+    return element.attributes.substr(start, element.attributes.find('"', start) - start);
 }
 
-TEST(HtmlReport, RanksTheRowsWithEveryColumnAndMarksTheDifferingUnits) {
-    const Element root = PageReader(Page(false)).Read();
+TEST(HtmlReport, ChartsTheMarksByBandsOfTPlusNWithTheThresholdDrawn) {
+    std::ostringstream out;
+    screen::HtmlReportWriter writer(out, {}, screen::ReportLanguage::Japanese);
+    writer.BeginCandidate("ｻﾝｼｰﾙ", {{"judged", 100}});
+    writer.Chart({2, 0, 1, 1, 0, 4});
+    for (const screen::ReportRow& row : testing_support::SampleReportRows()) writer.Write(row);
+    writer.Finish();
+    const Element root = PageReader(out.str()).Read();
+    const std::vector<const Element*> charts = All(*All(root, "section").front(), "svg");
+    ASSERT_EQ(charts.size(), 1u);
+    EXPECT_TRUE(All(*charts[0], "script").empty());
+    std::vector<std::string> heights, fills;
+    for (const Element* bar : All(*charts[0], "rect")) {
+        heights.push_back(Attribute(*bar, "height"));
+        fills.push_back(Attribute(*bar, "fill"));
+    }
+    // The tallest bar is the largest band; an empty band has none.
+    EXPECT_EQ(heights, (std::vector<std::string>{"42", "0", "21", "21", "0", "84"}));
+    // Red as the judging window shows 類似, below the threshold; blue above it.
+    EXPECT_EQ(fills, (std::vector<std::string>{"#b00", "#b00", "#b00", "#246", "#246", "#246"}));
+    std::vector<std::string> texts;
+    for (const Element* text : All(*charts[0], "text")) texts.push_back(Text(*text));
+    EXPECT_EQ(texts, (std::vector<std::string>{"T+N 別の商標数", "2", "&lt;30", "0", "30–39", "1", "40–49", "1", "50–59",
+                                               "0", "60–69", "4", "70+", "50 未満が類似"}));
+    const std::vector<const Element*> lines = All(*charts[0], "line");
+    ASSERT_EQ(lines.size(), 2u);
+    // The threshold stands between the bars of 40–49 and 50–59.
+    EXPECT_EQ(Attribute(*lines[1], "class"), "threshold");
+    const int threshold = std::stoi(Attribute(*lines[1], "x1"));
+    const auto barX = [&](std::size_t band) { return std::stoi(Attribute(*All(*charts[0], "rect")[band], "x")); };
+    EXPECT_GT(threshold, barX(2) + std::stoi(Attribute(*All(*charts[0], "rect")[2], "width")));
+    EXPECT_LT(threshold, barX(3));
+}
+
+// The page's own words in each language, and where they show.
+struct PageWords {
+    std::string name;
+    screen::ReportLanguage language;
+    std::string heading;
+    std::string titleSeparator;  // between the heading and the candidates in the page's title
+    std::vector<std::string> facts;  // name and value, run together as the text of each fact row
+    std::vector<std::string> headings;
+    std::string swapRule;
+    std::string refused;
+    std::string none;
+};
+
+void PrintTo(const PageWords& words, std::ostream* os) { *os << words.name; }
+
+class HtmlReportWords : public testing::TestWithParam<PageWords> {};
+
+TEST_P(HtmlReportWords, StateTheCandidateTheRegisterTheDateTheOptionsAndTheCounts) {
+    const PageWords& words = GetParam();
+    const Element root = PageReader(Page(false, words.language)).Read();
+    EXPECT_EQ(Text(*All(root, "title").front()), words.heading + words.titleSeparator + "ｻﾝｼｰﾙ");
+    EXPECT_EQ(Text(*All(root, "h1").front()), words.heading);
+    std::vector<std::string> facts;
+    for (const Element* row : All(*All(root, "table").front(), "tr")) facts.push_back(Text(*row));
+    EXPECT_EQ(facts, words.facts);
+    const std::string counts = Text(*All(root, "table")[1]);
+    EXPECT_EQ(counts, "\nreadings read120\nmarks80\n") << "the counts come named";
+}
+
+TEST_P(HtmlReportWords, RankTheRowsWithEveryColumnAndMarkTheDifferingUnits) {
+    const Element root = PageReader(Page(false, GetParam().language)).Read();
     const std::vector<const Element*> tables = All(root, "table");
     const Element& ranked = *tables.back();
     EXPECT_EQ(ranked.attributes, "class=\"ranked\"");
     const std::vector<const Element*> headings = All(ranked, "th");
     std::vector<std::string> names;
     for (const Element* heading : headings) names.push_back(Text(*heading));
-    EXPECT_EQ(names, (std::vector<std::string>{"#", "line", "id", "reading", "readings", "judged as", "N", "T",
-                                               "T+N", "verdict", "differing units"}));
+    EXPECT_EQ(names, GetParam().headings);
     const std::vector<const Element*> rows = All(*All(ranked, "tbody").front(), "tr");
     ASSERT_EQ(rows.size(), 3u);
     for (const Element* row : rows) EXPECT_EQ(row->children.size(), names.size()) << Text(*row);
 
     const auto cell = [&](std::size_t row, std::size_t column) { return Text(rows[row]->children[column]); };
+    EXPECT_EQ(cell(0, 0), "1");
     EXPECT_EQ(cell(0, 2), "R0000012");
     EXPECT_EQ(cell(0, 8), "30");
     EXPECT_EQ(cell(0, 9), "類似");
@@ -170,22 +161,41 @@ TEST(HtmlReport, RanksTheRowsWithEveryColumnAndMarksTheDifferingUnits) {
     EXPECT_EQ(marked, (std::vector<std::string>{"ｼ", "ｼﾞ"}));
     EXPECT_EQ(cell(0, 10), "[ｼ] [ｼﾞ] 30");
     // The swap rule reads no table: the exchanged units are marked, with no value.
-    EXPECT_EQ(cell(1, 10), "[ｱ] [ｲ][ｲ] [ｱ]swap rule");
+    EXPECT_EQ(cell(1, 10), "[ｱ] [ｲ][ｲ] [ｱ]" + GetParam().swapRule);
     EXPECT_EQ(rows[2]->attributes, "class=\"dissimilar\"");
+    EXPECT_EQ(cell(2, 0), "3");
     EXPECT_EQ(cell(2, 2), "=1+2,&quot;&lt;b&gt;&quot;");
     EXPECT_EQ(cell(2, 3), "A&amp;B&lt;i&gt;");
 }
 
-TEST(HtmlReport, GivesEachCandidateItsSectionAndARefusedOneItsRefusal) {
-    const Element root = PageReader(Page(true)).Read();
+TEST_P(HtmlReportWords, GiveEachCandidateItsSectionAndARefusedOneItsRefusal) {
+    const Element root = PageReader(Page(true, GetParam().language)).Read();
     const std::vector<const Element*> sections = All(root, "section");
     ASSERT_EQ(sections.size(), 3u);
     EXPECT_EQ(Text(*All(*sections[0], "h2").front()), "ｻﾝｼｰﾙ");
     EXPECT_EQ(All(*sections[0], "tr").size(), 2u + 1u + 3u) << "counts, head and rows";
-    EXPECT_EQ(Text(*All(*sections[1], "p").front()), "Refused: 入力文字は10文字までです");
+    EXPECT_EQ(Text(*All(*sections[1], "p").front()), GetParam().refused + "入力文字は10文字までです");
     EXPECT_TRUE(All(*sections[1], "table").empty());
     EXPECT_EQ(Text(*All(*sections[2], "h2").front()), "ABC&amp;&lt;x&gt;");
-    EXPECT_EQ(Text(*All(*sections[2], "p").front()), "No mark listed.");
+    EXPECT_EQ(Text(*All(*sections[2], "p").front()), GetParam().none);
 }
+
+const std::string kRegister = "exports/2026 &quot;&lt;march&gt;&quot;.csv\xEF\xBF\xBD";
+
+INSTANTIATE_TEST_SUITE_P(
+    EachLanguage, HtmlReportWords,
+    testing::Values(
+        PageWords{"Japanese", screen::ReportLanguage::Japanese, "称呼類否調査報告", "：",
+                  {"調査した商標ｻﾝｼｰﾙ", "調査対象" + kRegister + "（4096 バイト）", "作成日時2026年12月8日 09:05 JST",
+                   "条件--pad --group 25A01,35K03"},
+                  {"順位", "行", "番号", "称呼", "称呼の数", "判断した形", "N", "T", "T+N", "判断", "相違する音"},
+                  "一音の入れ替わり", "判断できない候補：", "該当する商標はありません。"},
+        PageWords{"English", screen::ReportLanguage::English, "Screening report", ": ",
+                  {"Candidateｻﾝｼｰﾙ", "Register" + kRegister + " (4096 bytes)", "Date2026-12-08 09:05 JST",
+                   "Options--pad --group 25A01,35K03"},
+                  {"#", "line", "id", "reading", "readings", "judged as", "N", "T", "T+N", "verdict",
+                   "differing units"},
+                  "swap rule", "Refused: ", "No mark listed."}),
+    [](const testing::TestParamInfo<PageWords>& row) { return row.param.name; });
 
 }  // namespace

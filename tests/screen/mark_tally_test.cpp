@@ -128,6 +128,11 @@ INSTANTIATE_TEST_SUITE_P(
                       TallyCase{"RepeatedIdsFarApart", {"M1", "M2", "M3", "M4", "M1", "M5", "M6", "M2", "M1"}},
                       TallyCase{"OrderBrokenOnlyAtTheEnd", {"R1", "R2", "R3", "R4", "R5", "R2"}},
                       TallyCase{"OrderBrokenByAShorterId", {"R10", "R11", "R12", "R9"}},
+                      // Numbered ids held as stretches, spelt out when an
+                      // earlier one comes back from inside a stretch.
+                      TallyCase{"OrderBrokenInsideAStretch", {"R0098", "R0099", "R0100", "R0101", "R0104", "R0099"}},
+                      TallyCase{"OrderBrokenAfterAGap", {"R01", "R02", "R05", "R06", "R03", "R06"}},
+                      TallyCase{"IdsEndingInLetters", {"1A", "1B", "2A", "2B", "1B"}},
                       TallyCase{"NoIdColumn", {"", "", "", ""}},
                       TallyCase{"SomeLinesWithoutAnId", {"R1", "", "R1", "R2", "", "R2", "R3"}},
                       TallyCase{"OneMark", {"X", "X", "X", "X", "X"}},

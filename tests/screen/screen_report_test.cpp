@@ -1,5 +1,7 @@
 // The screen report: marks ranked, top, the TSV and JSON lines and the summary.
-#include "screen/screen_report.h"
+#include "screen/line_report.h"
+#include "screen/listed_marks.h"
+#include "screen/screen_summary.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +23,12 @@ ScreenedReading Reading(std::uint64_t line, std::int32_t valueT, std::string id 
     reading.judged = {K("ｱｲ"), K("ｱｲ"), 30, valueT};
     reading.similar = valueT + 30 < 50;
     return reading;
+}
+
+std::string Header(const screen::LineForm& form) {
+    std::string header;
+    screen::AppendHeader(form, header);
+    return header;
 }
 
 std::vector<std::uint64_t> LinesOf(const ScreenResult& result, const std::vector<screen::ListedMark>& listed) {
@@ -49,6 +57,8 @@ TEST(ScreenReportTest, ListsEachMarkOnceUnderItsBestReadingRankedByTPlusNWithTie
     EXPECT_EQ(screen::ListedMarks(result, marks, 100).size(), 5u);
 }
 
+// The TSV doubles the backslash, so that its escapes read back; JSON escapes
+// as JSON does.
 TEST(ScreenReportTest, WritesTsvWithAHeaderAndJsonLinesWithEscapes) {
     ScreenResult result;
     result.readings.push_back(Reading(3, 5, "R\"1\\\x01"));
@@ -61,16 +71,15 @@ TEST(ScreenReportTest, WritesTsvWithAHeaderAndJsonLinesWithEscapes) {
     marks.Seal();
     const auto listed = screen::ListedMarks(result, marks, std::nullopt);
     std::ostringstream tsv;
-    screen::WriteReadingsHeader(screen::ReportFormat::Tsv, false, tsv);
-    screen::WriteReadings(result.readings, listed, screen::ReportFormat::Tsv, nullptr, tsv);
+    tsv << Header({screen::ReportFormat::Tsv, false});
+    screen::WriteLines(result.readings, listed, {screen::ReportFormat::Tsv, false}, "", tsv);
     EXPECT_EQ(tsv.str(),
               "line\tid\treading\tjudged_as\tN\tT\tT+N\tverdict\treadings\n"
-              "3\tR\"1\\\x01\tｱｲ\tｱｲ / ｱｲ\t30\t5\t35\t類似\t2\n"
+              "3\tR\"1\\\\\x01\tｱｲ\tｱｲ / ｱｲ\t30\t5\t35\t類似\t2\n"
               "9\tR2\tｱｲ\tｱｲ / ｱあ\t30\t40\t70\t非類似\t1\n");
+    EXPECT_EQ(Header({screen::ReportFormat::JsonLines, true}), "");
     std::ostringstream json;
-    screen::WriteReadingsHeader(screen::ReportFormat::JsonLines, true, json);
-    EXPECT_EQ(json.str(), "");
-    screen::WriteReadings(result.readings, listed, screen::ReportFormat::JsonLines, nullptr, json);
+    screen::WriteLines(result.readings, listed, {screen::ReportFormat::JsonLines, false}, "", json);
     EXPECT_EQ(json.str(),
               "{\"line\":3,\"id\":\"R\\\"1\\\\\\u0001\",\"reading\":\"ｱｲ\",\"judged_as\":[\"ｱｲ\",\"ｱｲ\"],"
               "\"N\":30,\"T\":5,\"T+N\":35,\"verdict\":\"類似\",\"readings\":2}\n"
@@ -86,15 +95,15 @@ TEST(ScreenReportTest, NamesTheCandidateInItsColumnWhenThereAreSeveral) {
     marks.Seal();
     const std::string candidate = "ｱｲ";
     std::ostringstream tsv;
-    screen::WriteReadingsHeader(screen::ReportFormat::Tsv, true, tsv);
-    screen::WriteReadings(result.readings, screen::ListedMarks(result, marks, std::nullopt), screen::ReportFormat::Tsv,
-                          &candidate, tsv);
+    tsv << Header({screen::ReportFormat::Tsv, true});
+    screen::WriteLines(result.readings, screen::ListedMarks(result, marks, std::nullopt), {screen::ReportFormat::Tsv, true},
+                       candidate, tsv);
     EXPECT_EQ(tsv.str(),
               "candidate\tline\tid\treading\tjudged_as\tN\tT\tT+N\tverdict\treadings\n"
               "ｱｲ\t3\tR1\tｱｲ\tｱｲ / ｱｲ\t30\t5\t35\t類似\t1\n");
     std::ostringstream json;
-    screen::WriteReadings(result.readings, screen::ListedMarks(result, marks, std::nullopt),
-                          screen::ReportFormat::JsonLines, &candidate, json);
+    screen::WriteLines(result.readings, screen::ListedMarks(result, marks, std::nullopt),
+                       {screen::ReportFormat::JsonLines, true}, candidate, json);
     EXPECT_EQ(json.str().rfind("{\"candidate\":\"ｱｲ\",\"line\":3,", 0), 0u) << json.str();
 }
 

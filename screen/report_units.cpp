@@ -1,6 +1,8 @@
-// Unit pairs of a report row, from the judgement's walk.
-#include "screen/report_row.h"
+// Unit pairs of a listed pair, from the judgement's walk.
+#include "screen/report_units.h"
 
+#include "engine/judgement.h"
+#include "engine/loaded_tables.h"
 #include "engine/unit_pairs.h"
 #include "platform/text/cp932_text.h"
 
@@ -26,6 +28,13 @@ std::vector<ReportUnitPair> ReportUnitPairs(std::string_view mark1, std::string_
     return units;
 }
 
-std::string_view VerdictText(bool similar) { return similar ? "類似" : "非類似"; }
+std::vector<ReportUnitPair> JudgedUnitPairs(std::string_view mark1, std::string_view mark2,
+                                            const engine::LoadedTables& tables) {
+    RecordingLookup lookup([&tables](std::string_view first, std::string_view second, int length) {
+        return tables.Lookup(first, second, length);
+    });
+    engine::Judge(mark1, mark2, lookup);
+    return ReportUnitPairs(mark1, mark2, lookup.Walk());
+}
 
 }  // namespace screen

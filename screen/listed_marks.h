@@ -1,0 +1,29 @@
+// The marks a report lists, each under its best reading, in rank order.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "screen/kept_readings.h"
+#include "screen/mark_tally.h"
+
+namespace screen {
+
+struct ScreenResult;
+
+// A mark as listed: its best reading (an index into result.readings) and
+// how many readings it has.
+struct ListedMark {
+    std::uint32_t index = 0;
+    std::uint32_t readings = 1;
+};
+
+// The marks of the kept readings, each once under its best reading (lowest
+// T+N, then the first in the register; every reading without an id a mark
+// of its own), ranked the same way; only the first `top` when given.
+// `marks` counts the readings of each.
+std::vector<ListedMark> ListedMarks(const ScreenResult& result, const MarkTally& marks, std::optional<std::size_t> top);
+
+}  // namespace screen

@@ -1,0 +1,135 @@
+// The columns of the report rows and the list of them each output shows:
+// a new column is a member of ReportRow, a struct here and its place in
+// the lists, and every writer takes it up.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "screen/report_row.h"
+#include "screen/report_language.h"
+
+namespace screen {
+
+// What a column gives, beside numbers (std::int64_t) and UTF-8 texts
+// (std::string_view); each writer writes each kind in its own way.
+struct JudgedNames {
+    std::string_view first;  // code page 932
+    std::string_view second;
+    const std::vector<ReportUnitPair>& units;  // empty unless the output shows them
+};
+struct Verdict {
+    bool similar = false;
+};
+struct DifferingUnits {
+    const std::vector<ReportUnitPair>& units;
+};
+
+// How a column is named: as a TSV or CSV header and a JSON key, and as the
+// page and the window head it in each language.
+struct ColumnNames {
+    std::string_view field;
+    std::string_view japanese;
+    std::string_view english;
+
+    std::string_view Heading(ReportLanguage language) const {
+        return language == ReportLanguage::Japanese ? japanese : english;
+    }
+};
+
+// Each column: its names, and its value in a row.
+struct RankColumn {
+    static constexpr ColumnNames kNames{"rank", "順位", "#"};
+    static std::int64_t Of(const ReportRow& row) { return static_cast<std::int64_t>(row.rank); }
+};
+struct CandidateColumn {
+    static constexpr ColumnNames kNames{"candidate", "調査した商標", "candidate"};
+    // The line outputs show it only when there are several candidates.
+    static constexpr bool kOnlyWithSeveralCandidates = true;
+    static std::string_view Of(const ReportRow& row) { return row.candidate; }
+};
+struct LineColumn {
+    static constexpr ColumnNames kNames{"line", "行", "line"};
+    static std::int64_t Of(const ReportRow& row) { return static_cast<std::int64_t>(row.line); }
+};
+struct IdColumn {
+    static constexpr ColumnNames kNames{"id", "番号", "id"};
+    static std::string_view Of(const ReportRow& row) { return row.id; }
+};
+struct ReadingColumn {
+    static constexpr ColumnNames kNames{"reading", "称呼", "reading"};
+    static std::string_view Of(const ReportRow& row) { return row.reading; }
+};
+struct JudgedAsColumn {
+    static constexpr ColumnNames kNames{"judged_as", "判断した形", "judged as"};
+    static JudgedNames Of(const ReportRow& row) { return {row.judgedFirst, row.judgedSecond, row.units}; }
+};
+struct NColumn {
+    static constexpr ColumnNames kNames{"N", "N", "N"};
+    static std::int64_t Of(const ReportRow& row) { return row.valueN; }
+};
+struct TColumn {
+    static constexpr ColumnNames kNames{"T", "T", "T"};
+    static std::int64_t Of(const ReportRow& row) { return row.valueT; }
+};
+struct TPlusNColumn {
+    static constexpr ColumnNames kNames{"T+N", "T+N", "T+N"};
+    static std::int64_t Of(const ReportRow& row) { return row.TPlusN(); }
+};
+struct VerdictColumn {
+    static constexpr ColumnNames kNames{"verdict", "判断", "verdict"};
+    static Verdict Of(const ReportRow& row) { return {row.Similar()}; }
+};
+struct ReadingsColumn {
+    static constexpr ColumnNames kNames{"readings", "称呼の数", "readings"};
+    static std::int64_t Of(const ReportRow& row) { return row.readings; }
+};
+struct DifferingUnitsColumn {
+    static constexpr ColumnNames kNames{"differing_units", "相違する音", "differing units"};
+    static DifferingUnits Of(const ReportRow& row) { return {row.units}; }
+};
+
+template <typename Column>
+constexpr bool kOnlyWithSeveralCandidates = requires { Column::kOnlyWithSeveralCandidates; };
+
+// Columns in the order an output shows them, visited at compile time so
+// that the fast outputs write a row as if each column were written out.
+template <typename... Columns>
+struct ColumnList {
+    static constexpr std::size_t kCount = sizeof...(Columns);
+
+    // visit(Column{}) for each column in order, leaving out those shown only
+    // with several candidates when there is one.
+    template <typename Visit>
+    static void ForEach(bool severalCandidates, Visit&& visit) {
+        (Visit1<Columns>(severalCandidates, visit), ...);
+    }
+
+    // An array of make(Column{}) for every column, in order.
+    template <typename Make>
+    static constexpr auto Each(Make&& make) {
+        return std::array{make(Columns{})...};
+    }
+
+private:
+    template <typename Column, typename Visit>
+    static void Visit1(bool severalCandidates, Visit& visit) {
+        if (kOnlyWithSeveralCandidates<Column> && !severalCandidates) return;
+        visit(Column{});
+    }
+};
+
+// TSV, JSON lines and CSV.
+using LineColumns = ColumnList<CandidateColumn, LineColumn, IdColumn, ReadingColumn, JudgedAsColumn, NColumn,
+                               TColumn, TPlusNColumn, VerdictColumn, ReadingsColumn>;
+// The HTML page's table of a candidate.
+using PageColumns = ColumnList<RankColumn, LineColumn, IdColumn, ReadingColumn, ReadingsColumn, JudgedAsColumn,
+                               NColumn, TColumn, TPlusNColumn, VerdictColumn, DifferingUnitsColumn>;
+// The screening window's table of every candidate's rows.
+using TableColumns = ColumnList<RankColumn, CandidateColumn, IdColumn, ReadingColumn, JudgedAsColumn, NColumn,
+                                TColumn, TPlusNColumn, VerdictColumn, ReadingsColumn>;
+
+}  // namespace screen

@@ -1,0 +1,40 @@
+// Writing the screen's summary.
+#include "screen/screen_summary.h"
+
+#include <ostream>
+
+#include "screen/skip_reason.h"
+
+namespace screen {
+
+void WriteSummary(const ScreenResult& result, const MarkTally& marks, bool groups, bool lineByLine,
+                  std::ostream& err) {
+    if (lineByLine) {
+        for (const SkippedLine& skipped : result.skippedLines) {
+            err << "line " << skipped.line << ": " << SkipReasonText(skipped.reason) << '\n';
+        }
+    }
+    err << result.readingsRead << " readings read, " << result.judged << " judged, "
+        << result.similar << " similar, " << SkippedTotal(result.skipped) << " skipped\n";
+    for (std::size_t r = 0; r < kSkipReasonCount; ++r) {
+        if (result.skipped[r] == 0) continue;
+        err << "  " << result.skipped[r] << ' ' << SkipReasonText(static_cast<SkipReason>(r)) << '\n';
+    }
+    err << marks.Marks() << " marks read, " << result.similarMarks.Marks() << " similar\n";
+    if (groups) {
+        err << result.otherGoods << " readings of other goods not judged, " << result.malformedGroupCodes
+            << " malformed group codes\n";
+    }
+}
+
+void WriteSummaries(const ScreenReport& report, bool lineByLine, std::ostream& err) {
+    ForEachCandidate(
+        report.candidates, report.results,
+        [&](const CandidateLine& candidate, const ScreenResult& result) {
+            if (report.settings.severalCandidates) err << "candidate " << candidate.name << ":\n";
+            WriteSummary(result, report.results.marks, report.settings.groups, lineByLine, err);
+        },
+        [](const CandidateLine&) {});
+}
+
+}  // namespace screen

@@ -1,0 +1,23 @@
+// The screen's summary: what was read, judged, found similar and skipped.
+#pragma once
+
+#include <iosfwd>
+
+#include "screen/mark_tally.h"
+#include "screen/register_screen.h"
+#include "screen/screen_report.h"
+
+namespace screen {
+
+// What was read, judged, found similar and skipped, by reason; the marks
+// read and those with a similar reading; with `groups`, the lines of other
+// goods and the malformed codes. With `lineByLine` the skipped lines'
+// numbers come first.
+void WriteSummary(const ScreenResult& result, const MarkTally& marks, bool groups, bool lineByLine,
+                  std::ostream& err);
+
+// The summary of every screened candidate, headed by its name when there
+// are several.
+void WriteSummaries(const ScreenReport& report, bool lineByLine, std::ostream& err);
+
+}  // namespace screen

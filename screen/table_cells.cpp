@@ -1,0 +1,42 @@
+// The report rows' table cells, from the window's list of columns.
+#include "screen/table_cells.h"
+
+#include "screen/report_columns.h"
+#include "screen/report_text.h"
+
+namespace screen {
+namespace {
+
+TableCell CellOf(std::int64_t value) {
+    std::string text;
+    AppendNumber(value, text);
+    return {std::move(text), value};
+}
+TableCell CellOf(std::string_view text) { return {std::string(text), std::nullopt}; }
+TableCell CellOf(const JudgedNames& names) {
+    std::string text;
+    AppendJudgedPair(names.first, names.second, text);
+    return {std::move(text), std::nullopt};
+}
+TableCell CellOf(Verdict verdict) { return {std::string(VerdictText(verdict.similar)), std::nullopt}; }
+
+struct Column {
+    ColumnNames names;
+    TableCell (*cell)(const ReportRow&);
+};
+
+constexpr auto kColumns = TableColumns::Each([](auto column) {
+    return Column{column.kNames, [](const ReportRow& row) { return CellOf(decltype(column)::Of(row)); }};
+});
+
+}  // namespace
+
+std::size_t TableColumnCount() { return kColumns.size(); }
+
+std::string_view TableHeading(std::size_t column, ReportLanguage language) {
+    return kColumns[column].names.Heading(language);
+}
+
+TableCell TableCellOf(const ReportRow& row, std::size_t column) { return kColumns[column].cell(row); }
+
+}  // namespace screen

@@ -1,0 +1,57 @@
+// The rows as the screening window's table shows them: every column headed,
+// every cell's text, and numbers to sort the numeric ones by.
+#include "screen/table_cells.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "tests/support/report_rows.h"
+
+namespace {
+
+std::vector<std::string> CellTexts(const screen::ReportRow& row) {
+    std::vector<std::string> texts;
+    for (std::size_t column = 0; column < screen::TableColumnCount(); ++column) {
+        texts.push_back(screen::TableCellOf(row, column).text);
+    }
+    return texts;
+}
+
+std::vector<std::string> Headings(screen::ReportLanguage language) {
+    std::vector<std::string> headings;
+    for (std::size_t column = 0; column < screen::TableColumnCount(); ++column) {
+        headings.emplace_back(screen::TableHeading(column, language));
+    }
+    return headings;
+}
+
+TEST(TableCells, HeadEveryColumnOfTheWindowsTableInEitherLanguage) {
+    EXPECT_EQ(Headings(screen::ReportLanguage::Japanese),
+              (std::vector<std::string>{"順位", "調査した商標", "番号", "称呼", "判断した形", "N", "T", "T+N", "判断",
+                                        "称呼の数"}));
+    EXPECT_EQ(Headings(screen::ReportLanguage::English),
+              (std::vector<std::string>{"#", "candidate", "id", "reading", "judged as", "N", "T", "T+N", "verdict",
+                                        "readings"}));
+}
+
+TEST(TableCells, ShowEachRowsTextsAndTheNamesAsJudgedInUtf8) {
+    const std::vector<screen::ReportRow> rows = testing_support::SampleReportRows();
+    EXPECT_EQ(CellTexts(rows[0]), (std::vector<std::string>{"1", "ｻﾝｼｰﾙ", "R0000012", "サンジール", "ｻﾝｼｰﾙ / ｻﾝｼﾞｰﾙ",
+                                                            "0", "30", "30", "類似", "3"}));
+    EXPECT_EQ(CellTexts(rows[2]), (std::vector<std::string>{"3", "ABC", "=1+2,\"<b>\"", "A&B<i>", "ABC / ABD", "-40",
+                                                            "95", "55", "非類似", "2"}));
+}
+
+TEST(TableCells, GiveNumbersOnlyForTheNumericColumns) {
+    const screen::ReportRow row = testing_support::SampleReportRows()[2];
+    std::vector<std::optional<std::int64_t>> numbers;
+    for (std::size_t column = 0; column < screen::TableColumnCount(); ++column) {
+        numbers.push_back(screen::TableCellOf(row, column).number);
+    }
+    EXPECT_EQ(numbers, (std::vector<std::optional<std::int64_t>>{3, std::nullopt, std::nullopt, std::nullopt,
+                                                                 std::nullopt, -40, 95, 55, std::nullopt, 2}));
+}
+
+}  // namespace
