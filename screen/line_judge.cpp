@@ -48,9 +48,8 @@ LineJudge::LineJudge(const ScreenSettings& settings, const engine::LoadedTables&
 
 LineJudge::~LineJudge() = default;
 
-bool LineJudge::Judge(std::string_view line, std::uint64_t lineNumber, std::vector<ScreenResult>& results,
+bool LineJudge::Judge(std::string_view line, std::uint64_t lineNumber, PieceResults& results,
                       MarkTally& marks) const {
-    for (ScreenResult& result : results) ++result.readingsRead;
     thread_local RecordScratch scratch;
     const auto read = reader_.Read(line, scratch);
     if (const auto* reason = std::get_if<SkipReason>(&read)) return SkipAll(*reason, lineNumber, results);
@@ -58,11 +57,11 @@ bool LineJudge::Judge(std::string_view line, std::uint64_t lineNumber, std::vect
     marks.Add(record.id);
     if (settings_.groups) {
         const GroupMatch match = settings_.groups->Match(record.groups);
-        for (ScreenResult& result : results) {
-            result.malformedGroupCodes += match.malformed;
-            if (!match.shared) ++result.otherGoods;
+        results.malformedGroupCodes += match.malformed;
+        if (!match.shared) {
+            ++results.otherGoods;
+            return true;
         }
-        if (!match.shared) return true;
     }
     const std::size_t longest = settings_.fold ? kLongestFoldedReading : kLongestUnfoldedReading;
     const bool overlong =
@@ -72,52 +71,52 @@ bool LineJudge::Judge(std::string_view line, std::uint64_t lineNumber, std::vect
     if (!overlong && prepared.size == 0) return SkipAll(SkipReason::NoReading, lineNumber, results);
     bool goesOn = true;
     for (std::size_t c = 0; c < screens_.size() && goesOn; ++c) {
-        ScreenResult& result = results[c];
-        goesOn = overlong ? Skip(SkipReasonFor(screens_[c]->tooLong), lineNumber, result)
-                          : JudgeFor(*screens_[c], record, prepared, lineNumber, result);
+        goesOn = overlong ? Skip(SkipReasonFor(screens_[c]->tooLong), lineNumber, c, results)
+                          : JudgeFor(c, record, prepared, lineNumber, results);
     }
     return goesOn;
 }
 
-bool LineJudge::SkipAll(SkipReason reason, std::uint64_t lineNumber, std::vector<ScreenResult>& results) const {
+bool LineJudge::SkipAll(SkipReason reason, std::uint64_t lineNumber, PieceResults& results) const {
     bool goesOn = true;
-    for (ScreenResult& result : results) goesOn = Skip(reason, lineNumber, result) && goesOn;
+    for (std::size_t c = 0; c < results.Candidates(); ++c) goesOn = Skip(reason, lineNumber, c, results) && goesOn;
     return goesOn;
 }
 
-bool LineJudge::JudgeFor(const CandidateScreen& screen, const RegisterRecord& record, const PreparedReading& prepared,
-                         std::uint64_t lineNumber, ScreenResult& result) const {
+bool LineJudge::JudgeFor(std::size_t candidate, const RegisterRecord& record, const PreparedReading& prepared,
+                         std::uint64_t lineNumber, PieceResults& results) const {
+    const CandidateScreen& screen = *screens_[candidate];
     const std::string_view reading = prepared.Mark();
     const CandidateOutcome outcome = screen.judge.Judge(prepared);
     if (outcome.kind == CandidateOutcome::Kind::Failed) {
-        result.tableFailure = TableFailure{lineNumber, screen.judge.FailureMessage(outcome)};
+        results.Findings(candidate).tableFailure = TableFailure{lineNumber, screen.judge.FailureMessage(outcome)};
         return false;
     }
     if (outcome.kind == CandidateOutcome::Kind::Rejected) {
-        return Skip(SkipReasonFor(outcome.rejection), lineNumber, result);
+        return Skip(SkipReasonFor(outcome.rejection), lineNumber, candidate, results);
     }
-    ++result.judged;
+    PieceCounts& counts = results.Counts(candidate);
+    ++counts.judged;
     const bool similar = engine::VerdictIsSimilar(outcome.TPlusN());
-    if (similar) {
-        ++result.similar;
-        result.similarMarks.Add(record.id);
-    }
-    if (similar || settings_.keepAll) {
-        const auto [mark1, mark2] = screen.judge.JudgedNames(outcome, reading);
-        result.readings.Add(lineNumber, record.id, record.reading, mark1, mark2, outcome.valueN, outcome.valueT);
-    }
+    if (similar) ++counts.similar;
+    if (!similar && !settings_.keepAll) return true;
+    ScreenResult& found = results.Findings(candidate);
+    if (similar) found.similarMarks.Add(record.id);
+    const auto [mark1, mark2] = screen.judge.JudgedNames(outcome, reading);
+    found.readings.Add(lineNumber, record.id, record.reading, mark1, mark2, outcome.valueN, outcome.valueT);
     return true;
 }
 
 // Counts a line that cannot be judged; gives false when that stops the
 // screen.
-bool LineJudge::Skip(SkipReason reason, std::uint64_t lineNumber, ScreenResult& result) const {
-    ++result.skipped[static_cast<std::size_t>(reason)];
-    if (settings_.recordSkips || settings_.stopAtFirstSkip) {
-        result.skippedLines.push_back(SkippedLine{lineNumber, reason});
-    }
+bool LineJudge::Skip(SkipReason reason, std::uint64_t lineNumber, std::size_t candidate,
+                     PieceResults& results) const {
+    ++results.Counts(candidate).skipped[static_cast<std::size_t>(reason)];
+    if (!settings_.recordSkips && !settings_.stopAtFirstSkip) return true;
+    ScreenResult& found = results.Findings(candidate);
+    found.skippedLines.push_back(SkippedLine{lineNumber, reason});
     if (!settings_.stopAtFirstSkip) return true;
-    result.stoppedAtSkip = true;
+    found.stoppedAtSkip = true;
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/piece_results.h"
 #include "screen/reading_preparation.h"
 #include "screen/register_record.h"
 #include "screen/register_screen.h"
@@ -18,9 +19,8 @@ class LoadedTables;
 namespace screen {
 
 // Judges single lines against every candidate, counting into the results of
-// a piece (one a candidate, line numbers counted within the piece) and its
-// marks; shared by all workers (the judges' rows and the preparer's codes
-// fill as they go, safely between threads).
+// a piece and its marks; shared by all workers (the judges' rows and the
+// preparer's codes fill as they go, safely between threads).
 class LineJudge {
 public:
     LineJudge(const ScreenSettings& settings, const engine::LoadedTables& tables);
@@ -29,19 +29,18 @@ public:
     std::size_t Candidates() const { return screens_.size(); }
 
     // Judges one line that is not empty for every candidate; gives false
-    // when it stops the screen.
-    bool Judge(std::string_view line, std::uint64_t lineNumber, std::vector<ScreenResult>& results,
-               MarkTally& marks) const;
+    // when it stops the screen. The caller counts it as read.
+    bool Judge(std::string_view line, std::uint64_t lineNumber, PieceResults& results, MarkTally& marks) const;
     // Counts a line that no candidate can judge; gives false when that stops
     // the screen.
-    bool SkipAll(SkipReason reason, std::uint64_t lineNumber, std::vector<ScreenResult>& results) const;
+    bool SkipAll(SkipReason reason, std::uint64_t lineNumber, PieceResults& results) const;
 
 private:
     struct CandidateScreen;
 
-    bool JudgeFor(const CandidateScreen& screen, const RegisterRecord& record, const PreparedReading& prepared,
-                  std::uint64_t lineNumber, ScreenResult& result) const;
-    bool Skip(SkipReason reason, std::uint64_t lineNumber, ScreenResult& result) const;
+    bool JudgeFor(std::size_t candidate, const RegisterRecord& record, const PreparedReading& prepared,
+                  std::uint64_t lineNumber, PieceResults& results) const;
+    bool Skip(SkipReason reason, std::uint64_t lineNumber, std::size_t candidate, PieceResults& results) const;
 
     const ScreenSettings& settings_;
     RecordReader reader_;

@@ -8,11 +8,13 @@
 #include <iterator>
 #include <limits>
 #include <mutex>
+#include <optional>
 #include <utility>
 
 #include "screen/line_cutter.h"
 #include "screen/line_judge.h"
 #include "screen/mark_ranking.h"
+#include "screen/piece_results.h"
 #include "screen/register_line.h"
 #include "screen/worker_pool.h"
 
@@ -23,11 +25,14 @@ constexpr std::uint64_t kNoChunk = std::numeric_limits<std::uint64_t>::max();
 
 }  // namespace
 
-struct RegisterScreener::Chunk {
+// Each on cache lines of its own: the pieces lie side by side, and the
+// workers that judge them write into them all the time.
+struct alignas(kApartBytes) RegisterScreener::Chunk {
     std::string_view bytes;
-    bool overlong = false;              // stands for one line too long to keep
-    std::uint64_t lines = 0;            // every line, empty ones too
-    std::vector<ScreenResult> results;  // one a candidate; line numbers counted within the chunk
+    bool overlong = false;    // stands for one line too long to keep
+    std::uint64_t lines = 0;  // every line, empty ones too
+    // Made by the worker that judges the piece, in memory of its own.
+    std::optional<PieceResults> results;
     MarkTally marks;
 };
 
@@ -101,14 +106,6 @@ void RegisterScreener::Queue(std::string_view bytes, bool overlong) {
     Chunk& chunk = flow_->pieces.emplace_back();
     chunk.bytes = bytes;
     chunk.overlong = overlong;
-    const auto pieceTally = [&] {
-        MarkTally tally(settings_.markMemory);
-        tally.ReadsFrom(bytes);
-        return tally;
-    };
-    chunk.marks = pieceTally();
-    chunk.results.resize(judge_->Candidates());
-    for (ScreenResult& result : chunk.results) result.similarMarks = pieceTally();
     flow_->ready.notify_one();
 }
 
@@ -192,20 +189,30 @@ void RegisterScreener::Fail(std::exception_ptr failure) {
 }
 
 // Judges a piece's lines; gives false when one stops the screen.
+// Judges a piece's lines; gives false when one stops the screen. Lines
+// are counted once for the piece, not once a line and candidate.
 bool RegisterScreener::JudgeChunk(Chunk& chunk) {
+    chunk.marks = MarkTally(settings_.markMemory);
+    chunk.marks.ReadsFrom(chunk.bytes);
+    PieceResults& results = chunk.results.emplace(judge_->Candidates(), chunk.bytes, settings_.markMemory);
     bool goesOn = true;
+    std::uint64_t lines = 0;
+    std::uint64_t readings = 0;
     if (chunk.overlong) {
-        chunk.lines = 1;
-        for (ScreenResult& result : chunk.results) ++result.readingsRead;
-        goesOn = judge_->SkipAll(SkipReason::LineTooLong, 1, chunk.results);
+        lines = readings = 1;
+        goesOn = judge_->SkipAll(SkipReason::LineTooLong, 1, results);
     } else {
         LineCutter cutter(chunk.bytes);
         for (std::string_view line; goesOn && cutter.Next(line);) {
-            ++chunk.lines;
-            if (!line.empty()) goesOn = judge_->Judge(line, chunk.lines, chunk.results, chunk.marks);
+            ++lines;
+            if (line.empty()) continue;
+            ++readings;
+            goesOn = judge_->Judge(line, lines, results, chunk.marks);
         }
     }
-    linesDone_.fetch_add(chunk.lines, std::memory_order_relaxed);
+    chunk.lines = lines;
+    results.readingsRead = readings;
+    linesDone_.fetch_add(lines, std::memory_order_relaxed);
     return goesOn;
 }
 
@@ -229,26 +236,33 @@ void RegisterScreener::Merge(Chunk& chunk) {
     const std::uint64_t offset = linesBefore_;
     linesBefore_ += chunk.lines;
     results_.marks.Merge(std::move(chunk.marks));
-    for (std::size_t c = 0; c < chunk.results.size(); ++c) {
-        ScreenResult& part = chunk.results[c];
+    const PieceResults& piece = *chunk.results;
+    for (std::size_t c = 0; c < piece.Candidates(); ++c) {
         ScreenResult& whole = results_.candidates[c];
-        whole.readingsRead += part.readingsRead;
-        whole.judged += part.judged;
-        whole.similar += part.similar;
-        whole.otherGoods += part.otherGoods;
-        whole.malformedGroupCodes += part.malformedGroupCodes;
-        whole.similarMarks.Merge(std::move(part.similarMarks));
-        for (std::size_t r = 0; r < kSkipReasonCount; ++r) whole.skipped[r] += part.skipped[r];
-        for (SkippedLine& skipped : part.skippedLines) skipped.line += offset;
-        whole.readings.Adopt(std::move(part.readings), offset);
-        std::move(part.skippedLines.begin(), part.skippedLines.end(), std::back_inserter(whole.skippedLines));
-        if (part.tableFailure) {
-            whole.tableFailure = part.tableFailure;
-            whole.tableFailure->line += offset;
-        }
-        whole.stoppedAtSkip = part.stoppedAtSkip;
-        KeepBest(whole);
+        const PieceCounts& counts = piece.Counts(c);
+        whole.readingsRead += piece.readingsRead;
+        whole.otherGoods += piece.otherGoods;
+        whole.malformedGroupCodes += piece.malformedGroupCodes;
+        whole.judged += counts.judged;
+        whole.similar += counts.similar;
+        for (std::size_t r = 0; r < kSkipReasonCount; ++r) whole.skipped[r] += counts.skipped[r];
+        if (ScreenResult* found = piece.FoundFor(c)) MergeFindings(*found, offset, whole);
     }
+}
+
+// Takes in what a piece's lines left for one candidate: readings kept,
+// similar marks, skipped lines and a failure.
+void RegisterScreener::MergeFindings(ScreenResult& part, std::uint64_t offset, ScreenResult& whole) const {
+    whole.similarMarks.Merge(std::move(part.similarMarks));
+    for (SkippedLine& skipped : part.skippedLines) skipped.line += offset;
+    whole.readings.Adopt(std::move(part.readings), offset);
+    std::move(part.skippedLines.begin(), part.skippedLines.end(), std::back_inserter(whole.skippedLines));
+    if (part.tableFailure) {
+        whole.tableFailure = part.tableFailure;
+        whole.tableFailure->line += offset;
+    }
+    whole.stoppedAtSkip = part.stoppedAtSkip;
+    KeepBest(whole);
 }
 
 // Trims a candidate's kept readings to those of the best marks once they are

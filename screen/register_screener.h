@@ -66,6 +66,7 @@ private:
     void Fail(std::exception_ptr failure);
     bool Complete(std::uint64_t number);
     void Merge(Chunk& chunk);
+    void MergeFindings(ScreenResult& part, std::uint64_t offset, ScreenResult& whole) const;
     void KeepBest(ScreenResult& result) const;
 
     ScreenSettings settings_;

@@ -24,7 +24,7 @@ BandChart::BandChart(QWidget* parent) : QWidget(parent) {
     setMinimumHeight(120);
 }
 
-void BandChart::SetCounts(const BandCounts& counts) {
+void BandChart::SetCounts(const screen::TPlusNBandCounts& counts) {
     counts_ = counts;
     update();
 }
@@ -38,21 +38,21 @@ void BandChart::paintEvent(QPaintEvent*) {
     const int plotTop = kMargin + 3 * kLabelHeight;
     const int plotBottom = height() - kMargin - kLabelHeight;
     const int plotHeight = std::max(1, plotBottom - plotTop);
-    const int slot = std::max(1, (width() - 2 * kMargin) / static_cast<int>(kScoreBands));
+    const int slot = std::max(1, (width() - 2 * kMargin) / static_cast<int>(screen::kTPlusNBands));
     const std::uint64_t most = std::max<std::uint64_t>(1, *std::max_element(counts_.begin(), counts_.end()));
-    for (std::size_t band = 0; band < kScoreBands; ++band) {
+    for (std::size_t band = 0; band < screen::kTPlusNBands; ++band) {
         const int left = kMargin + static_cast<int>(band) * slot;
         // On a log scale: a field of a million far marks beside three near
         // ones still shows the three.
         const double share = std::log1p(static_cast<double>(counts_[band])) / std::log1p(static_cast<double>(most));
         const int bar = static_cast<int>(share * plotHeight);
-        const bool similar = band < BandOf(engine::kSimilarityThreshold);
+        const bool similar = band < screen::TPlusNBand(engine::kSimilarityThreshold);
         painter.fillRect(left + slot / 6, plotBottom - bar, slot * 2 / 3, bar, similar ? kSimilarBar : kDissimilarBar);
         painter.setPen(palette().color(QPalette::Text));
         painter.drawText(QRect(left, plotBottom - bar - kLabelHeight, slot, kLabelHeight), Qt::AlignCenter,
                          QString::number(counts_[band]));
         painter.drawText(QRect(left, plotBottom + 2, slot, kLabelHeight), Qt::AlignCenter,
-                         QString::fromUtf8(BandLabel(band).data(), static_cast<qsizetype>(BandLabel(band).size())));
+                         QString::fromUtf8(screen::TPlusNBandLabel(band).data(), static_cast<qsizetype>(screen::TPlusNBandLabel(band).size())));
     }
     std::uint64_t marks = 0;
     for (const std::uint64_t count : counts_) marks += count;
@@ -60,7 +60,7 @@ void BandChart::paintEvent(QPaintEvent*) {
     painter.drawText(QRect(kMargin, kMargin - 4, width() / 2, kLabelHeight), Qt::AlignLeft | Qt::AlignVCenter,
                      QString::fromUtf8("表示した商標 ") + QString::number(marks) + QString::fromUtf8(" 件の T+N (対数目盛)"));
     // The threshold: between the last similar band and the first that is not.
-    const int threshold = kMargin + static_cast<int>(BandOf(engine::kSimilarityThreshold)) * slot;
+    const int threshold = kMargin + static_cast<int>(screen::TPlusNBand(engine::kSimilarityThreshold)) * slot;
     painter.setPen(QPen(palette().color(QPalette::Text), 1, Qt::DashLine));
     painter.drawLine(threshold, kMargin + kLabelHeight, threshold, plotBottom);
     painter.drawText(QRect(threshold + 3, kMargin + kLabelHeight, slot * 2, kLabelHeight), Qt::AlignLeft | Qt::AlignVCenter,

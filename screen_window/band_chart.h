@@ -4,7 +4,7 @@
 
 #include <QWidget>
 
-#include "screen_window/score_bands.h"
+#include "screen/tpn_bands.h"
 
 namespace screen_window {
 
@@ -12,8 +12,8 @@ class BandChart : public QWidget {
 public:
     explicit BandChart(QWidget* parent = nullptr);
 
-    void SetCounts(const BandCounts& counts);
-    const BandCounts& Counts() const { return counts_; }
+    void SetCounts(const screen::TPlusNBandCounts& counts);
+    const screen::TPlusNBandCounts& Counts() const { return counts_; }
 
     QSize sizeHint() const override;
 
@@ -21,7 +21,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    BandCounts counts_{};
+    screen::TPlusNBandCounts counts_{};
 };
 
 }  // namespace screen_window

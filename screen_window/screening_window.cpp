@@ -568,8 +568,8 @@ void ScreeningWindow::ShowSummary() {
 }
 
 void ScreeningWindow::ShowChart() {
-    BandCounts counts{};
-    for (int row = 0; row < model_->rowCount(); ++row) ++counts[BandOf(model_->Record(row).TPlusN())];
+    screen::TPlusNBandCounts counts{};
+    for (int row = 0; row < model_->rowCount(); ++row) ++counts[screen::TPlusNBand(model_->Record(row).TPlusN())];
     chart_->SetCounts(counts);
 }
 

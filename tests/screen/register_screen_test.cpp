@@ -504,4 +504,54 @@ TEST_F(RegisterScreenTest, AReadFailureIsGivenWithTheLinesBeforeIt) {
     EXPECT_EQ(Describe(failed.candidates.front()), Describe(alone.candidates.front()));
 }
 
+// How a screen of many candidates is cut into pieces and shared out.
+struct PiecesCase {
+    const char* name;
+    std::size_t chunkBytes;
+    unsigned threads;
+    bool recordSkips;
+};
+
+void PrintTo(const PiecesCase& c, std::ostream* os) { *os << c.name; }
+
+class RegisterPiecesTest : public RegisterScreenTest, public testing::WithParamInterface<PiecesCase> {};
+
+// Each piece counts for every candidate but keeps readings, marks and
+// skipped lines only for the candidates its lines leave them for: merged,
+// every candidate's results are those of the register judged as one piece
+// by one worker, line numbers and all.
+TEST_P(RegisterPiecesTest, EveryCandidateGetsWhatOneWholePieceGives) {
+    const std::string generated = tools::GenerateRegister({3000, 13, tools::ReadingForm::Mixed});
+    const std::string registerBytes = generated.substr(0, generated.size() / 2) + kHostileLines +
+                                      generated.substr(generated.size() / 2) + "R\tｱｲｳｴ\n";
+    ScreenSettings settings;
+    settings.candidates = {"ｷﾞｬﾗｸｼｰ", "ｱｲｳ", "ABCD", "ｶﾝｹﾞ", "ｱｲｳｴ"};
+    settings.fold = true;
+    settings.pad = true;
+    settings.recordSkips = GetParam().recordSkips;
+    const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
+    settings.threads = 1;
+    const screen::RegisterResults whole = ScreenRegister(registerBytes, settings, tables);
+    settings.threads = GetParam().threads;
+    settings.chunkBytes = GetParam().chunkBytes;
+    const screen::RegisterResults pieces = ScreenRegister(registerBytes, settings, tables);
+
+    ASSERT_EQ(pieces.candidates.size(), settings.candidates.size());
+    EXPECT_EQ(pieces.lines, whole.lines);
+    std::uint64_t similar = 0;
+    for (std::size_t c = 0; c < settings.candidates.size(); ++c) {
+        SCOPED_TRACE(settings.candidates[c]);
+        EXPECT_EQ(Describe(pieces.candidates[c]), Describe(whole.candidates[c]));
+        EXPECT_EQ(pieces.candidates[c].similarMarks.Marks(), whole.candidates[c].similarMarks.Marks());
+        similar += whole.candidates[c].similar;
+    }
+    EXPECT_GT(similar, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cuts, RegisterPiecesTest,
+                         testing::Values(PiecesCase{"OneLineAPiece", 1, 4, true},
+                                         PiecesCase{"AFewLinesAPiece", 200, 7, true},
+                                         PiecesCase{"SkipsCountedNotListed", 64, 5, false}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
 }  // namespace

@@ -1,0 +1,20 @@
+// What one piece of a register gives: a few counters for every candidate,
+// and what the few lines that leave something behind leave.
+#include "screen/piece_results.h"
+
+namespace screen {
+
+PieceResults::PieceResults(std::size_t candidates, std::string_view piece, std::size_t markMemory)
+    : piece_(piece), markMemory_(markMemory), counts_(candidates), findings_(candidates) {}
+
+ScreenResult& PieceResults::Findings(std::size_t candidate) {
+    std::unique_ptr<ScreenResult>& found = findings_[candidate];
+    if (!found) {
+        found = std::make_unique<ScreenResult>();
+        found->similarMarks = MarkTally(markMemory_);
+        found->similarMarks.ReadsFrom(piece_);
+    }
+    return *found;
+}
+
+}  // namespace screen
