@@ -107,13 +107,18 @@ protected:
         return Vorud(arguments);
     }
 
+    // The HTML page in the row's language.
+    ProgramResult Page() const {
+        std::vector<std::string> html{"--format", "html"};
+        html.insert(html.end(), GetParam().option.begin(), GetParam().option.end());
+        return Screen(html);
+    }
+
     testing_support::ScratchDirectory dir_;
 };
 
 TEST_P(VorudReportPageTest, ShowsEveryCountOfTheSummary) {
-    std::vector<std::string> html{"--format", "html"};
-    html.insert(html.end(), GetParam().option.begin(), GetParam().option.end());
-    const ProgramResult page = Screen(html);
+    const ProgramResult page = Page();
     ASSERT_EQ(page.exitCode, 0) << page.err;
     const Element root = PageReader(page.out).Read();
     const std::map<std::string, Figures> summary = SummaryFigures(page.err);
@@ -146,9 +151,7 @@ TEST_P(VorudReportPageTest, ShowsEveryCountOfTheSummary) {
 
 TEST_P(VorudReportPageTest, ShowsEveryRowOfTheListingInOrder) {
     const ProgramResult tsv = Screen({"--format", "tsv"});
-    std::vector<std::string> html{"--format", "html"};
-    html.insert(html.end(), GetParam().option.begin(), GetParam().option.end());
-    const ProgramResult page = Screen(html);
+    const ProgramResult page = Page();
     ASSERT_EQ(page.exitCode, 0) << page.err;
     std::map<std::string, std::vector<std::vector<std::string>>> listed;
     const std::vector<std::string> lines = Split(tsv.out, '\n');
@@ -191,9 +194,7 @@ std::string ExplainedSummary(const std::string& first, const std::string& second
 
 TEST_P(VorudReportPageTest, StatesTheSummaryOfExplainBesideEachMark) {
     const ProgramResult tsv = Screen({"--format", "tsv"});
-    std::vector<std::string> html{"--format", "html"};
-    html.insert(html.end(), GetParam().option.begin(), GetParam().option.end());
-    const ProgramResult page = Screen(html);
+    const ProgramResult page = Page();
     ASSERT_EQ(page.exitCode, 0) << page.err;
     std::vector<std::string> explained;
     const std::vector<std::string> lines = Split(tsv.out, '\n');

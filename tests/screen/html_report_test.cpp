@@ -230,25 +230,25 @@ ShownEvidence EvidenceOnPage(const PairEvidenceRow& pair, screen::ReportLanguage
     return shown;
 }
 
-TEST_P(HtmlReportEvidence, StatesTheSummaryAndEachDifferingUnitsRelationInJapanese) {
-    const PairEvidenceRow& pair = GetParam();
-    const ShownEvidence shown = EvidenceOnPage(pair, screen::ReportLanguage::Japanese);
+// The summary, and each differing unit's relation in its label and on the
+// marks of both names.
+void ExpectEvidence(const PairEvidenceRow& pair, screen::ReportLanguage language,
+                    const std::vector<std::string>& relations) {
+    const ShownEvidence shown = EvidenceOnPage(pair, language);
     EXPECT_EQ(shown.summaries, std::vector<std::string>{pair.summary});
-    EXPECT_EQ(shown.labels, pair.japanese);
-    // Each name's marked unit is titled with its pair's relation.
-    std::vector<std::string> titles = pair.japanese;
-    titles.insert(titles.end(), pair.japanese.begin(), pair.japanese.end());
+    EXPECT_EQ(shown.labels, relations);
+    std::vector<std::string> titles = relations;
+    titles.insert(titles.end(), relations.begin(), relations.end());
     EXPECT_EQ(shown.markTitles, titles);
 }
 
+TEST_P(HtmlReportEvidence, StatesTheSummaryAndEachDifferingUnitsRelationInJapanese) {
+    ExpectEvidence(GetParam(), screen::ReportLanguage::Japanese, GetParam().japanese);
+}
+
+// The summary line has Japanese words only: it stays so on the English page.
 TEST_P(HtmlReportEvidence, NamesTheRelationsByTheirEnglishKeysAndKeepsTheJapaneseSummary) {
-    const PairEvidenceRow& pair = GetParam();
-    const ShownEvidence shown = EvidenceOnPage(pair, screen::ReportLanguage::English);
-    EXPECT_EQ(shown.summaries, std::vector<std::string>{pair.summary});
-    EXPECT_EQ(shown.labels, pair.english);
-    std::vector<std::string> titles = pair.english;
-    titles.insert(titles.end(), pair.english.begin(), pair.english.end());
-    EXPECT_EQ(shown.markTitles, titles);
+    ExpectEvidence(GetParam(), screen::ReportLanguage::English, GetParam().english);
 }
 
 INSTANTIATE_TEST_SUITE_P(
