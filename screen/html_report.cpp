@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cstdio>
 #include <ostream>
+#include <unordered_map>
 
+#include "engine/evidence_terms.h"
+#include "platform/text/cp932_text.h"
 #include "platform/text/next_code_point.h"
 #include "screen/report_columns.h"
 #include "screen/report_text.h"
@@ -37,6 +40,8 @@ mark { background: #ffd54f; font-weight: bold; text-decoration: underline;
 .refusal { color: #b00; }
 svg.bands { display: block; margin: 1mm 0 3mm; }
 svg.bands text { font-size: 13px; }
+.summary { font-weight: bold; }
+.relation { font-size: 8pt; border: 0.2mm solid #888; padding: 0 0.6mm; white-space: nowrap; }
 .control { font-family: monospace; font-size: 8pt; color: #b00; border: 0.2mm solid #b00; }
 )";
 
@@ -82,9 +87,31 @@ void CountsTable(std::ostream& out, const ReportCounts& counts) {
     out << "</table>\n";
 }
 
+// The criteria's terms are few: each is converted once, not on every row.
+const std::string& TermUtf8(const std::string& cp932) {
+    thread_local std::unordered_map<std::string, std::string> converted;
+    const auto [term, added] = converted.try_emplace(cp932);
+    if (added) term->second = platform::Cp932ToUtf8(cp932);
+    return term->second;
+}
+
+// How a differing pair's sounds stand to each other: in the criteria's
+// Japanese terms, or by the English keys scripts read from --explain.
+std::string RelationText(const engine::SoundRelation& relation, ReportLanguage language) {
+    if (language == ReportLanguage::English) {
+        std::string text(engine::RelationKey(relation.kind));
+        const std::vector<std::string_view> tags = engine::RelationTags(relation);
+        for (std::size_t t = 0; t < tags.size(); ++t) (text += t == 0 ? " (" : ", ") += tags[t];
+        return tags.empty() ? text : text + ')';
+    }
+    std::string text = TermUtf8(engine::RelationName(relation));
+    const std::string details = engine::RelationDetails(relation);
+    return details.empty() ? text : text + '(' + TermUtf8(details) + ')';
+}
+
 // One name as judged, its units side by side with the differing ones marked
-// (the name as a whole when the row has no units).
-void JudgedName(std::ostream& out, const JudgedNames& names, bool first) {
+// and titled with their relation (the name as a whole when the row has no units).
+void JudgedName(std::ostream& out, const JudgedNames& names, bool first, ReportLanguage language) {
     out << "<span class=\"name\">";
     if (names.units.empty()) {
         std::string utf8;
@@ -93,7 +120,9 @@ void JudgedName(std::ostream& out, const JudgedNames& names, bool first) {
     }
     for (const ReportUnitPair& unit : names.units) {
         const std::string text = HtmlEscaped(first ? unit.first : unit.second);
-        if (unit.differs) out << "<mark>" << text << "</mark>";
+        if (unit.differs) {
+            out << "<mark title=\"" << HtmlEscaped(RelationText(unit.relation, language)) << "\">" << text << "</mark>";
+        }
         else out << text;
     }
     out << "</span>";
@@ -104,23 +133,27 @@ void Cell(std::string_view text, ReportLanguage, std::ostream& out) { out << "<t
 void Cell(Verdict verdict, ReportLanguage, std::ostream& out) {
     out << "<td class=\"verdict\">" << HtmlEscaped(VerdictText(verdict.similar)) << "</td>";
 }
-void Cell(const JudgedNames& names, ReportLanguage, std::ostream& out) {
+void Cell(const JudgedNames& names, ReportLanguage language, std::ostream& out) {
     out << "<td class=\"judged\">";
-    JudgedName(out, names, true);
+    JudgedName(out, names, true, language);
     out << "<br>";
-    JudgedName(out, names, false);
+    JudgedName(out, names, false, language);
     out << "</td>";
 }
 
-// The differing pairs with their values, as --explain gives them.
+// The evidence in one line, then the differing pairs with their values and
+// relations, as --explain gives them. The summary has Japanese words only.
 void Cell(const DifferingUnits& differing, ReportLanguage language, std::ostream& out) {
-    const std::vector<ReportUnitPair>& units = differing.units;
+    const std::vector<ReportUnitPair>& units = differing.evidence.units;
     out << "<td class=\"differences\">";
+    const bool summary = !differing.evidence.summary.empty();
+    if (summary) out << "<span class=\"summary\" lang=\"ja\">" << HtmlEscaped(differing.evidence.summary) << "</span>";
     bool any = false;
     for (const ReportUnitPair& unit : units) {
         if (!unit.differs) continue;
-        out << (any ? "<br>" : "") << '[' << HtmlEscaped(unit.first) << "] [" << HtmlEscaped(unit.second) << ']';
+        out << (any || summary ? "<br>" : "") << '[' << HtmlEscaped(unit.first) << "] [" << HtmlEscaped(unit.second) << ']';
         if (unit.value) out << ' ' << *unit.value;
+        out << " <span class=\"relation\">" << HtmlEscaped(RelationText(unit.relation, language)) << "</span>";
         any = true;
     }
     if (!units.empty() && !units.front().value && any) out << "<br>" << Word(ReportWord::SwapRule, language);

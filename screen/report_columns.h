@@ -25,7 +25,7 @@ struct Verdict {
     bool similar = false;
 };
 struct DifferingUnits {
-    const std::vector<ReportUnitPair>& units;
+    const ReportEvidence& evidence;
 };
 
 // How a column is named: as a TSV or CSV header and a JSON key, and as the
@@ -65,7 +65,7 @@ struct ReadingColumn {
 };
 struct JudgedAsColumn {
     static constexpr ColumnNames kNames{"judged_as", "判断した形", "judged as"};
-    static JudgedNames Of(const ReportRow& row) { return {row.judgedFirst, row.judgedSecond, row.units}; }
+    static JudgedNames Of(const ReportRow& row) { return {row.judgedFirst, row.judgedSecond, row.evidence.units}; }
 };
 struct NColumn {
     static constexpr ColumnNames kNames{"N", "N", "N"};
@@ -89,7 +89,7 @@ struct ReadingsColumn {
 };
 struct DifferingUnitsColumn {
     static constexpr ColumnNames kNames{"differing_units", "相違する音", "differing units"};
-    static DifferingUnits Of(const ReportRow& row) { return {row.units}; }
+    static DifferingUnits Of(const ReportRow& row) { return {row.evidence}; }
 };
 
 template <typename Column>

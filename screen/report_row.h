@@ -25,7 +25,7 @@ struct ReportRow {
     std::int32_t valueN = 0;
     std::int32_t valueT = 0;
     std::uint32_t readings = 1;  // the readings of its mark
-    std::vector<ReportUnitPair> units;  // for outputs that show them; empty otherwise
+    ReportEvidence evidence;  // units and summary, for outputs that show them; empty otherwise
 
     std::int32_t TPlusN() const { return valueT + valueN; }
     bool Similar() const { return engine::VerdictIsSimilar(TPlusN()); }

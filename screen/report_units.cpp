@@ -1,40 +1,39 @@
-// Unit pairs of a listed pair, from the judgement's walk.
+// Unit pairs of a listed pair and the evidence of its judgement, from the judgement's walk.
 #include "screen/report_units.h"
 
 #include "engine/judgement.h"
+#include "engine/judgement_evidence.h"
 #include "engine/loaded_tables.h"
-#include "engine/unit_pairs.h"
 #include "platform/text/cp932_text.h"
 
 namespace screen {
 
-std::vector<ReportUnitPair> ReportUnitPairs(std::string_view mark1, std::string_view mark2,
-                                            const std::vector<LookedUpPair>& walk) {
-    std::vector<ReportUnitPair> units;
-    if (!walk.empty()) {
-        // The walk runs from the names' ends.
-        for (auto pair = walk.rbegin(); pair != walk.rend(); ++pair) {
-            units.push_back({platform::Cp932ToUtf8(pair->first), platform::Cp932ToUtf8(pair->second),
-                             pair->value, pair->value != 0});
-        }
-        return units;
+ReportEvidence ReportEvidenceOf(std::string_view mark1, std::string_view mark2,
+                                const std::vector<LookedUpPair>& walk) {
+    std::vector<std::int8_t> values;
+    values.reserve(walk.size());
+    for (const LookedUpPair& pair : walk) values.push_back(pair.value);
+    const engine::Evidence evidence = engine::ExplainJudgement(mark1, mark2, values);
+    ReportEvidence report;
+    report.units.reserve(evidence.pairs.size());
+    for (const engine::PairEvidence& pair : evidence.pairs) {
+        std::optional<int> value;
+        if (pair.value) value = *pair.value;
+        // Under the swap rule no table was read: the units differ as written.
+        const bool differs = value ? *value != 0 : pair.first != pair.second;
+        report.units.push_back({platform::Cp932ToUtf8(pair.first), platform::Cp932ToUtf8(pair.second), value,
+                                differs, pair.relation});
     }
-    const engine::UnitPairs pairs = engine::PairUnitsFromEnd(mark1, mark2);
-    for (auto pair = pairs.end(); pair != pairs.begin();) {
-        --pair;
-        units.push_back({platform::Cp932ToUtf8(pair->first), platform::Cp932ToUtf8(pair->second),
-                         std::nullopt, pair->first != pair->second});
-    }
-    return units;
+    report.summary = platform::Cp932ToUtf8(evidence.summary);
+    return report;
 }
 
-std::vector<ReportUnitPair> JudgedUnitPairs(std::string_view mark1, std::string_view mark2,
-                                            const engine::LoadedTables& tables) {
+ReportEvidence JudgedEvidence(std::string_view mark1, std::string_view mark2, const engine::LoadedTables& tables) {
     RecordingLookup lookup([&tables](std::string_view first, std::string_view second, int length) {
         return tables.Lookup(first, second, length);
     });
     engine::Judge(mark1, mark2, lookup);
-    return ReportUnitPairs(mark1, mark2, lookup.Walk());
+    return ReportEvidenceOf(mark1, mark2, lookup.Walk());
 }
 
 }  // namespace screen

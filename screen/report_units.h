@@ -1,5 +1,5 @@
-// The units of a listed pair side by side, as the page marks them: from the
-// judgement's walk, or replayed from the tables.
+// The units of a listed pair side by side, as the page marks them, with the
+// evidence of its judgement: from the judgement's walk, or replayed from the tables.
 #pragma once
 
 #include <optional>
@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/sound_relation.h"
 #include "screen/pair_walk.h"
 
 namespace engine {
@@ -22,17 +23,24 @@ struct ReportUnitPair {
     std::string second;
     std::optional<int> value;  // nothing when the swap rule gave T
     bool differs = false;      // the value is not 0 (under the swap rule: the units differ)
+    engine::SoundRelation relation;  // how the two sounds stand to each other
 };
 
-// The unit pairs of two judged names (code page 932) from the walk of their
+// A listed pair's units and its evidence in one line of words (UTF-8, e.g.
+// 第3音(語中)の1音のみ相違(母音共通: ｼ/ﾋ)、全5音); empty for outputs that show neither.
+struct ReportEvidence {
+    std::vector<ReportUnitPair> units;
+    std::string summary;
+};
+
+// The evidence of two judged names (code page 932) from the walk of their
 // judgement. An empty walk is the swap rule's: the units are then paired
 // from the names' ends and those that differ marked.
-std::vector<ReportUnitPair> ReportUnitPairs(std::string_view mark1, std::string_view mark2,
-                                            const std::vector<LookedUpPair>& walk);
+ReportEvidence ReportEvidenceOf(std::string_view mark1, std::string_view mark2,
+                                const std::vector<LookedUpPair>& walk);
 
-// The unit pairs of two names as judged, from the same lookups --explain
+// The evidence of two names as judged, from the same lookups --explain
 // makes for them.
-std::vector<ReportUnitPair> JudgedUnitPairs(std::string_view mark1, std::string_view mark2,
-                                            const engine::LoadedTables& tables);
+ReportEvidence JudgedEvidence(std::string_view mark1, std::string_view mark2, const engine::LoadedTables& tables);
 
 }  // namespace screen

@@ -66,7 +66,7 @@ void WritePage(const ScreenReport& report, std::ostream& out) {
             for (std::size_t m = 0; m < listed.size(); ++m) {
                 const KeptRecord& record = result.readings.Record(listed[m].index);
                 ReportRow row = RowOf(record, m + 1, listed[m].readings, candidate.name);
-                row.units = JudgedUnitPairs(record.Mark1(), record.Mark2(), report.tables);
+                row.evidence = JudgedEvidence(record.Mark1(), record.Mark2(), report.tables);
                 writer.Write(row);
             }
         },

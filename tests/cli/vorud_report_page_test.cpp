@@ -107,13 +107,18 @@ protected:
         return Vorud(arguments);
     }
 
+    // The HTML page in the row's language.
+    ProgramResult Page() const {
+        std::vector<std::string> html{"--format", "html"};
+        html.insert(html.end(), GetParam().option.begin(), GetParam().option.end());
+        return Screen(html);
+    }
+
     testing_support::ScratchDirectory dir_;
 };
 
 TEST_P(VorudReportPageTest, ShowsEveryCountOfTheSummary) {
-    std::vector<std::string> html{"--format", "html"};
-    html.insert(html.end(), GetParam().option.begin(), GetParam().option.end());
-    const ProgramResult page = Screen(html);
+    const ProgramResult page = Page();
     ASSERT_EQ(page.exitCode, 0) << page.err;
     const Element root = PageReader(page.out).Read();
     const std::map<std::string, Figures> summary = SummaryFigures(page.err);
@@ -146,9 +151,7 @@ TEST_P(VorudReportPageTest, ShowsEveryCountOfTheSummary) {
 
 TEST_P(VorudReportPageTest, ShowsEveryRowOfTheListingInOrder) {
     const ProgramResult tsv = Screen({"--format", "tsv"});
-    std::vector<std::string> html{"--format", "html"};
-    html.insert(html.end(), GetParam().option.begin(), GetParam().option.end());
-    const ProgramResult page = Screen(html);
+    const ProgramResult page = Page();
     ASSERT_EQ(page.exitCode, 0) << page.err;
     std::map<std::string, std::vector<std::vector<std::string>>> listed;
     const std::vector<std::string> lines = Split(tsv.out, '\n');
@@ -178,6 +181,35 @@ TEST_P(VorudReportPageTest, ShowsEveryRowOfTheListingInOrder) {
         EXPECT_EQ(rows, listed.at(candidate)) << candidate;
     }
     EXPECT_EQ(sectionsWithRows, 2u);
+}
+
+// The summary line --explain ends with for two judged names.
+std::string ExplainedSummary(const std::string& first, const std::string& second) {
+    const ProgramResult explained = Vorud({"--explain", first, second});
+    for (const std::string& line : Split(explained.out, '\n')) {
+        if (line.rfind("summary: ", 0) == 0) return line.substr(9);
+    }
+    return "no summary in: " + explained.out + explained.err;
+}
+
+TEST_P(VorudReportPageTest, StatesTheSummaryOfExplainBesideEachMark) {
+    const ProgramResult tsv = Screen({"--format", "tsv"});
+    const ProgramResult page = Page();
+    ASSERT_EQ(page.exitCode, 0) << page.err;
+    std::vector<std::string> explained;
+    const std::vector<std::string> lines = Split(tsv.out, '\n');
+    for (std::size_t l = 1; l < lines.size(); ++l) {
+        const std::string judged = Split(lines[l], '\t').at(4);  // after the candidate: "ｼﾗｳﾒ / ｼﾗｳﾈ"
+        const std::size_t slash = judged.find(" / ");
+        explained.push_back(ExplainedSummary(judged.substr(0, slash), judged.substr(slash + 3)));
+    }
+    ASSERT_FALSE(explained.empty()) << tsv.out;
+    std::vector<std::string> shown;
+    const Element root = PageReader(page.out).Read();
+    for (const Element* span : All(root, "span")) {
+        if (span->attributes.find("class=\"summary\"") != std::string::npos) shown.push_back(Unescaped(Text(*span)));
+    }
+    EXPECT_EQ(shown, explained);
 }
 
 INSTANTIATE_TEST_SUITE_P(

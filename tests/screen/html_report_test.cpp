@@ -118,6 +118,8 @@ struct PageWords {
     std::vector<std::string> facts;  // name and value, run together as the text of each fact row
     std::vector<std::string> headings;
     std::string swapRule;
+    std::string voicing;  // the relation of ｼ and ｼﾞ
+    std::string vowels;   // ... of ｱ and ｲ
     std::string refused;
     std::string none;
 };
@@ -159,9 +161,10 @@ TEST_P(HtmlReportWords, RankTheRowsWithEveryColumnAndMarkTheDifferingUnits) {
     std::vector<std::string> marked;
     for (const Element* mark : All(*rows[0], "mark")) marked.push_back(Text(*mark));
     EXPECT_EQ(marked, (std::vector<std::string>{"ｼ", "ｼﾞ"}));
-    EXPECT_EQ(cell(0, 10), "[ｼ] [ｼﾞ] 30");
+    EXPECT_EQ(cell(0, 10), "第3音(語中)の1音のみ相違(清濁の差: ｼ/ｼﾞ)、全5音[ｼ] [ｼﾞ] 30 " + GetParam().voicing);
     // The swap rule reads no table: the exchanged units are marked, with no value.
-    EXPECT_EQ(cell(1, 10), "[ｱ] [ｲ][ｲ] [ｱ]" + GetParam().swapRule);
+    EXPECT_EQ(cell(1, 10), "第1音(語頭)と第2音(語中)の一音の入れ替わり(ｱｲ/ｲｱ)、全5音[ｱ] [ｲ] " + GetParam().vowels +
+                               "[ｲ] [ｱ] " + GetParam().vowels + GetParam().swapRule);
     EXPECT_EQ(rows[2]->attributes, "class=\"dissimilar\"");
     EXPECT_EQ(cell(2, 0), "3");
     EXPECT_EQ(cell(2, 2), "=1+2,&quot;&lt;b&gt;&quot;");
@@ -180,6 +183,98 @@ TEST_P(HtmlReportWords, GiveEachCandidateItsSectionAndARefusedOneItsRefusal) {
     EXPECT_EQ(Text(*All(*sections[2], "p").front()), GetParam().none);
 }
 
+// A listed pair's evidence as the page states it: the summary beside the
+// mark, and each differing unit's relation, on its mark and in its label.
+struct PairEvidenceRow {
+    std::string name;
+    std::string first;  // as judged
+    std::string second;
+    std::vector<screen::LookedUpPair> walk;  // from the names' ends; none under the swap rule
+    std::string summary;
+    std::vector<std::string> japanese;  // the relation of each differing unit
+    std::vector<std::string> english;
+};
+
+void PrintTo(const PairEvidenceRow& row, std::ostream* os) { *os << row.name; }
+
+class HtmlReportEvidence : public testing::TestWithParam<PairEvidenceRow> {};
+
+// The evidence of the row's pair on a page in `language`: the summary and
+// the relations of the marked units of each name and of the labels.
+struct ShownEvidence {
+    std::vector<std::string> summaries;
+    std::vector<std::string> markTitles;
+    std::vector<std::string> labels;
+};
+
+ShownEvidence EvidenceOnPage(const PairEvidenceRow& pair, screen::ReportLanguage language) {
+    using testing_support::K;
+    screen::ReportRow row =
+        testing_support::SampleRow(1, pair.first, 1, "R1", pair.second, 1, pair.first, pair.second, 0, 30);
+    std::vector<screen::LookedUpPair> walk;
+    for (const screen::LookedUpPair& looked : pair.walk) walk.push_back({K(looked.first), K(looked.second), looked.value});
+    row.evidence = screen::ReportEvidenceOf(K(pair.first), K(pair.second), walk);
+    std::ostringstream out;
+    screen::HtmlReportWriter writer(out, {}, language);
+    writer.BeginCandidate(pair.first, {});
+    writer.Write(row);
+    writer.Finish();
+    const Element root = PageReader(out.str()).Read();
+    ShownEvidence shown;
+    const Element& tr = *All(*All(root, "tbody").front(), "tr").front();
+    for (const Element* span : All(tr, "span")) {
+        if (span->attributes.find("class=\"summary\"") != std::string::npos) shown.summaries.push_back(Text(*span));
+        if (span->attributes == "class=\"relation\"") shown.labels.push_back(Text(*span));
+    }
+    for (const Element* mark : All(tr, "mark")) shown.markTitles.push_back(Attribute(*mark, "title"));
+    return shown;
+}
+
+// The summary, and each differing unit's relation in its label and on the
+// marks of both names.
+void ExpectEvidence(const PairEvidenceRow& pair, screen::ReportLanguage language,
+                    const std::vector<std::string>& relations) {
+    const ShownEvidence shown = EvidenceOnPage(pair, language);
+    EXPECT_EQ(shown.summaries, std::vector<std::string>{pair.summary});
+    EXPECT_EQ(shown.labels, relations);
+    std::vector<std::string> titles = relations;
+    titles.insert(titles.end(), relations.begin(), relations.end());
+    EXPECT_EQ(shown.markTitles, titles);
+}
+
+TEST_P(HtmlReportEvidence, StatesTheSummaryAndEachDifferingUnitsRelationInJapanese) {
+    ExpectEvidence(GetParam(), screen::ReportLanguage::Japanese, GetParam().japanese);
+}
+
+// The summary line has Japanese words only: it stays so on the English page.
+TEST_P(HtmlReportEvidence, NamesTheRelationsByTheirEnglishKeysAndKeepsTheJapaneseSummary) {
+    ExpectEvidence(GetParam(), screen::ReportLanguage::English, GetParam().english);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    NamedPairs, HtmlReportEvidence,
+    testing::Values(
+        PairEvidenceRow{"VoicingInTheMiddle", "ｻﾝｼｰﾙ", "ｻﾝｼﾞｰﾙ",
+                        {{"ﾙ", "ﾙ", 0}, {"ｰ", "ｰ", 0}, {"ｼ", "ｼﾞ", 30}, {"ﾝ", "ﾝ", 0}, {"ｻ", "ｻ", 0}},
+                        "第3音(語中)の1音のみ相違(清濁の差: ｼ/ｼﾞ)、全5音", {"清濁の差"},
+                        {"voicing-only (voicing-partners, same-place)"}},
+        PairEvidenceRow{"SameVowelAtTheEnd", "ｻｼﾐｼ", "ｻｼﾐﾋ",
+                        {{"ｼ", "ﾋ", 30}, {"ﾐ", "ﾐ", 0}, {"ｼ", "ｼ", 0}, {"ｻ", "ｻ", 0}},
+                        "第4音(語尾)の1音のみ相違(母音共通: ｼ/ﾋ)、全4音", {"母音共通(調音法が同じ)"},
+                        {"same-vowel (same-manner)"}},
+        PairEvidenceRow{"PaddedAtTheEnd", "ｻｼﾐｼ", "ｻｼﾐ0", {{"ｼ", "0", 50}, {"ﾐ", "ﾐ", 0}, {"ｼ", "ｼ", 0}, {"ｻ", "ｻ", 0}},
+                        "第4音(語尾)の1音のみ相違(音の有無: ｼ/0)、全4音", {"音の有無"}, {"inserted-zero"}},
+        PairEvidenceRow{"LongVowelAgainstPadding", "ｶﾞﾂｷｰ", "ｶﾞﾂｷ0",
+                        {{"ｰ", "0", 30}, {"ｷ", "ｷ", 0}, {"ﾂ", "ﾂ", 0}, {"ｶﾞ", "ｶﾞ", 0}},
+                        "第4音(語尾)の1音のみ相違(長音の有無: ｰ/0)、全4音", {"長音の有無"},
+                        {"weak-against-nothing (long-vowel)"}},
+        PairEvidenceRow{"SwapRule", "ｱｲｳｴｵ", "ｱｲｴｳｵ", {}, "第3音(語中)と第4音(語中)の一音の入れ替わり(ｳｴ/ｴｳ)、全5音",
+                        {"同行音", "同行音"}, {"same-consonant", "same-consonant"}},
+        PairEvidenceRow{"LatinLetters", "ABC", "ABD", {{"C", "D", 75}, {"B", "B", 0}, {"A", "A", 0}},
+                        "第3文字(語尾)の1文字のみ相違(読みがやや異なる文字: C/D)、全3文字",
+                        {"読みがやや異なる文字(読み: k/d)"}, {"letters"}}),
+    [](const testing::TestParamInfo<PairEvidenceRow>& row) { return row.param.name; });
+
 const std::string kRegister = "exports/2026 &quot;&lt;march&gt;&quot;.csv\xEF\xBF\xBD";
 
 INSTANTIATE_TEST_SUITE_P(
@@ -189,13 +284,13 @@ INSTANTIATE_TEST_SUITE_P(
                   {"調査した商標ｻﾝｼｰﾙ", "調査対象" + kRegister + "（4096 バイト）", "作成日時2026年12月8日 09:05 JST",
                    "条件--pad --group 25A01,35K03"},
                   {"順位", "行", "番号", "称呼", "称呼の数", "判断した形", "N", "T", "T+N", "判断", "相違する音"},
-                  "一音の入れ替わり", "判断できない候補：", "該当する商標はありません。"},
+                  "一音の入れ替わり", "清濁の差", "同行音", "判断できない候補：", "該当する商標はありません。"},
         PageWords{"English", screen::ReportLanguage::English, "Screening report", ": ",
                   {"Candidateｻﾝｼｰﾙ", "Register" + kRegister + " (4096 bytes)", "Date2026-12-08 09:05 JST",
                    "Options--pad --group 25A01,35K03"},
                   {"#", "line", "id", "reading", "readings", "judged as", "N", "T", "T+N", "verdict",
                    "differing units"},
-                  "swap rule", "Refused: ", "No mark listed."}),
+                  "swap rule", "voicing-only (voicing-partners, same-place)", "same-consonant", "Refused: ", "No mark listed."}),
     [](const testing::TestParamInfo<PageWords>& row) { return row.param.name; });
 
 }  // namespace

@@ -41,13 +41,13 @@ inline std::vector<screen::ReportRow> SampleReportRows() {
     using screen::LookedUpPair;
     screen::ReportRow differing = SampleRow(1, "ｻﾝｼｰﾙ", 12, "R0000012", "サンジール", 3, "ｻﾝｼｰﾙ", "ｻﾝｼﾞｰﾙ", 0, 30);
     // The walk comes from the names' ends, as the judgement looks the pairs up.
-    differing.units = screen::ReportUnitPairs(
+    differing.evidence = screen::ReportEvidenceOf(
         K("ｻﾝｼｰﾙ"), K("ｻﾝｼﾞｰﾙ"),
         {{K("ﾙ"), K("ﾙ"), 0}, {K("ｰ"), K("ｰ"), 0}, {K("ｼ"), K("ｼﾞ"), 30}, {K("ﾝ"), K("ﾝ"), 0}, {K("ｻ"), K("ｻ"), 0}});
     screen::ReportRow swapped = SampleRow(2, "ｱｲｳｴｵ", 3, "R3", "ｲｱｳｴｵ", 1, "ｱｲｳｴｵ", "ｲｱｳｴｵ", 0, 38);
-    swapped.units = screen::ReportUnitPairs(K("ｱｲｳｴｵ"), K("ｲｱｳｴｵ"), {});
+    swapped.evidence = screen::ReportEvidenceOf(K("ｱｲｳｴｵ"), K("ｲｱｳｴｵ"), {});
     screen::ReportRow hostile = SampleRow(3, "ABC", 7, "=1+2,\"<b>\"", "A&B<i>", 2, "ABC", "ABD", -40, 95);
-    hostile.units = screen::ReportUnitPairs("ABC", "ABD", {{"C", "D", 95}, {"B", "B", 0}, {"A", "A", 0}});
+    hostile.evidence = screen::ReportEvidenceOf("ABC", "ABD", {{"C", "D", 95}, {"B", "B", 0}, {"A", "A", 0}});
     return {differing, swapped, hostile};
 }
 
