@@ -20,8 +20,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QSettings>
+#include <QTemporaryDir>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
@@ -83,8 +83,10 @@ const std::string kRegister =
 class ScreeningWindowTest : public testing::Test {
 protected:
     void SetUp() override {
-        // Nothing remembered from another run or test.
-        QStandardPaths::setTestModeEnabled(true);
+        // Nothing remembered from another run or test: the tests run side
+        // by side as processes of their own, so each has its own settings.
+        static const QTemporaryDir settings;
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
         QSettings().clear();
         window = std::make_unique<ScreeningWindow>(ShippedTables());
         window->show();
