@@ -9,13 +9,17 @@
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "screen/line_cutter.h"
 #include "screen/line_judge.h"
 #include "screen/mark_ranking.h"
 #include "screen/piece_results.h"
 #include "screen/register_line.h"
+#include "screen/register_pieces.h"
+#include "screen/register_reader.h"
 #include "screen/worker_pool.h"
 
 namespace screen {
@@ -30,7 +34,13 @@ constexpr std::uint64_t kNoChunk = std::numeric_limits<std::uint64_t>::max();
 struct alignas(kApartBytes) RegisterScreener::Chunk {
     std::string_view bytes;
     bool overlong = false;    // stands for one line too long to keep
+    bool headerRow = false;   // the register's first line came before the bytes, counted and not judged
     std::uint64_t lines = 0;  // every line, empty ones too
+    // Read at an offset: the piece's bytes, where the register read so far
+    // ends with it, and whether it ends there.
+    PieceBuffer buffer;
+    std::uint64_t end = 0;
+    bool last = false;
     // Made by the worker that judges the piece, in memory of its own.
     std::optional<PieceResults> results;
     MarkTally marks;
@@ -39,7 +49,9 @@ struct alignas(kApartBytes) RegisterScreener::Chunk {
 // The pieces between the feeding thread and the workers. Pieces are
 // numbered in register order from the first fed; those not yet merged wait
 // here, whether queued, being judged or judged (a deque: taking from the
-// front and adding at the back leave the others where they are).
+// front and adding at the back leave the others where they are). Read at
+// offsets, a piece is added as a worker takes it, and no more than `ahead`
+// wait to be merged, so that a slow piece holds the memory of few.
 struct RegisterScreener::Flow {
     std::mutex mutex;
     std::condition_variable ready;  // a piece queued, or the feed closed
@@ -54,8 +66,24 @@ struct RegisterScreener::Flow {
     bool cancelled = false;  // stopped on request
     bool closed = false;
 
+    // Read at offsets: the source and its pieces, the buffers of pieces
+    // merged, the last piece, and the first that could not be read.
+    RegisterSource* source = nullptr;
+    std::optional<RegisterPieces> atOffsets;
+    std::uint64_t ahead = 0;
+    std::vector<PieceBuffer> spareBuffers;
+    std::uint64_t lastPiece = kNoChunk;
+    std::uint64_t failedPiece = kNoChunk;
+    std::optional<std::string> readFailure;
+
     std::uint64_t Queued() const { return first + pieces.size(); }
-    bool Waiting() const { return taken < Queued(); }
+    bool Waiting() const { return atOffsets ? !stopped && taken - first < ahead : taken < Queued(); }
+    bool Closed() const { return atOffsets ? stopped : closed; }
+    // Nothing from piece `number` on is wanted, nor read.
+    void PassOverFrom(std::uint64_t number) {
+        firstUnneeded = std::min(firstUnneeded, number);
+        stopped = true;
+    }
 };
 
 RegisterScreener::RegisterScreener(const ScreenSettings& settings, const engine::LoadedTables& tables,
@@ -136,28 +164,46 @@ void RegisterScreener::Work(bool untilClosed) {
     merging_.ThrowFailure();
 }
 
+void RegisterScreener::ReadAndJudge(RegisterSource& source) {
+    flow_->source = &source;
+    flow_->atOffsets.emplace(source, settings_.encoding, settings_.chunkBytes);
+    // As much of the register in memory as the blocks of a register read
+    // from the start take.
+    flow_->ahead = std::max<std::uint64_t>(workers_.Size(),
+                                           RegisterReader::kBuffers * settings_.blockBytes / settings_.chunkBytes);
+    Work(true);
+}
+
 void RegisterScreener::ServePieces(bool untilClosed) {
     Flow& flow = *flow_;
     std::unique_lock lock(flow.mutex);
     for (;;) {
-        flow.ready.wait(lock, [&] { return flow.Waiting() || flow.closed || !untilClosed; });
+        flow.ready.wait(lock, [&] { return flow.Waiting() || flow.Closed() || !untilClosed; });
         if (!flow.Waiting()) return;
         StopIfRequested();
         const std::uint64_t number = flow.taken++;
+        if (flow.atOffsets) {
+            Chunk& added = flow.pieces.emplace_back();
+            if (!flow.spareBuffers.empty()) {
+                added.buffer = std::move(flow.spareBuffers.back());
+                flow.spareBuffers.pop_back();
+            }
+        }
         Chunk& chunk = flow.pieces[number - flow.first];
         const bool needed = number < flow.firstUnneeded;
         lock.unlock();
         bool stops = false;
+        auto read = RegisterSource::Read::Data;
+        std::string error;
         try {
-            if (needed) stops = !JudgeChunk(chunk);
+            if (needed && flow.atOffsets) read = ReadChunk(chunk, number, error);
+            if (needed && read != RegisterSource::Read::Failed) stops = !JudgeChunk(chunk);
         } catch (...) {
             Fail(std::current_exception());
         }
         lock.lock();
-        if (stops) {
-            flow.firstUnneeded = std::min(flow.firstUnneeded, number + 1);
-            flow.stopped = true;
-        }
+        if (stops) flow.PassOverFrom(number + 1);
+        if (needed && flow.atOffsets) Passed(chunk, number, read, error);
         // The lock is let go while merging, so that the others can take
         // pieces meanwhile.
         lock.unlock();
@@ -166,14 +212,47 @@ void RegisterScreener::ServePieces(bool untilClosed) {
     }
 }
 
+// Reads a piece at its offset; the register's first line, with a header
+// row, is counted before the piece and not judged.
+RegisterSource::Read RegisterScreener::ReadChunk(Chunk& chunk, std::uint64_t number, std::string& error) {
+    PieceLines lines;
+    const RegisterSource::Read read = flow_->atOffsets->Read(number, chunk.buffer, lines, error);
+    chunk.bytes = lines.whole;
+    chunk.end = lines.end;
+    chunk.last = lines.last;
+    if (number == 0 && settings_.header && !chunk.bytes.empty()) {
+        chunk.bytes.remove_prefix(FirstLineLength(chunk.bytes));
+        chunk.headerRow = true;
+        linesDone_.fetch_add(1, std::memory_order_relaxed);
+    }
+    return read;
+}
+
+// What a piece read at an offset tells the flow (the lock held): that the
+// register ends in it, or could not be read there. Whoever waits for room
+// ahead then stops waiting.
+void RegisterScreener::Passed(Chunk& chunk, std::uint64_t number, RegisterSource::Read read, std::string& error) {
+    Flow& flow = *flow_;
+    if (read == RegisterSource::Read::Failed) {
+        if (number < flow.failedPiece) {
+            flow.failedPiece = number;
+            flow.readFailure = std::move(error);
+        }
+        flow.PassOverFrom(number);
+    } else if (chunk.last) {
+        flow.lastPiece = std::min(flow.lastPiece, number);
+        flow.PassOverFrom(number + 1);
+    }
+    if (flow.stopped) flow.ready.notify_all();
+}
+
 // Asks the observer (the lock held, so one worker at a time) whether to stop;
 // if so, what no worker has taken yet is passed over.
 void RegisterScreener::StopIfRequested() {
     Flow& flow = *flow_;
     if (!observer_ || flow.cancelled || !observer_->StopRequested()) return;
     flow.cancelled = true;
-    flow.stopped = true;
-    flow.firstUnneeded = std::min(flow.firstUnneeded, flow.taken);
+    flow.PassOverFrom(flow.taken);
 }
 
 // Stops the screen for good and wakes every waiter, so that the caller can
@@ -181,8 +260,7 @@ void RegisterScreener::StopIfRequested() {
 void RegisterScreener::Fail(std::exception_ptr failure) {
     {
         std::lock_guard lock(flow_->mutex);
-        flow_->firstUnneeded = 0;
-        flow_->stopped = true;
+        flow_->PassOverFrom(0);
     }
     flow_->ready.notify_all();
     merging_.Fail(std::move(failure));
@@ -217,22 +295,38 @@ bool RegisterScreener::JudgeChunk(Chunk& chunk) {
 }
 
 // Merges the next piece due into the results, unless its lines are not
-// wanted.
+// wanted. Read at an offset, it then tells the progress, and its buffer is
+// kept for a piece to come, unless a long line made it large.
 bool RegisterScreener::Complete(std::uint64_t number) {
+    Flow& flow = *flow_;
     Chunk chunk;
     bool needed = false;
     {
-        std::lock_guard lock(flow_->mutex);
-        chunk = std::move(flow_->pieces.front());
-        flow_->pieces.pop_front();
-        ++flow_->first;
-        needed = number < flow_->firstUnneeded;
+        std::lock_guard lock(flow.mutex);
+        chunk = std::move(flow.pieces.front());
+        flow.pieces.pop_front();
+        ++flow.first;
+        needed = number < flow.firstUnneeded;
     }
     if (needed) Merge(chunk);
+    if (!flow.atOffsets) return true;
+    if (needed) {
+        flow.source->Reached(chunk.end);
+        TellProgress(*flow.source);
+    }
+    {
+        std::lock_guard lock(flow.mutex);
+        if (chunk.buffer.Capacity() <= 2 * flow.atOffsets->BufferBytes()) {
+            flow.spareBuffers.push_back(std::move(chunk.buffer));
+        }
+    }
+    // There is room for one more piece ahead.
+    flow.ready.notify_one();
     return true;
 }
 
 void RegisterScreener::Merge(Chunk& chunk) {
+    linesBefore_ += chunk.headerRow ? 1 : 0;
     const std::uint64_t offset = linesBefore_;
     linesBefore_ += chunk.lines;
     results_.marks.Merge(std::move(chunk.marks));
@@ -285,12 +379,22 @@ void RegisterScreener::KeepBest(ScreenResult& result) const {
     result.readings = std::move(trimmed);
 }
 
+void RegisterScreener::TellProgress(const RegisterSource& source) const {
+    if (observer_) observer_->Progressed({source.BytesRead(), source.Size(), LinesDone()});
+}
+
 RegisterResults RegisterScreener::Finish() {
     Work(false);
     results_.marks.Seal(&workers_);
     for (ScreenResult& result : results_.candidates) result.similarMarks.Seal();
     results_.lines = linesBefore_;
     results_.incomplete = flow_->cancelled;
+    // A piece that could not be read cuts the results short unless the
+    // register ended, or the screen stopped, before it.
+    const Flow& flow = *flow_;
+    if (flow.readFailure && flow.failedPiece == flow.firstUnneeded && flow.failedPiece <= flow.lastPiece) {
+        results_.readFailure = flow.readFailure;
+    }
     return std::move(results_);
 }
 

@@ -22,6 +22,7 @@
 #include "platform/core/errors.h"
 #include "tests/support/cp932.h"
 #include "tests/support/copied_source.h"
+#include "tests/support/offset_source.h"
 #include "tests/support/row_name.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/scratch_directory.h"
@@ -480,17 +481,32 @@ TEST_F(RegisterScreenTest, TellsProgressEveryBlockUpToTheWholeRegister) {
     EXPECT_EQ(last.linesDone, kLines);
 }
 
+struct FailureCase {
+    const char* name;
+    bool atOffsets;
+    unsigned threads;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class RegisterScreenFailureTest : public RegisterScreenTest, public testing::WithParamInterface<FailureCase> {};
+
 // A register that cannot be read to its end gives the lines before the
-// failure with its reason: never what reads as a complete screen.
-TEST_F(RegisterScreenTest, AReadFailureIsGivenWithTheLinesBeforeIt) {
+// failure with its reason: never what reads as a complete screen, read from
+// the start or in pieces at offsets.
+TEST_P(RegisterScreenFailureTest, AReadFailureIsGivenWithTheLinesBeforeIt) {
+    const FailureCase& c = GetParam();
     const std::string registerBytes = tools::GenerateRegister({40000, 3, tools::ReadingForm::Mixed});
     const std::string before = registerBytes.substr(0, registerBytes.size() / 2);
     ScreenSettings settings;
     settings.candidates = {"ｱｲｳ"};
     settings.keepAll = true;
-    settings.threads = 2;
+    settings.threads = c.threads;
     settings.blockBytes = 64 * 1024;
-    testing_support::CopiedSource failing(before, true);
+    settings.chunkBytes = 4 * 1024;
+    testing_support::CopiedSource fromTheStart(before, true);
+    testing_support::OffsetSource atOffsets(registerBytes, before.size());
+    screen::RegisterSource& failing = c.atOffsets ? static_cast<screen::RegisterSource&>(atOffsets) : fromTheStart;
     const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
     const screen::RegisterResults failed = screen::Screen(failing, settings, tables);
 
@@ -503,6 +519,76 @@ TEST_F(RegisterScreenTest, AReadFailureIsGivenWithTheLinesBeforeIt) {
     const screen::RegisterResults alone = ScreenRegister(FirstLines(registerBytes, failed.lines), settings, tables);
     EXPECT_EQ(Describe(failed.candidates.front()), Describe(alone.candidates.front()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sources, RegisterScreenFailureTest,
+                         testing::Values(FailureCase{"ReadFromTheStart", false, 2},
+                                         FailureCase{"AtOffsetsOneWorker", true, 1},
+                                         FailureCase{"AtOffsetsFiveWorkers", true, 5}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A register file and the pieces it is read in at offsets.
+struct OffsetsCase {
+    const char* name;
+    std::string registerBytes;
+    bool header;
+    std::size_t chunkBytes;
+    unsigned threads;
+};
+
+void PrintTo(const OffsetsCase& c, std::ostream* os) { *os << c.name; }
+
+class RegisterOffsetsTest : public RegisterScreenTest, public testing::WithParamInterface<OffsetsCase> {};
+
+// Read in pieces at offsets by the workers, a register file gives what the
+// same bytes in memory give: each line judged once, under its own number,
+// the header row counted and not judged, the same marks; and the progress
+// ends at the whole file.
+TEST_P(RegisterOffsetsTest, GivesWhatTheRegisterInMemoryGives) {
+    const OffsetsCase& c = GetParam();
+    ScreenSettings settings;
+    settings.candidates = {"ｷﾞｬﾗｸｼｰ", "ｱｲｳ"};
+    settings.fold = true;
+    settings.keepAll = true;
+    settings.recordSkips = true;
+    settings.header = c.header;
+    const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
+    const screen::RegisterResults whole = ScreenRegister(c.registerBytes, settings, tables);
+    settings.chunkBytes = c.chunkBytes;
+    settings.threads = c.threads;
+    testing_support::OffsetSource file(c.registerBytes);
+    RecordingObserver observer;
+    const screen::RegisterResults pieces = screen::Screen(file, settings, tables, &observer);
+
+    EXPECT_FALSE(pieces.readFailure);
+    EXPECT_FALSE(pieces.incomplete);
+    EXPECT_EQ(pieces.lines, whole.lines);
+    EXPECT_EQ(pieces.marks.Marks(), whole.marks.Marks());
+    for (std::size_t candidate = 0; candidate < settings.candidates.size(); ++candidate) {
+        EXPECT_EQ(Describe(pieces.candidates[candidate]), Describe(whole.candidates[candidate]));
+    }
+    ASSERT_FALSE(observer.snapshots.empty());
+    EXPECT_EQ(observer.snapshots.back().bytesDone, c.registerBytes.size());
+    EXPECT_EQ(observer.snapshots.back().linesDone, whole.lines);
+}
+
+const std::string kGenerated = tools::GenerateRegister({2000, 17, tools::ReadingForm::Mixed});
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
+const std::string kBreaksOfEveryKind = "R1\tｱｲｳ\r\nR2\tｱｲｳ\rR3\tｷﾞｬﾗｸｼｰ\n\r\n\rR4\tｱｲｳ\r";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RegisterOffsetsTest,
+    testing::Values(OffsetsCase{"HostileLinesInPiecesOfAPage", kGenerated + kHostileLines + kGenerated, false, 4096, 4},
+                    OffsetsCase{"HostileLinesInTheUsualPieces", kHostileLines + kGenerated + "R\tｱｲｳ", false,
+                                screen::kChunkBytes, 3},
+                    OffsetsCase{"BreaksOfEveryKindInPiecesOfAByte", kBreaksOfEveryKind, false, 1, 3},
+                    OffsetsCase{"BreaksOfEveryKindInPiecesOfTwoBytes", kBreaksOfEveryKind, false, 2, 1},
+                    OffsetsCase{"HeaderAfterAByteOrderMark", kByteOrderMark + "id\treading\n" + kGenerated, true, 64, 4},
+                    OffsetsCase{"HeaderInPiecesOfAByte", kByteOrderMark + "id\treading\r\n" + kBreaksOfEveryKind, true,
+                                1, 2},
+                    OffsetsCase{"HeaderTooLongToKeep", std::string(3 << 19, 'h') + "\r\n" + kGenerated, true, 4096,
+                                4},
+                    OffsetsCase{"HeaderAlone", "id\treading", true, 3, 2}, OffsetsCase{"NothingButAByteOrderMark", kByteOrderMark, false, 1, 2}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 // How a screen of many candidates is cut into pieces and shared out.
 struct PiecesCase {
