@@ -7,6 +7,7 @@
 #include <atomic>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -587,8 +588,76 @@ INSTANTIATE_TEST_SUITE_P(
                                 1, 2},
                     OffsetsCase{"HeaderTooLongToKeep", std::string(3 << 19, 'h') + "\r\n" + kGenerated, true, 4096,
                                 4},
-                    OffsetsCase{"HeaderAlone", "id\treading", true, 3, 2}, OffsetsCase{"NothingButAByteOrderMark", kByteOrderMark, false, 1, 2}),
+                    OffsetsCase{"HeaderAlone", "id\treading", true, 3, 2},
+                    OffsetsCase{"NothingButAByteOrderMark", kByteOrderMark, false, 1, 2}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// A file read at offsets that another program cuts short or adds to while
+// it is read: after this many reads it holds `after` instead of `before`.
+class ChangingFile : public screen::RegisterSource {
+public:
+    ChangingFile(std::string before, std::string after, int reads)
+        : before_(std::move(before)), after_(std::move(after)), reads_(reads) {}
+    std::optional<std::uint64_t> Size() const override { return before_.size(); }
+    bool ReadsAtOffsets() const override { return true; }
+
+protected:
+    std::optional<std::size_t> ReadSome(char*, std::size_t, std::string& error) override {
+        error = "read from the start";
+        return std::nullopt;
+    }
+    std::optional<std::size_t> ReadSomeAt(std::uint64_t offset, char* out, std::size_t bytes,
+                                          std::string&) override {
+        const std::string& now = reads_.fetch_sub(1) > 0 ? before_ : after_;
+        if (offset >= now.size()) return 0;
+        return now.copy(out, bytes, static_cast<std::size_t>(offset));
+    }
+
+private:
+    std::string before_;
+    std::string after_;
+    std::atomic<int> reads_;
+};
+
+struct ChangeCase {
+    const char* name;
+    bool grows;
+    unsigned threads;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class RegisterChangingTest : public RegisterScreenTest, public testing::WithParamInterface<ChangeCase> {};
+
+// A file that shrinks or grows while read (by whole lines) is screened to
+// an end one of its reads saw: what it gives is what the register's first
+// lines give, at least as many as both forms of the file share.
+TEST_P(RegisterChangingTest, GivesTheFirstLinesOfTheFileAsItWasRead) {
+    const ChangeCase& c = GetParam();
+    const std::string longer = tools::GenerateRegister({20000, 19, tools::ReadingForm::Mixed});
+    const std::string shorter = FirstLines(longer, 9000);
+    ChangingFile file(c.grows ? shorter : longer, c.grows ? longer : shorter, 40);
+    ScreenSettings settings;
+    settings.candidates = {"ｱｲｳ"};
+    settings.keepAll = true;
+    settings.threads = c.threads;
+    settings.chunkBytes = 2048;
+    const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
+    const screen::RegisterResults changed = screen::Screen(file, settings, tables);
+
+    EXPECT_FALSE(changed.readFailure);
+    EXPECT_GE(changed.lines, 9000u);
+    EXPECT_LE(changed.lines, 20000u);
+    const screen::RegisterResults alone = ScreenRegister(FirstLines(longer, changed.lines), settings, tables);
+    EXPECT_EQ(Describe(changed.candidates.front()), Describe(alone.candidates.front()));
+    EXPECT_EQ(changed.marks.Marks(), alone.marks.Marks());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, RegisterChangingTest,
+                         testing::Values(ChangeCase{"ShrinksOneWorker", false, 1},
+                                         ChangeCase{"ShrinksFourWorkers", false, 4},
+                                         ChangeCase{"GrowsOneWorker", true, 1}, ChangeCase{"GrowsFourWorkers", true, 4}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // How a screen of many candidates is cut into pieces and shared out.
 struct PiecesCase {
