@@ -49,7 +49,8 @@ std::optional<std::uint64_t> LineEnd(RegisterSource& source, PieceBuffer& buffer
 }  // namespace
 
 void PieceBuffer::Restart(std::uint64_t offset, std::size_t room) {
-    if (capacity_ < room) {
+    // What a long line made large is given back.
+    if (capacity_ < room || capacity_ > 2 * room) {
         bytes_.reset(new char[room]);
         capacity_ = room;
     }

@@ -17,7 +17,7 @@ namespace screen {
 class PieceBuffer {
 public:
     // Forgets what was read and starts again at `offset`, with room for at
-    // least `room` bytes.
+    // least `room` bytes, and not much more.
     void Restart(std::uint64_t offset, std::size_t room);
     // Reads on up to offset `end`, or the register's end before it.
     RegisterSource::Read ReadUpTo(RegisterSource& source, std::uint64_t end, std::string& error);
@@ -29,7 +29,6 @@ public:
     bool AtEnd() const { return atEnd_; }
     // The bytes read from `from` on, up to `to` or End.
     std::string_view View(std::uint64_t from, std::uint64_t to) const;
-    std::size_t Capacity() const { return capacity_; }
 
 private:
     std::unique_ptr<char[]> bytes_;
@@ -64,11 +63,11 @@ public:
     // the buffer. Gives Failed, with `error`, when the source cannot be read.
     RegisterSource::Read Read(std::uint64_t number, PieceBuffer& buffer, PieceLines& lines, std::string& error) const;
 
+private:
     // The room a piece takes in a buffer, but for a line that runs on long
     // past its end.
     std::size_t BufferBytes() const;
 
-private:
     RegisterSource& source_;
     bool markDropped_;
     std::size_t pieceBytes_;

@@ -50,13 +50,14 @@ struct alignas(kApartBytes) RegisterScreener::Chunk {
 // numbered in register order from the first fed; those not yet merged wait
 // here, whether queued, being judged or judged (a deque: taking from the
 // front and adding at the back leave the others where they are). Read at
-// offsets, a piece is added as a worker takes it, and no more than `ahead`
-// wait to be merged, so that a slow piece holds the memory of few.
+// offsets, the pieces stand in a ring made once, as many as may wait to be
+// merged (so that a slow piece holds the memory of few): taking one and
+// merging it then only count, and the lock is held for next to nothing.
 struct RegisterScreener::Flow {
     std::mutex mutex;
-    std::condition_variable ready;  // a piece queued, or the feed closed
+    std::condition_variable ready;  // a piece queued, room in the ring, or the feed closed
     std::deque<Chunk> pieces;
-    std::uint64_t first = 0;  // the number of pieces.front(): all before it are merged
+    std::uint64_t first = 0;  // the first piece not merged: all before it are
     std::uint64_t taken = 0;  // pieces handed to a worker, from the first
     // The first piece whose lines are not wanted: after one that stopped
     // the screen, or from where the screen was asked to stop, or all after
@@ -66,18 +67,19 @@ struct RegisterScreener::Flow {
     bool cancelled = false;  // stopped on request
     bool closed = false;
 
-    // Read at offsets: the source and its pieces, the buffers of pieces
-    // merged, the last piece, and the first that could not be read.
+    // Read at offsets: the source and its pieces, the ring, the last piece,
+    // and the first that could not be read.
     RegisterSource* source = nullptr;
     std::optional<RegisterPieces> atOffsets;
-    std::uint64_t ahead = 0;
-    std::vector<PieceBuffer> spareBuffers;
+    std::vector<Chunk> ring;
     std::uint64_t lastPiece = kNoChunk;
     std::uint64_t failedPiece = kNoChunk;
     std::optional<std::string> readFailure;
 
     std::uint64_t Queued() const { return first + pieces.size(); }
-    bool Waiting() const { return atOffsets ? !stopped && taken - first < ahead : taken < Queued(); }
+    // In the ring, the place of the piece being merged is kept free too.
+    bool Waiting() const { return atOffsets ? !stopped && taken - first + 1 < ring.size() : taken < Queued(); }
+    Chunk& Piece(std::uint64_t number) { return atOffsets ? ring[number % ring.size()] : pieces[number - first]; }
     bool Closed() const { return atOffsets ? stopped : closed; }
     // Nothing from piece `number` on is wanted, nor read.
     void PassOverFrom(std::uint64_t number) {
@@ -168,9 +170,10 @@ void RegisterScreener::ReadAndJudge(RegisterSource& source) {
     flow_->source = &source;
     flow_->atOffsets.emplace(source, settings_.encoding, settings_.chunkBytes);
     // As much of the register in memory as the blocks of a register read
-    // from the start take.
-    flow_->ahead = std::max<std::uint64_t>(workers_.Size(),
-                                           RegisterReader::kBuffers * settings_.blockBytes / settings_.chunkBytes);
+    // from the start take, and no more places than the file has pieces.
+    const std::uint64_t pieces = source.Size().value_or(0) / settings_.chunkBytes + 1;
+    const std::uint64_t ahead = RegisterReader::kBuffers * settings_.blockBytes / settings_.chunkBytes;
+    flow_->ring = std::vector<Chunk>(1 + std::max<std::uint64_t>(workers_.Size(), std::min(ahead, pieces)));
     Work(true);
 }
 
@@ -182,14 +185,7 @@ void RegisterScreener::ServePieces(bool untilClosed) {
         if (!flow.Waiting()) return;
         StopIfRequested();
         const std::uint64_t number = flow.taken++;
-        if (flow.atOffsets) {
-            Chunk& added = flow.pieces.emplace_back();
-            if (!flow.spareBuffers.empty()) {
-                added.buffer = std::move(flow.spareBuffers.back());
-                flow.spareBuffers.pop_back();
-            }
-        }
-        Chunk& chunk = flow.pieces[number - flow.first];
+        Chunk& chunk = flow.Piece(number);
         const bool needed = number < flow.firstUnneeded;
         lock.unlock();
         bool stops = false;
@@ -220,9 +216,9 @@ RegisterSource::Read RegisterScreener::ReadChunk(Chunk& chunk, std::uint64_t num
     chunk.bytes = lines.whole;
     chunk.end = lines.end;
     chunk.last = lines.last;
-    if (number == 0 && settings_.header && !chunk.bytes.empty()) {
+    chunk.headerRow = number == 0 && settings_.header && !chunk.bytes.empty();
+    if (chunk.headerRow) {
         chunk.bytes.remove_prefix(FirstLineLength(chunk.bytes));
-        chunk.headerRow = true;
         linesDone_.fetch_add(1, std::memory_order_relaxed);
     }
     return read;
@@ -295,33 +291,39 @@ bool RegisterScreener::JudgeChunk(Chunk& chunk) {
 }
 
 // Merges the next piece due into the results, unless its lines are not
-// wanted. Read at an offset, it then tells the progress, and its buffer is
-// kept for a piece to come, unless a long line made it large.
+// wanted.
 bool RegisterScreener::Complete(std::uint64_t number) {
-    Flow& flow = *flow_;
+    if (flow_->atOffsets) return CompleteInRing(number);
     Chunk chunk;
     bool needed = false;
     {
-        std::lock_guard lock(flow.mutex);
-        chunk = std::move(flow.pieces.front());
-        flow.pieces.pop_front();
-        ++flow.first;
-        needed = number < flow.firstUnneeded;
+        std::lock_guard lock(flow_->mutex);
+        chunk = std::move(flow_->pieces.front());
+        flow_->pieces.pop_front();
+        ++flow_->first;
+        needed = number < flow_->firstUnneeded;
     }
     if (needed) Merge(chunk);
-    if (!flow.atOffsets) return true;
-    if (needed) {
-        flow.source->Reached(chunk.end);
-        TellProgress(*flow.source);
-    }
+    return true;
+}
+
+// Merges a piece read at an offset where it stands and tells the progress.
+// Room is made in the ring at once: the piece's own place is taken again
+// only once the next piece is merged, after it.
+bool RegisterScreener::CompleteInRing(std::uint64_t number) {
+    Flow& flow = *flow_;
+    bool needed = false;
     {
         std::lock_guard lock(flow.mutex);
-        if (chunk.buffer.Capacity() <= 2 * flow.atOffsets->BufferBytes()) {
-            flow.spareBuffers.push_back(std::move(chunk.buffer));
-        }
+        needed = number < flow.firstUnneeded;
+        ++flow.first;
     }
-    // There is room for one more piece ahead.
     flow.ready.notify_one();
+    if (!needed) return true;
+    Chunk& chunk = flow.Piece(number);
+    Merge(chunk);
+    flow.source->Reached(chunk.end);
+    TellProgress(*flow.source);
     return true;
 }
 

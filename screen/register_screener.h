@@ -79,6 +79,7 @@ private:
     bool JudgeChunk(Chunk& chunk);
     void Fail(std::exception_ptr failure);
     bool Complete(std::uint64_t number);
+    bool CompleteInRing(std::uint64_t number);
     void Merge(Chunk& chunk);
     void MergeFindings(ScreenResult& part, std::uint64_t offset, ScreenResult& whole) const;
     void KeepBest(ScreenResult& result) const;
