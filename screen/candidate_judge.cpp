@@ -122,6 +122,11 @@ CandidateJudge::CandidateJudge(const Candidate& candidate, Lookup lookup)
     script_ = check_.script;
     if (!check_.Accepted()) return;
     length_ = engine::MarkLength(mark, script_);
+    const bool alphabet = script_ == engine::MarkScript::Alphabet;
+    scriptFirst_ = alphabet ? std::uint8_t{'A'} : engine::kFirstKanaLetter;
+    scriptCount_ = alphabet ? 26u : engine::kLastKanaLetter - engine::kFirstKanaLetter + 1u;
+    combiningMask_ = alphabet ? 0 : 0xFF;
+    padding_ = candidate.Pads() ? kMostPaddingZeros : 0;
     swapAllowed_ = !engine::BeginsWithCapital(mark);
     plain_ = MakeFirstWalk(mark);
     if (candidate.Pads()) {
@@ -229,16 +234,28 @@ CandidateOutcome CandidateJudge::Judge(std::string_view reading, engine::MarkTex
 }
 
 CandidateOutcome CandidateJudge::Judge(const PreparedReading& reading) const {
-    if (auto refusal = RefusalBeforeLength(reading.Mark(), reading.text)) return *refusal;
-    const bool alphabet = script_ == engine::MarkScript::Alphabet;
-    return JudgeOfLength(reading.Mark(), alphabet ? std::int32_t{reading.size} : reading.Units());
+    // Nearly every reading passes the checks before the lengths and is
+    // refused on its length: both tested at once, without a branch on the
+    // script. A failed check goes the long way to find which failed first.
+    const auto lead = static_cast<unsigned char>(reading.bytes[0]);
+    const bool passes = reading.size - 1u < engine::kMaxMarkBytes && reading.text == engine::MarkText::Whole &&
+                        static_cast<unsigned>(lead - scriptFirst_) < scriptCount_;
+    if (!passes) {
+        if (auto refusal = RefusalBeforeLength(reading.Mark(), reading.text)) return *refusal;
+    }
+    return JudgeOfLength(reading.Mark(), std::int32_t{reading.size} - (reading.combining & combiningMask_));
 }
 
-CandidateOutcome CandidateJudge::JudgeOfLength(std::string_view reading, std::int32_t length) const {
+inline CandidateOutcome CandidateJudge::JudgeOfLength(std::string_view reading, std::int32_t length) const {
+    // Lengths apart by more than padding mends, none without it.
     const std::int32_t difference = length_ - length;
-    if (difference != 0 && (!candidate_.Pads() || std::abs(difference) > kMostPaddingZeros)) {
+    if (static_cast<std::uint32_t>(difference + padding_) > static_cast<std::uint32_t>(2 * padding_)) {
         return Rejected(engine::MarkRejection::UnequalLength);
     }
+    return JudgeWalked(reading, difference);
+}
+
+CandidateOutcome CandidateJudge::JudgeWalked(std::string_view reading, std::int32_t difference) const {
     const UnitWalk walk = WalkFromEnd(reading);
     if (difference > 0) return JudgeReadingPadded(reading, walk, difference);
     if (difference < 0) return JudgeCandidatePadded(walk, -difference);
@@ -250,17 +267,13 @@ CandidateOutcome CandidateJudge::JudgeOfLength(std::string_view reading, std::in
 
 // Running sums of the values the candidate's units take beside a reading
 // moved by 0, 1 or 2 units, and the values of the zeros the padding puts.
-// Where a lookup failed, its value counts as 0 and `failed` is set.
+// Where a lookup failed, `failed` is set and the sums mean nothing: each
+// form is then summed pair by pair.
 struct CandidateJudge::Diagonals {
     // The units from `from` to before `to` of diagonal `shift`.
     std::int32_t Range(int shift, int from, int to) const {
         const auto& sums = diagonal[static_cast<std::size_t>(shift)];
         return sums[static_cast<std::size_t>(to)] - sums[static_cast<std::size_t>(from)];
-    }
-    std::int16_t Put(std::int16_t value) {
-        if (value != kLookupFails) return value;
-        failed = true;
-        return 0;
     }
 
     std::array<std::array<std::int32_t, engine::kMaxMarkBytes + 1>, kMostPaddingZeros + 1> diagonal{};
@@ -280,20 +293,26 @@ inline bool CandidateJudge::FormT(const FirstWalk& first, const UnitId* second, 
 }
 
 void CandidateJudge::SumReadingDiagonals(const UnitWalk& reading, int zeros, Diagonals& diagonals) const {
+    // The reading's units with zeros before and after them: a candidate
+    // unit beside no unit of the moved reading is beside a zero.
+    std::array<UnitId, kMostPaddingZeros + engine::kMaxMarkBytes + kMostPaddingZeros> units{};
+    units.fill(kZeroUnit);
+    std::copy_n(reading.ids.begin(), reading.count, units.begin() + kMostPaddingZeros);
     const int count = plain_.walk.count;
+    bool failed = false;
     for (int k = 0; k < count; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        const std::uint8_t row = plain_.rows[i];
+        const std::uint8_t row = plain_.rows[static_cast<std::size_t>(k)];
         const std::int16_t zero = Value(row, kZeroUnit);
-        diagonals.zero[i] = diagonals.Put(zero);
+        diagonals.zero[static_cast<std::size_t>(k)] = zero;
+        failed |= zero == kLookupFails;
         for (int shift = 0; shift <= zeros; ++shift) {
-            const int from = k - shift;
-            const std::int16_t value =
-                from >= 0 && from < reading.count ? Value(row, reading.ids[static_cast<std::size_t>(from)]) : zero;
+            const std::int16_t value = Value(row, units[static_cast<std::size_t>(kMostPaddingZeros + k - shift)]);
+            failed |= value == kLookupFails;
             auto& sums = diagonals.diagonal[static_cast<std::size_t>(shift)];
-            sums[i + 1] = sums[i] + diagonals.Put(value);
+            sums[static_cast<std::size_t>(k) + 1] = sums[static_cast<std::size_t>(k)] + value;
         }
     }
+    diagonals.failed = failed;
 }
 
 CandidateOutcome CandidateJudge::JudgeReadingPadded(std::string_view text, const UnitWalk& reading,
@@ -346,18 +365,27 @@ CandidateOutcome CandidateJudge::JudgeReadingPadded(std::string_view text, const
 }
 
 void CandidateJudge::SumCandidateDiagonals(const UnitWalk& reading, int zeros, Diagonals& diagonals) const {
-    const auto unitAt = [&](int k) { return k < reading.count ? reading.ids[static_cast<std::size_t>(k)] : kZeroUnit; };
+    // The reading's units, the missing-unit stand-in past them.
+    std::array<UnitId, engine::kMaxMarkBytes + kMostPaddingZeros> units{};
+    units.fill(kZeroUnit);
+    std::copy_n(reading.ids.begin(), reading.count, units.begin());
     const int count = plain_.walk.count;
-    for (int k = 0; k < count; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        for (int shift = 0; shift <= zeros; ++shift) {
-            auto& sums = diagonals.diagonal[static_cast<std::size_t>(shift)];
-            sums[i + 1] = sums[i] + diagonals.Put(Value(plain_.rows[i], unitAt(k + shift)));
+    bool failed = false;
+    for (int shift = 0; shift <= zeros; ++shift) {
+        auto& sums = diagonals.diagonal[static_cast<std::size_t>(shift)];
+        for (int k = 0; k < count; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            const std::int16_t value = Value(plain_.rows[i], units[i + static_cast<std::size_t>(shift)]);
+            failed |= value == kLookupFails;
+            sums[i + 1] = sums[i] + value;
         }
     }
     for (int k = 0; k < count + zeros; ++k) {
-        diagonals.zero[static_cast<std::size_t>(k)] = diagonals.Put(Value(zeroRow_, unitAt(k)));
+        const std::int16_t value = Value(zeroRow_, units[static_cast<std::size_t>(k)]);
+        failed |= value == kLookupFails;
+        diagonals.zero[static_cast<std::size_t>(k)] = value;
     }
+    diagonals.failed = failed;
 }
 
 CandidateOutcome CandidateJudge::JudgeCandidatePadded(const UnitWalk& reading, int zeros) const {
