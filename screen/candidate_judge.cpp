@@ -276,9 +276,12 @@ struct CandidateJudge::Diagonals {
         return sums[static_cast<std::size_t>(to)] - sums[static_cast<std::size_t>(from)];
     }
 
-    std::array<std::array<std::int32_t, engine::kMaxMarkBytes + 1>, kMostPaddingZeros + 1> diagonal{};
-    // Reading padded: the candidate's k-th unit beside a zero; candidate
-    // padded: the zero beside the reading's k-th unit.
+    // Reading padded: the sums stay the same past the candidate's units, so
+    // that a form's units past them add nothing.
+    std::array<std::array<std::int32_t, engine::kMaxMarkBytes + 1 + kMostPaddingZeros>, kMostPaddingZeros + 1>
+        diagonal{};
+    // Reading padded: the candidate's k-th unit beside a zero, 0 past its
+    // units; candidate padded: the zero beside the reading's k-th unit.
     std::array<std::int16_t, engine::kMaxMarkBytes + kMostPaddingZeros> zero{};
     bool failed = false;
 };
@@ -312,6 +315,9 @@ void CandidateJudge::SumReadingDiagonals(const UnitWalk& reading, int zeros, Dia
             sums[static_cast<std::size_t>(k) + 1] = sums[static_cast<std::size_t>(k)] + value;
         }
     }
+    for (auto& sums : diagonals.diagonal) {
+        std::fill(sums.begin() + count + 1, sums.end(), sums[static_cast<std::size_t>(count)]);
+    }
     diagonals.failed = failed;
 }
 
@@ -324,13 +330,10 @@ CandidateOutcome CandidateJudge::JudgeReadingPadded(std::string_view text, const
     std::array<Gap, engine::kMaxMarkBytes + 1> gaps{};
     const int gapCount = GapsOf(reading, text, gaps);
     const int count = plain_.walk.count;
-    // The form's units past the candidate's take no part.
-    const auto range = [&](int shift, int from, int to) {
-        from = std::min(from, count);
-        to = std::min(to, count);
-        return from < to ? diagonals.Range(shift, from, to) : 0;
-    };
-    const auto zeroAt = [&](int k) { return k < count ? std::int32_t{diagonals.zero[static_cast<std::size_t>(k)]} : 0; };
+    // The form's units past the candidate's take no part: the sums and the
+    // zeros' values add nothing there.
+    const auto range = [&](int shift, int from, int to) { return diagonals.Range(shift, from, to); };
+    const auto zeroAt = [&](int k) { return std::int32_t{diagonals.zero[static_cast<std::size_t>(k)]}; };
     std::array<UnitId, engine::kMaxMarkBytes> padded{};
     // Gives false when the form's lookup failed, which ends the judgement.
     const auto judge = [&](const Gap& gap1, const Gap& gap2) {
