@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <new>
 
 #include "engine/cp932_bytes.h"
@@ -276,12 +277,9 @@ struct CandidateJudge::Diagonals {
         return sums[static_cast<std::size_t>(to)] - sums[static_cast<std::size_t>(from)];
     }
 
-    // Reading padded: the sums stay the same past the candidate's units, so
-    // that a form's units past them add nothing.
-    std::array<std::array<std::int32_t, engine::kMaxMarkBytes + 1 + kMostPaddingZeros>, kMostPaddingZeros + 1>
-        diagonal{};
-    // Reading padded: the candidate's k-th unit beside a zero, 0 past its
-    // units; candidate padded: the zero beside the reading's k-th unit.
+    std::array<std::array<std::int32_t, engine::kMaxMarkBytes + 1>, kMostPaddingZeros + 1> diagonal{};
+    // Reading padded: the candidate's k-th unit beside a zero; candidate
+    // padded: the zero beside the reading's k-th unit.
     std::array<std::int16_t, engine::kMaxMarkBytes + kMostPaddingZeros> zero{};
     bool failed = false;
 };
@@ -295,6 +293,31 @@ inline bool CandidateJudge::FormT(const FirstWalk& first, const UnitId* second, 
     return true;
 }
 
+// Sums with the entries as they stand, none looked up in the loop, so the
+// loop keeps to reads and one comparison a value: an entry not yet looked
+// up or whose lookup failed reads as less than any real value. Only then
+// are the sums made again, looking up what they need and noting failures.
+// After a register's first readings nearly every entry a screen meets is
+// known.
+template <typename Sum>
+void CandidateJudge::SumKnownFirst(Diagonals& diagonals, const Sum& sum) const {
+    std::int16_t* const values = values_.get();
+    std::int16_t lowest = 0;
+    sum([&](std::uint8_t row, UnitId second) {
+        const std::int16_t value = Stored(
+            std::atomic_ref<std::int16_t>(values[std::size_t{row} * kUnitIdCount + second]).load(std::memory_order_relaxed));
+        lowest = std::min(lowest, value);
+        return value;
+    });
+    diagonals.failed = false;
+    if (lowest >= std::numeric_limits<std::int8_t>::min()) return;
+    sum([&](std::uint8_t row, UnitId second) {
+        const std::int16_t value = Value(row, second);
+        diagonals.failed = diagonals.failed || value == kLookupFails;
+        return value;
+    });
+}
+
 void CandidateJudge::SumReadingDiagonals(const UnitWalk& reading, int zeros, Diagonals& diagonals) const {
     // The reading's units with zeros before and after them: a candidate
     // unit beside no unit of the moved reading is beside a zero.
@@ -302,23 +325,18 @@ void CandidateJudge::SumReadingDiagonals(const UnitWalk& reading, int zeros, Dia
     units.fill(kZeroUnit);
     std::copy_n(reading.ids.begin(), reading.count, units.begin() + kMostPaddingZeros);
     const int count = plain_.walk.count;
-    bool failed = false;
-    for (int k = 0; k < count; ++k) {
-        const std::uint8_t row = plain_.rows[static_cast<std::size_t>(k)];
-        const std::int16_t zero = Value(row, kZeroUnit);
-        diagonals.zero[static_cast<std::size_t>(k)] = zero;
-        failed |= zero == kLookupFails;
-        for (int shift = 0; shift <= zeros; ++shift) {
-            const std::int16_t value = Value(row, units[static_cast<std::size_t>(kMostPaddingZeros + k - shift)]);
-            failed |= value == kLookupFails;
-            auto& sums = diagonals.diagonal[static_cast<std::size_t>(shift)];
-            sums[static_cast<std::size_t>(k) + 1] = sums[static_cast<std::size_t>(k)] + value;
+    SumKnownFirst(diagonals, [&](const auto& value) {
+        for (int k = 0; k < count; ++k) {
+            const std::uint8_t row = plain_.rows[static_cast<std::size_t>(k)];
+            diagonals.zero[static_cast<std::size_t>(k)] = value(row, kZeroUnit);
+            for (int shift = 0; shift <= zeros; ++shift) {
+                auto& sums = diagonals.diagonal[static_cast<std::size_t>(shift)];
+                sums[static_cast<std::size_t>(k) + 1] =
+                    sums[static_cast<std::size_t>(k)] +
+                    value(row, units[static_cast<std::size_t>(kMostPaddingZeros + k - shift)]);
+            }
         }
-    }
-    for (auto& sums : diagonals.diagonal) {
-        std::fill(sums.begin() + count + 1, sums.end(), sums[static_cast<std::size_t>(count)]);
-    }
-    diagonals.failed = failed;
+    });
 }
 
 CandidateOutcome CandidateJudge::JudgeReadingPadded(std::string_view text, const UnitWalk& reading,
@@ -330,10 +348,13 @@ CandidateOutcome CandidateJudge::JudgeReadingPadded(std::string_view text, const
     std::array<Gap, engine::kMaxMarkBytes + 1> gaps{};
     const int gapCount = GapsOf(reading, text, gaps);
     const int count = plain_.walk.count;
-    // The form's units past the candidate's take no part: the sums and the
-    // zeros' values add nothing there.
-    const auto range = [&](int shift, int from, int to) { return diagonals.Range(shift, from, to); };
-    const auto zeroAt = [&](int k) { return std::int32_t{diagonals.zero[static_cast<std::size_t>(k)]}; };
+    // The form's units past the candidate's take no part.
+    const auto range = [&](int shift, int from, int to) {
+        from = std::min(from, count);
+        to = std::min(to, count);
+        return from < to ? diagonals.Range(shift, from, to) : 0;
+    };
+    const auto zeroAt = [&](int k) { return k < count ? std::int32_t{diagonals.zero[static_cast<std::size_t>(k)]} : 0; };
     std::array<UnitId, engine::kMaxMarkBytes> padded{};
     // Gives false when the form's lookup failed, which ends the judgement.
     const auto judge = [&](const Gap& gap1, const Gap& gap2) {
@@ -373,22 +394,18 @@ void CandidateJudge::SumCandidateDiagonals(const UnitWalk& reading, int zeros, D
     units.fill(kZeroUnit);
     std::copy_n(reading.ids.begin(), reading.count, units.begin());
     const int count = plain_.walk.count;
-    bool failed = false;
-    for (int shift = 0; shift <= zeros; ++shift) {
-        auto& sums = diagonals.diagonal[static_cast<std::size_t>(shift)];
-        for (int k = 0; k < count; ++k) {
-            const auto i = static_cast<std::size_t>(k);
-            const std::int16_t value = Value(plain_.rows[i], units[i + static_cast<std::size_t>(shift)]);
-            failed |= value == kLookupFails;
-            sums[i + 1] = sums[i] + value;
+    SumKnownFirst(diagonals, [&](const auto& value) {
+        for (int shift = 0; shift <= zeros; ++shift) {
+            auto& sums = diagonals.diagonal[static_cast<std::size_t>(shift)];
+            for (int k = 0; k < count; ++k) {
+                const auto i = static_cast<std::size_t>(k);
+                sums[i + 1] = sums[i] + value(plain_.rows[i], units[i + static_cast<std::size_t>(shift)]);
+            }
         }
-    }
-    for (int k = 0; k < count + zeros; ++k) {
-        const std::int16_t value = Value(zeroRow_, units[static_cast<std::size_t>(k)]);
-        failed |= value == kLookupFails;
-        diagonals.zero[static_cast<std::size_t>(k)] = value;
-    }
-    diagonals.failed = failed;
+        for (int k = 0; k < count + zeros; ++k) {
+            diagonals.zero[static_cast<std::size_t>(k)] = value(zeroRow_, units[static_cast<std::size_t>(k)]);
+        }
+    });
 }
 
 CandidateOutcome CandidateJudge::JudgeCandidatePadded(const UnitWalk& reading, int zeros) const {

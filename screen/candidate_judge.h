@@ -103,6 +103,8 @@ private:
     // judgement meets first; false when it meets one, noted in `failure`.
     bool FormT(const FirstWalk& first, const UnitId* second, int secondCount, bool failed, bool swapPossible,
                std::int32_t& valueT, CandidateOutcome& failure) const;
+    template <typename Sum>
+    void SumKnownFirst(Diagonals& diagonals, const Sum& sum) const;
     void SumReadingDiagonals(const UnitWalk& reading, int zeros, Diagonals& diagonals) const;
     void SumCandidateDiagonals(const UnitWalk& reading, int zeros, Diagonals& diagonals) const;
     // Every padded form of the reading, or of the candidate, the lowest T+N
