@@ -304,8 +304,8 @@ void CandidateJudge::SumKnownFirst(Diagonals& diagonals, const Sum& sum) const {
     std::int16_t* const values = values_.get();
     std::int16_t lowest = 0;
     sum([&](std::uint8_t row, UnitId second) {
-        const std::int16_t value = Stored(
-            std::atomic_ref<std::int16_t>(values[std::size_t{row} * kUnitIdCount + second]).load(std::memory_order_relaxed));
+        std::atomic_ref<std::int16_t> entry(values[std::size_t{row} * kUnitIdCount + second]);
+        const std::int16_t value = Stored(entry.load(std::memory_order_relaxed));
         lowest = std::min(lowest, value);
         return value;
     });
