@@ -8,18 +8,20 @@
 namespace screen {
 
 bool IdStretches::Carry(std::string& id) {
-    std::size_t at = id.size();
-    while (at > 0 && id[at - 1] == '9') --at;
-    if (at == 0 || id[at - 1] < '0' || id[at - 1] > '8') return false;
-    ++id[at - 1];
-    std::fill(id.begin() + static_cast<std::ptrdiff_t>(at), id.end(), '0');
+    char* const first = id.data();
+    char* at = first + id.size();
+    while (at != first && at[-1] == '9') --at;
+    if (at == first || at[-1] < '0' || at[-1] > '8') return false;
+    ++at[-1];
+    std::fill(at, first + id.size(), '0');
     return true;
 }
 
 void IdStretches::Previous(std::string& id) {
-    std::size_t at = id.size();
-    while (at > 0 && id[at - 1] == '0') id[--at] = '9';
-    if (at > 0) --id[at - 1];
+    char* const first = id.data();
+    char* at = first + id.size();
+    while (at != first && at[-1] == '0') *--at = '9';
+    if (at != first) --at[-1];
 }
 
 void IdStretches::Add(std::string_view id) {
