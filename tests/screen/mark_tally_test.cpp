@@ -164,7 +164,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TallyCase{"CarriedIntoTenDigits", {"999999998", "999999999", "1000000000", "1000000001"}},
                       TallyCase{"CarriedUnderLeadingZeros", {"R0000998", "R0000999", "R0001000", "R0001001"}},
                       TallyCase{"RepeatedOnBothSidesOfACarry", {"R0000999", "R0000999", "R0001000", "R0001000"}},
-                      TallyCase{"GapOverACarryThenBack", {"R0000999", "R0001001", "R0001000"}},
+                      TallyCase{"GapOverACarryThenBack", {"R0000998", "R0000999", "R0001001", "R0001000"}},
                       TallyCase{"EarlierIdAfterACarry", {"R0000998", "R0000999", "R0001000", "R0000999"}},
                       TallyCase{"RepeatedAfterEachRaisedId", {"R1", "R1", "R2", "R2", "R3", "R3", "R3", "R4"}},
                       TallyCase{"PrefixChangedThenBack", {"A98", "A99", "B00", "B01", "A99"}},
