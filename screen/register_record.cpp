@@ -15,7 +15,8 @@ RecordReader::RecordReader(FieldSyntax syntax, TextEncoding encoding, RecordColu
     : syntax_(syntax),
       encoding_(encoding),
       columns_(columns),
-      lastColumn_(std::max({columns.reading, columns.id.value_or(0), columns.groups.value_or(0)})) {}
+      lastColumn_(std::max({columns.reading, columns.id.value_or(0), columns.groups.value_or(0)})),
+      cutsTabs_(syntax == FieldSyntax::Tsv && encoding == TextEncoding::Utf8 && lastColumn_ < CutLine::kTabsKept) {}
 
 std::variant<RegisterRecord, SkipReason> RecordReader::Read(std::string_view line,
                                                                RecordScratch& scratch) const {
@@ -32,13 +33,38 @@ std::variant<RegisterRecord, SkipReason> RecordReader::Read(std::string_view lin
         fields = Fields{};
         if (!CutDelimited(line, scratch, fields)) return SkipReason::BrokenQuotes;
     }
-    RegisterRecord& record = fields.record;
-    if (columns_.readingAlone && fields.count == 1) record = RegisterRecord{{}, fields.first, {}};
-    else if (fields.count <= lastColumn_) return SkipReason::MissingColumn;
+    return Checked(fields);
+}
 
+std::variant<RegisterRecord, SkipReason> RecordReader::Read(const CutLine& line, RecordScratch& scratch) const {
+    if (!line.cut || !cutsTabs_) return Read(line.text, scratch);
+    if (line.text.size() > kLongestRegisterLine) return SkipReason::LineTooLong;
+    // The fields CutTabbed cuts, up to the last chosen one, from the tabs
+    // that end them.
+    const auto field = [&line](std::size_t column) {
+        const std::size_t begin = column == 0 ? 0 : line.tabAt[column - 1] + 1;
+        const std::size_t end = column < line.tabs ? line.tabAt[column] : line.text.size();
+        return std::string_view(line.text.data() + begin, end - begin);
+    };
+    RegisterRecord record;
+    if (columns_.readingAlone && (line.tabs == 0 || lastColumn_ == 0)) record.reading = field(0);
+    else if (line.tabs < lastColumn_) return SkipReason::MissingColumn;
+    else record = RegisterRecord{columns_.id ? field(*columns_.id) : std::string_view{}, field(columns_.reading),
+                                 columns_.groups ? field(*columns_.groups) : std::string_view{}};
+    return CheckedText(record, !line.holdsNul);
+}
+
+std::variant<RegisterRecord, SkipReason> RecordReader::Checked(const Fields& fields) const {
+    if (columns_.readingAlone && fields.count == 1) return CheckedText({{}, fields.first, {}}, fields.withoutNul);
+    if (fields.count <= lastColumn_) return SkipReason::MissingColumn;
+    return CheckedText(fields.record, fields.withoutNul);
+}
+
+std::variant<RegisterRecord, SkipReason> RecordReader::CheckedText(const RegisterRecord& record,
+                                                                    bool withoutNul) const {
     // As for a plain register line: the id is printed as it stands, so it
     // must be text; a reading that is no UTF-8 is the checks' to refuse.
-    const bool readingHoldsNul = !fields.withoutNul && record.reading.find('\0') != std::string_view::npos;
+    const bool readingHoldsNul = !withoutNul && record.reading.find('\0') != std::string_view::npos;
     if (readingHoldsNul || !IsUtf8TextWithoutNul(record.id)) {
         return SkipReason::NotText;
     }
@@ -73,10 +99,11 @@ bool RecordReader::CutDelimited(std::string_view line, RecordScratch& scratch, F
 bool RecordReader::CutTabbed(std::string_view line, Fields& fields) const {
     std::size_t start = 0;
     for (std::size_t block = 0; block < line.size(); block += kMaskBytes) {
-        std::uint64_t ends = MaskOf(line.data() + block, std::min(kMaskBytes, line.size() - block), '\t', '\0');
+        std::uint64_t ends = LowBytesMask(line.data() + block, std::min(kMaskBytes, line.size() - block));
         for (; ends != 0; ends &= ends - 1) {
             const std::size_t end = block + static_cast<std::size_t>(std::countr_zero(ends));
             if (line[end] == '\0') return false;
+            if (line[end] != '\t') continue;
             Take(line.substr(start, end - start), fields);
             start = end + 1;
             if (fields.count > lastColumn_) return fields.withoutNul = true;

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <variant>
 
+#include "screen/cut_line.h"
 #include "screen/register_layout.h"
 #include "screen/skip_reason.h"
 
@@ -33,6 +34,9 @@ public:
     // judge: not code page 932 text, broken quotes, too long, a missing
     // column, an id that is no text or a NUL, an empty reading.
     std::variant<RegisterRecord, SkipReason> Read(std::string_view line, RecordScratch& scratch) const;
+    // The same for a line as the piece's cutter gives it: a tab-separated
+    // UTF-8 line takes its fields from the tabs the cutter found.
+    std::variant<RegisterRecord, SkipReason> Read(const CutLine& line, RecordScratch& scratch) const;
 
 private:
     // The chosen fields of a line, and how many fields were cut.
@@ -43,6 +47,11 @@ private:
         bool withoutNul = false;  // the chosen fields are known to hold no NUL
     };
     void Take(std::string_view field, Fields& fields) const;
+    // What a line's fields make of it: its record, or why it has none.
+    std::variant<RegisterRecord, SkipReason> Checked(const Fields& fields) const;
+    // The record, unless its id is no text or its reading holds a NUL or
+    // nothing; `withoutNul` when the line is known to hold no NUL.
+    std::variant<RegisterRecord, SkipReason> CheckedText(const RegisterRecord& record, bool withoutNul) const;
     // Cuts the fields up to the last chosen one; false when the quoting
     // breaks.
     bool CutDelimited(std::string_view line, RecordScratch& scratch, Fields& fields) const;
@@ -55,6 +64,9 @@ private:
     TextEncoding encoding_;
     RecordColumns columns_;
     std::size_t lastColumn_;
+    // A cut line's tabs give its fields: tab-separated UTF-8, the last
+    // chosen column among those whose tabs the cutter keeps.
+    bool cutsTabs_;
 };
 
 // What a UTF-8 text may begin with to say so: dropped from registers, written

@@ -203,9 +203,9 @@ bool RegisterScreener::JudgeChunk(Chunk& chunk) {
         goesOn = judge_->SkipAll(SkipReason::LineTooLong, 1, results);
     } else {
         LineCutter cutter(chunk.bytes);
-        for (std::string_view line; goesOn && cutter.Next(line);) {
+        for (CutLine line; goesOn && cutter.Next(line);) {
             ++lines;
-            if (line.empty()) continue;
+            if (line.text.empty()) continue;
             ++readings;
             goesOn = judge_->Judge(line, lines, results, chunk.marks);
         }

@@ -1,0 +1,28 @@
+// A register line as a piece's cutter gives it: its text, where its first tabs stand, whether it holds a NUL.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string_view>
+
+namespace screen {
+
+// What the cutter learnt of a line while looking for its end, so that a
+// tab-separated record is read without a second pass over its bytes. A line
+// made from its text alone is not cut: its fields are yet to be found.
+struct CutLine {
+    // Enough for the columns of every layout but the widest.
+    static constexpr std::size_t kTabsKept = 8;
+
+    CutLine() = default;
+    explicit CutLine(std::string_view line) : text(line) {}
+
+    std::string_view text;  // without the line end
+    bool cut = false;       // the fields below were found
+    bool holdsNul = false;
+    std::size_t tabs = 0;  // all the tabs in the line
+    // From the line's start: the first min(tabs, kTabsKept) tabs.
+    std::array<std::size_t, kTabsKept> tabAt;
+};
+
+}  // namespace screen
