@@ -33,8 +33,12 @@ inline std::uint64_t LowBytesMask16(const char* text, __m128i highest) {
 // byte. Nothing past the text is read.
 inline std::uint64_t LowBytesMask(const char* text, std::size_t size) {
 #if defined(__SSE2__)
+    const __m128i highest = _mm_set1_epi8(static_cast<char>(kHighestMarkedByte));
+    if (size == kMaskBytes) {  // all but a piece's last block, unrolled
+        return LowBytesMask16(text, highest) | LowBytesMask16(text + 16, highest) << 16 |
+               LowBytesMask16(text + 32, highest) << 32 | LowBytesMask16(text + 48, highest) << 48;
+    }
     if (size >= 16) {
-        const __m128i highest = _mm_set1_epi8(static_cast<char>(kHighestMarkedByte));
         const std::size_t whole = size / 16;
         std::uint64_t mask = 0;
         for (std::size_t part = 0; part < whole; ++part) mask |= LowBytesMask16(text + 16 * part, highest) << (16 * part);

@@ -36,39 +36,11 @@ std::variant<RegisterRecord, SkipReason> RecordReader::Read(std::string_view lin
     return Checked(fields);
 }
 
-std::variant<RegisterRecord, SkipReason> RecordReader::Read(const CutLine& line, RecordScratch& scratch) const {
-    if (!line.cut || !cutsTabs_) return Read(line.text, scratch);
-    if (line.text.size() > kLongestRegisterLine) return SkipReason::LineTooLong;
-    // The fields CutTabbed cuts, up to the last chosen one, from the tabs
-    // that end them.
-    const auto field = [&line](std::size_t column) {
-        const std::size_t begin = column == 0 ? 0 : line.tabAt[column - 1] + 1;
-        const std::size_t end = column < line.tabs ? line.tabAt[column] : line.text.size();
-        return std::string_view(line.text.data() + begin, end - begin);
-    };
-    RegisterRecord record;
-    if (columns_.readingAlone && (line.tabs == 0 || lastColumn_ == 0)) record.reading = field(0);
-    else if (line.tabs < lastColumn_) return SkipReason::MissingColumn;
-    else record = RegisterRecord{columns_.id ? field(*columns_.id) : std::string_view{}, field(columns_.reading),
-                                 columns_.groups ? field(*columns_.groups) : std::string_view{}};
-    return CheckedText(record, !line.holdsNul);
-}
-
 std::variant<RegisterRecord, SkipReason> RecordReader::Checked(const Fields& fields) const {
-    if (columns_.readingAlone && fields.count == 1) return CheckedText({{}, fields.first, {}}, fields.withoutNul);
-    if (fields.count <= lastColumn_) return SkipReason::MissingColumn;
-    return CheckedText(fields.record, fields.withoutNul);
-}
-
-std::variant<RegisterRecord, SkipReason> RecordReader::CheckedText(const RegisterRecord& record,
-                                                                    bool withoutNul) const {
-    // As for a plain register line: the id is printed as it stands, so it
-    // must be text; a reading that is no UTF-8 is the checks' to refuse.
-    const bool readingHoldsNul = !withoutNul && record.reading.find('\0') != std::string_view::npos;
-    if (readingHoldsNul || !IsUtf8TextWithoutNul(record.id)) {
-        return SkipReason::NotText;
-    }
-    if (record.reading.empty()) return SkipReason::NoReading;
+    RegisterRecord record = fields.record;
+    if (columns_.readingAlone && fields.count == 1) record = RegisterRecord{{}, fields.first, {}};
+    else if (fields.count <= lastColumn_) return SkipReason::MissingColumn;
+    if (const std::optional<SkipReason> problem = TextProblem(record, fields.withoutNul)) return *problem;
     return record;
 }
 

@@ -2,12 +2,14 @@
 // similar-group codes, read from a line in the register's layout.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 #include "screen/cut_line.h"
 #include "screen/register_layout.h"
+#include "screen/register_line.h"
 #include "screen/skip_reason.h"
 
 namespace screen {
@@ -35,8 +37,25 @@ public:
     // column, an id that is no text or a NUL, an empty reading.
     std::variant<RegisterRecord, SkipReason> Read(std::string_view line, RecordScratch& scratch) const;
     // The same for a line as the piece's cutter gives it: a tab-separated
-    // UTF-8 line takes its fields from the tabs the cutter found.
-    std::variant<RegisterRecord, SkipReason> Read(const CutLine& line, RecordScratch& scratch) const;
+    // UTF-8 line takes its fields from the tabs the cutter found. Inline:
+    // it runs once a line.
+    std::variant<RegisterRecord, SkipReason> Read(const CutLine& line, RecordScratch& scratch) const {
+        if (!line.cut || !cutsTabs_ || line.text.size() > kLongestRegisterLine) return Read(line.text, scratch);
+        // The fields CutTabbed cuts, up to the last chosen one, from the
+        // tabs that end them.
+        const auto field = [&line](std::size_t column) {
+            const std::size_t begin = column == 0 ? 0 : line.tabAt[column - 1] + 1;
+            const std::size_t end = column < line.tabs ? line.tabAt[column] : line.text.size();
+            return std::string_view(line.text.data() + begin, end - begin);
+        };
+        RegisterRecord record;
+        if (columns_.readingAlone && (line.tabs == 0 || lastColumn_ == 0)) record.reading = field(0);
+        else if (line.tabs < lastColumn_) return SkipReason::MissingColumn;
+        else record = RegisterRecord{columns_.id ? field(*columns_.id) : std::string_view{}, field(columns_.reading),
+                                     columns_.groups ? field(*columns_.groups) : std::string_view{}};
+        if (const std::optional<SkipReason> problem = TextProblem(record, !line.holdsNul)) return *problem;
+        return record;
+    }
 
 private:
     // The chosen fields of a line, and how many fields were cut.
@@ -49,9 +68,18 @@ private:
     void Take(std::string_view field, Fields& fields) const;
     // What a line's fields make of it: its record, or why it has none.
     std::variant<RegisterRecord, SkipReason> Checked(const Fields& fields) const;
-    // The record, unless its id is no text or its reading holds a NUL or
-    // nothing; `withoutNul` when the line is known to hold no NUL.
-    std::variant<RegisterRecord, SkipReason> CheckedText(const RegisterRecord& record, bool withoutNul) const;
+    // Why a record cannot be judged: an id that is no text, a reading that
+    // holds a NUL or nothing. `withoutNul` when the line is known to hold no
+    // NUL.
+    std::optional<SkipReason> TextProblem(const RegisterRecord& record, bool withoutNul) const {
+        // As for a plain register line: the id is printed as it stands, so
+        // it must be text; a reading that is no UTF-8 is the checks' to
+        // refuse.
+        const bool readingHoldsNul = !withoutNul && record.reading.find('\0') != std::string_view::npos;
+        if (readingHoldsNul || !IsUtf8TextWithoutNul(record.id)) return SkipReason::NotText;
+        if (record.reading.empty()) return SkipReason::NoReading;
+        return std::nullopt;
+    }
     // Cuts the fields up to the last chosen one; false when the quoting
     // breaks.
     bool CutDelimited(std::string_view line, RecordScratch& scratch, Fields& fields) const;
