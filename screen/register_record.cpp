@@ -20,6 +20,11 @@ RecordReader::RecordReader(FieldSyntax syntax, TextEncoding encoding, RecordColu
 
 std::variant<RegisterRecord, SkipReason> RecordReader::Read(std::string_view line,
                                                                RecordScratch& scratch) const {
+    return ReadAlone(line, false, scratch);
+}
+
+std::variant<RegisterRecord, SkipReason> RecordReader::ReadAlone(std::string_view line, bool withoutNul,
+                                                                    RecordScratch& scratch) const {
     if (line.size() > kLongestRegisterLine) return SkipReason::LineTooLong;
     if (encoding_ == TextEncoding::Cp932) {
         std::optional<std::string> converted = platform::Cp932TextToUtf8(line);
@@ -33,6 +38,8 @@ std::variant<RegisterRecord, SkipReason> RecordReader::Read(std::string_view lin
         fields = Fields{};
         if (!CutDelimited(line, scratch, fields)) return SkipReason::BrokenQuotes;
     }
+    // Unquoting makes no NUL; a converted line is searched for one as it is.
+    fields.withoutNul = fields.withoutNul || (withoutNul && encoding_ == TextEncoding::Utf8);
     return Checked(fields);
 }
 

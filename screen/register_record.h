@@ -40,7 +40,9 @@ public:
     // UTF-8 line takes its fields from the tabs the cutter found. Inline:
     // it runs once a line.
     std::variant<RegisterRecord, SkipReason> Read(const CutLine& line, RecordScratch& scratch) const {
-        if (!line.cut || !cutsTabs_ || line.text.size() > kLongestRegisterLine) return Read(line.text, scratch);
+        if (!line.cut || !cutsTabs_ || line.text.size() > kLongestRegisterLine) {
+            return ReadAlone(line.text, line.cut && !line.holdsNul, scratch);
+        }
         // The fields CutTabbed cuts, up to the last chosen one, from the
         // tabs that end them.
         const auto field = [&line](std::size_t column) {
@@ -65,6 +67,9 @@ private:
         std::string_view first;
         bool withoutNul = false;  // the chosen fields are known to hold no NUL
     };
+    // Read's: `withoutNul` when the line is known to hold no NUL.
+    std::variant<RegisterRecord, SkipReason> ReadAlone(std::string_view line, bool withoutNul,
+                                                       RecordScratch& scratch) const;
     void Take(std::string_view field, Fields& fields) const;
     // What a line's fields make of it: its record, or why it has none.
     std::variant<RegisterRecord, SkipReason> Checked(const Fields& fields) const;

@@ -189,6 +189,7 @@ std::string HostileRegister() {
     text += "ｱｲ\n\tｱｲ\nR1\t\nR1\t\t\n\xFF\tｱ\nR1\t\xFF\nR1\tｱ\t\xFF\nR1\tｱ\0\nR\0\tｱ\nR1\tｱ\t25A01\0\n"s;
     text += "R1\x01\tｱ\x0B\tx\x0C\r\nR1234567\tｱ\r\n12345678901234567\tｱ\n\"R1\",\"ｱ\"\tｲ\n"s;
     text += "a\tb\tc\td\te\tf\tg\th\ti\tj\tk\n\tｱ\t\t\t\n"s;
+    text += "R1,ｱ\0,25A01\nR1,\"ｱ\0\",x\nR\0,ｱ,x\nR1,ｱ,\0\nR1,\"ｱ\"\"ｲ\",25A01\r\n"s;
     text += K("R2\tシラウメ\t25A01\n") + "R3\t\x82\n" + std::string(100, 'R') + "\t" + std::string(70, 'a') + "\n";
     text += "R4\t" + std::string(screen::kLongestRegisterLine, 'a') + "\nR5\tｱ";
     return text;
