@@ -138,6 +138,18 @@ INSTANTIATE_TEST_SUITE_P(
                     PlainCase{std::string((1 << 20) + 1, 'A'), SkipReason::LineTooLong}),
     [](const auto& row) { return testing_support::RowName(row.param.line); });
 
+// A line read as a plain reading of the format reads it: a record of its
+// id and reading, or none where either is no text or the reading is empty.
+void ExpectAsAPlainReading(std::string_view line, const std::variant<RegisterRecord, SkipReason>& read) {
+    const fuzzing::ReferenceFields fields = fuzzing::ReferenceFieldsOf(line);
+    const bool readable = fuzzing::ReferenceFieldsAreText(fields) && !fields.reading.empty();
+    ASSERT_EQ(std::holds_alternative<RegisterRecord>(read), readable);
+    if (readable) {
+        EXPECT_EQ(std::get<RegisterRecord>(read).id, fields.id);
+        EXPECT_EQ(std::get<RegisterRecord>(read).reading, fields.reading);
+    }
+}
+
 // Without options the reader reads what a plain reading of the format
 // reads, line for line.
 TEST(RecordReader, ReadsPlainRegistersAsAPlainReadingDoes) {
@@ -149,14 +161,7 @@ TEST(RecordReader, ReadsPlainRegistersAsAPlainReadingDoes) {
     for (std::size_t end; (end = lines.find('\n', start)) != std::string::npos; start = end + 1) {
         const std::string line = lines.substr(start, end - start);
         SCOPED_TRACE(line);
-        const fuzzing::ReferenceFields fields = fuzzing::ReferenceFieldsOf(line);
-        const auto read = reader.Read(line, scratch);
-        const bool readable = fuzzing::ReferenceFieldsAreText(fields) && !fields.reading.empty();
-        ASSERT_EQ(std::holds_alternative<RegisterRecord>(read), readable);
-        if (readable) {
-            EXPECT_EQ(std::get<RegisterRecord>(read).id, fields.id);
-            EXPECT_EQ(std::get<RegisterRecord>(read).reading, fields.reading);
-        }
+        ExpectAsAPlainReading(line, reader.Read(line, scratch));
     }
 }
 
@@ -217,14 +222,7 @@ TEST(CutLineRecordTest, ReadsPlainCutLinesAsAPlainReadingDoes) {
     for (screen::CutLine line; cutter.Next(line);) {
         if (line.text.empty() || line.text.size() > screen::kLongestRegisterLine) continue;
         SCOPED_TRACE(line.text.substr(0, 80));
-        const fuzzing::ReferenceFields fields = fuzzing::ReferenceFieldsOf(line.text);
-        const auto read = reader.Read(line, scratch);
-        const bool readable = fuzzing::ReferenceFieldsAreText(fields) && !fields.reading.empty();
-        ASSERT_EQ(std::holds_alternative<RegisterRecord>(read), readable);
-        if (readable) {
-            EXPECT_EQ(std::get<RegisterRecord>(read).id, fields.id);
-            EXPECT_EQ(std::get<RegisterRecord>(read).reading, fields.reading);
-        }
+        ExpectAsAPlainReading(line.text, reader.Read(line, scratch));
     }
 }
 
