@@ -37,9 +37,11 @@ public:
     // column, an id that is no text or a NUL, an empty reading.
     std::variant<RegisterRecord, SkipReason> Read(std::string_view line, RecordScratch& scratch) const;
     // The same for a line as the piece's cutter gives it: a tab-separated
-    // UTF-8 line takes its fields from the tabs the cutter found. Inline:
-    // it runs once a line.
-    std::variant<RegisterRecord, SkipReason> Read(const CutLine& line, RecordScratch& scratch) const {
+    // UTF-8 line takes its fields from the tabs the cutter found. Inline,
+    // into the judge of every line: the call and its record handed back
+    // through memory cost a third as much again as the read itself.
+    [[gnu::always_inline]] std::variant<RegisterRecord, SkipReason> Read(const CutLine& line,
+                                                                         RecordScratch& scratch) const {
         if (!line.cut || !cutsTabs_ || line.text.size() > kLongestRegisterLine) {
             return ReadAlone(line.text, line.cut && !line.holdsNul, scratch);
         }
