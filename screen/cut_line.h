@@ -1,4 +1,4 @@
-// A register line as a piece's cutter gives it: its text, where its first tabs stand, whether it holds a NUL.
+// A register line as a piece's cutter gives it: its text, where its first field separators stand, whether it holds a NUL or a quote.
 #pragma once
 
 #include <array>
@@ -8,11 +8,11 @@
 namespace screen {
 
 // What the cutter learnt of a line while looking for its end, so that a
-// tab-separated record is read without a second pass over its bytes. A line
-// made from its text alone is not cut: its fields are yet to be found.
+// record is read without a second pass over its bytes. A line made from its
+// text alone is not cut: its fields are yet to be found.
 struct CutLine {
     // Enough for the columns of every layout but the widest.
-    static constexpr std::size_t kTabsKept = 8;
+    static constexpr std::size_t kSeparatorsKept = 8;
 
     CutLine() = default;
     explicit CutLine(std::string_view line) : text(line) {}
@@ -20,9 +20,10 @@ struct CutLine {
     std::string_view text;  // without the line end
     bool cut = false;       // the fields below were found
     bool holdsNul = false;
-    std::size_t tabs = 0;  // all the tabs in the line
-    // From the line's start: the first min(tabs, kTabsKept) tabs.
-    std::array<std::size_t, kTabsKept> tabAt;
+    bool holdsQuote = false;     // a CSV line's: its fields are not cut at every comma
+    std::size_t separators = 0;  // all the tabs, or a CSV line's commas
+    // From the line's start: the first min(separators, kSeparatorsKept).
+    std::array<std::size_t, kSeparatorsKept> separatorAt;
 };
 
 }  // namespace screen

@@ -16,7 +16,7 @@ RecordReader::RecordReader(FieldSyntax syntax, TextEncoding encoding, RecordColu
       encoding_(encoding),
       columns_(columns),
       lastColumn_(std::max({columns.reading, columns.id.value_or(0), columns.groups.value_or(0)})),
-      cutsTabs_(syntax == FieldSyntax::Tsv && encoding == TextEncoding::Utf8 && lastColumn_ < CutLine::kTabsKept) {}
+      cutsFields_(encoding == TextEncoding::Utf8 && lastColumn_ < CutLine::kSeparatorsKept) {}
 
 std::variant<RegisterRecord, SkipReason> RecordReader::Read(std::string_view line,
                                                                RecordScratch& scratch) const {

@@ -36,25 +36,26 @@ public:
     // judge: not code page 932 text, broken quotes, too long, a missing
     // column, an id that is no text or a NUL, an empty reading.
     std::variant<RegisterRecord, SkipReason> Read(std::string_view line, RecordScratch& scratch) const;
-    // The same for a line as the piece's cutter gives it: a tab-separated
-    // UTF-8 line takes its fields from the tabs the cutter found. Inline,
-    // into the judge of every line: the call and its record handed back
-    // through memory cost a third as much again as the read itself.
+    // The same for a line as the piece's cutter gives it: a UTF-8 line of
+    // tabs, or of commas without quotes, takes its fields from the
+    // separators the cutter found. Inline, into the judge of every line:
+    // the call and its record handed back through memory cost a third as
+    // much again as the read itself.
     [[gnu::always_inline]] std::variant<RegisterRecord, SkipReason> Read(const CutLine& line,
                                                                          RecordScratch& scratch) const {
-        if (!line.cut || !cutsTabs_ || line.text.size() > kLongestRegisterLine) {
+        if (!line.cut || !cutsFields_ || line.holdsQuote || line.text.size() > kLongestRegisterLine) {
             return ReadAlone(line.text, line.cut && !line.holdsNul, scratch);
         }
-        // The fields CutTabbed cuts, up to the last chosen one, from the
-        // tabs that end them.
+        // The fields CutTabbed or FieldCursor cut, up to the last chosen
+        // one, from the separators that end them.
         const auto field = [&line](std::size_t column) {
-            const std::size_t begin = column == 0 ? 0 : line.tabAt[column - 1] + 1;
-            const std::size_t end = column < line.tabs ? line.tabAt[column] : line.text.size();
+            const std::size_t begin = column == 0 ? 0 : line.separatorAt[column - 1] + 1;
+            const std::size_t end = column < line.separators ? line.separatorAt[column] : line.text.size();
             return std::string_view(line.text.data() + begin, end - begin);
         };
         RegisterRecord record;
-        if (columns_.readingAlone && (line.tabs == 0 || lastColumn_ == 0)) record.reading = field(0);
-        else if (line.tabs < lastColumn_) return SkipReason::MissingColumn;
+        if (columns_.readingAlone && (line.separators == 0 || lastColumn_ == 0)) record.reading = field(0);
+        else if (line.separators < lastColumn_) return SkipReason::MissingColumn;
         else record = RegisterRecord{columns_.id ? field(*columns_.id) : std::string_view{}, field(columns_.reading),
                                      columns_.groups ? field(*columns_.groups) : std::string_view{}};
         if (const std::optional<SkipReason> problem = TextProblem(record, !line.holdsNul)) return *problem;
@@ -99,9 +100,9 @@ private:
     TextEncoding encoding_;
     RecordColumns columns_;
     std::size_t lastColumn_;
-    // A cut line's tabs give its fields: tab-separated UTF-8, the last
-    // chosen column among those whose tabs the cutter keeps.
-    bool cutsTabs_;
+    // A cut line's separators give its fields: UTF-8, the last chosen
+    // column among those whose separators the cutter keeps.
+    bool cutsFields_;
 };
 
 // What a UTF-8 text may begin with to say so: dropped from registers, written

@@ -202,7 +202,7 @@ bool RegisterScreener::JudgeChunk(Chunk& chunk) {
         lines = readings = 1;
         goesOn = judge_->SkipAll(SkipReason::LineTooLong, 1, results);
     } else {
-        LineCutter cutter(chunk.bytes);
+        LineCutter cutter(chunk.bytes, settings_.syntax);
         for (CutLine line; goesOn && cutter.Next(line);) {
             ++lines;
             if (line.text.empty()) continue;

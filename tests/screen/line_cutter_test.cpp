@@ -10,6 +10,8 @@
 
 namespace {
 
+using screen::FieldSyntax;
+
 struct CutCase {
     const char* name;
     std::string text;
@@ -25,34 +27,37 @@ std::string CutLines(std::string_view text) {
     return lines;
 }
 
-// What the cutter tells of a line, written out: its tabs' places (the first
-// kTabsKept), how many there are, and a NUL.
+// What the cutter tells of a line, written out: its separators' places
+// (the first kSeparatorsKept), how many there are, a NUL and a quote.
 std::string Told(const screen::CutLine& line) {
-    std::string told = std::string(line.text) + " tabs " + std::to_string(line.tabs) + ":";
-    for (std::size_t t = 0; t < std::min(line.tabs, screen::CutLine::kTabsKept); ++t) {
-        told += " " + std::to_string(line.tabAt[t]);
+    std::string told = std::string(line.text) + " separators " + std::to_string(line.separators) + ":";
+    for (std::size_t t = 0; t < std::min(line.separators, screen::CutLine::kSeparatorsKept); ++t) {
+        told += " " + std::to_string(line.separatorAt[t]);
     }
-    return told + (line.holdsNul ? " NUL" : "");
+    return told + (line.holdsNul ? " NUL" : "") + (line.holdsQuote ? " quote" : "");
 }
 
-// The same, found byte by byte in the line's text.
-std::string ToldOneByOne(std::string_view text) {
+// The same, found byte by byte in the line's text: tabs, or a CSV line's
+// commas and quotes.
+std::string ToldOneByOne(std::string_view text, FieldSyntax syntax) {
+    const bool csv = syntax == FieldSyntax::Csv;
     screen::CutLine line(text);
     line.holdsNul = text.find('\0') != std::string_view::npos;
+    line.holdsQuote = csv && text.find('"') != std::string_view::npos;
     for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\t') continue;
-        if (line.tabs < screen::CutLine::kTabsKept) line.tabAt[line.tabs] = i;
-        ++line.tabs;
+        if (text[i] != (csv ? ',' : '\t')) continue;
+        if (line.separators < screen::CutLine::kSeparatorsKept) line.separatorAt[line.separators] = i;
+        ++line.separators;
     }
     return Told(line);
 }
 
 // Every line the cutter gives, as told, each checked against its text.
-void ExpectTabsAndNulsAsByteByByte(std::string_view text) {
-    screen::LineCutter cutter(text);
+void ExpectFieldsAsByteByByte(std::string_view text, FieldSyntax syntax) {
+    screen::LineCutter cutter(text, syntax);
     for (screen::CutLine line; cutter.Next(line);) {
         ASSERT_TRUE(line.cut);
-        ASSERT_EQ(Told(line), ToldOneByOne(line.text));
+        ASSERT_EQ(Told(line), ToldOneByOne(line.text, syntax));
     }
 }
 
@@ -112,28 +117,36 @@ TEST(LineCutterBlocksTest, CutsDenseBreaksAsByteByByte) {
     }
 }
 
-// The tabs and NULs are found with the breaks, in the same mask, beside the
-// other control bytes below CR, which belong to the field they stand in.
-TEST(LineCutterFieldsTest, FindsTabsAndNulsAsByteByByte) {
+class LineCutterFieldsTest : public testing::TestWithParam<FieldSyntax> {};
+
+// The separators, NULs and quotes are found with the breaks, in the same
+// mask, beside the other control bytes below CR, which belong to the field
+// they stand in, as a tab does in CSV and a comma or quote in TSV.
+TEST_P(LineCutterFieldsTest, FindsSeparatorsNulsAndQuotesAsByteByByte) {
     using namespace std::string_literals;
-    const std::string alphabet = "ab\t\t\r\n\0\x01\x0B\x0C\x0E\xFF"s;
+    const std::string alphabet = "ab\t\t,,\"\r\n\0\x01\x0B\x0C\x0E\xFF"s;
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
-        ASSERT_NO_FATAL_FAILURE(ExpectTabsAndNulsAsByteByByte(Drawn(alphabet, 300, seed))) << "seed " << seed;
+        ASSERT_NO_FATAL_FAILURE(ExpectFieldsAsByteByByte(Drawn(alphabet, 300, seed), GetParam())) << "seed " << seed;
     }
 }
 
-// More tabs than are kept, a line across many blocks, tabs and a NUL at
-// every place against the blocks' ends.
-TEST(LineCutterFieldsTest, FindsTabsOfLongLinesAndAtEveryPlace) {
-    ASSERT_NO_FATAL_FAILURE(ExpectTabsAndNulsAsByteByByte(Drawn("ab\t", 5000, 7) + "\nc\td"));
+// More separators than are kept, a line across many blocks, separators and
+// a NUL at every place against the blocks' ends.
+TEST_P(LineCutterFieldsTest, FindsSeparatorsOfLongLinesAndAtEveryPlace) {
+    ASSERT_NO_FATAL_FAILURE(ExpectFieldsAsByteByByte(Drawn("ab\t,", 5000, 7) + "\nc\td,e", GetParam()));
     using namespace std::string_view_literals;
-    for (const std::string_view mark : {"\t"sv, "\0"sv, "\t\r\n"sv, "\x01\t"sv}) {
+    for (const std::string_view mark : {"\t"sv, ","sv, "\0"sv, "\""sv, "\t\r\n"sv, ",\r\n"sv, "\x01\t"sv}) {
         for (std::size_t at = 0; at < 140; ++at) {
-            const std::string text = std::string(at, 'a') + std::string(mark) + "b\tc";
-            ASSERT_NO_FATAL_FAILURE(ExpectTabsAndNulsAsByteByByte(text)) << "at " << at;
+            const std::string text = std::string(at, 'a') + std::string(mark) + "b\tc,d";
+            ASSERT_NO_FATAL_FAILURE(ExpectFieldsAsByteByByte(text, GetParam())) << "at " << at;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Syntaxes, LineCutterFieldsTest, testing::Values(FieldSyntax::Tsv, FieldSyntax::Csv),
+                         [](const testing::TestParamInfo<FieldSyntax>& row) {
+                             return std::string(row.param == FieldSyntax::Csv ? "Csv" : "Tsv");
+                         });
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, LineCutterTest,

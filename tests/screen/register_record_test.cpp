@@ -195,6 +195,7 @@ std::string HostileRegister() {
     text += "R1\x01\tｱ\x0B\tx\x0C\r\nR1234567\tｱ\r\n12345678901234567\tｱ\n\"R1\",\"ｱ\"\tｲ\n"s;
     text += "a\tb\tc\td\te\tf\tg\th\ti\tj\tk\n\tｱ\t\t\t\n"s;
     text += "R1,ｱ\0,25A01\nR1,\"ｱ\0\",x\nR\0,ｱ,x\nR1,ｱ,\0\nR1,\"ｱ\"\"ｲ\",25A01\r\n"s;
+    text += "R1,ｱ\nR1,ｱ,,\n,ｱ,x\nR1,,x\nR1,ｱ,x,\"\nR1,ｱ\",x\nR1,\tｱ,x\na,b,c,d,e,f,g,h,i,j\n"s;
     text += K("R2\tシラウメ\t25A01\n") + "R3\t\x82\n" + std::string(100, 'R') + "\t" + std::string(70, 'a') + "\n";
     text += "R4\t" + std::string(screen::kLongestRegisterLine, 'a') + "\nR5\tｱ";
     return text;
@@ -206,7 +207,7 @@ TEST_P(CutLineRecordTest, ReadsACutLineAsItsText) {
     const std::string text = HostileRegister();
     screen::RecordScratch scratch;
     screen::RecordScratch textScratch;
-    screen::LineCutter cutter(text);
+    screen::LineCutter cutter(text, c.syntax);
     for (screen::CutLine line; cutter.Next(line);) {
         const std::string fromText = Shown(reader.Read(line.text, textScratch));
         ASSERT_EQ(Shown(reader.Read(line, scratch)), fromText) << line.text.substr(0, 80);
@@ -236,7 +237,9 @@ INSTANTIATE_TEST_SUITE_P(
                     LayoutCase{"PastTheKeptTabs", kTsv, kUtf8, RecordColumns{0, 8, std::nullopt, false}},
                     LayoutCase{"Cp932", kTsv, kCp932, ExportColumns()},
                     LayoutCase{"Csv", kCsv, kUtf8, ExportColumns()},
-                    LayoutCase{"CsvPlain", kCsv, kUtf8, kPlain}),
+                    LayoutCase{"CsvPlain", kCsv, kUtf8, kPlain},
+                    LayoutCase{"CsvPastTheKeptCommas", kCsv, kUtf8, RecordColumns{0, 8, std::nullopt, false}},
+                    LayoutCase{"CsvCp932", kCsv, kCp932, ExportColumns()}),
     [](const testing::TestParamInfo<LayoutCase>& row) { return row.param.name; });
 
 TEST(WithoutByteOrderMark, DropsOnlyALeadingMark) {
