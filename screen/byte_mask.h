@@ -22,7 +22,9 @@ inline std::uint64_t MarkedBytes16(const char* text, __m128i highest, __m128i a,
     const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(text));
     // A byte at or below `highest` is left as it stands by the minimum.
     __m128i marked = _mm_cmpeq_epi8(_mm_min_epu8(bytes, highest), bytes);
-    if constexpr (kPair) marked = _mm_or_si128(marked, _mm_or_si128(_mm_cmpeq_epi8(bytes, a), _mm_cmpeq_epi8(bytes, b)));
+    if constexpr (kPair) {
+        marked = _mm_or_si128(marked, _mm_or_si128(_mm_cmpeq_epi8(bytes, a), _mm_cmpeq_epi8(bytes, b)));
+    }
     return static_cast<std::uint16_t>(_mm_movemask_epi8(marked));
 }
 #endif
@@ -52,8 +54,8 @@ inline std::uint64_t MarkedBytes(const char* text, std::size_t size, char a, cha
 #endif
     std::uint64_t mask = 0;
     for (std::size_t i = 0; i < size; ++i) {
-        const bool marked = static_cast<unsigned char>(text[i]) <= kHighestMarkedByte || (kPair && (text[i] == a || text[i] == b));
-        if (marked) mask |= std::uint64_t{1} << i;
+        const bool low = static_cast<unsigned char>(text[i]) <= kHighestMarkedByte;
+        if (low || (kPair && (text[i] == a || text[i] == b))) mask |= std::uint64_t{1} << i;
     }
     return mask;
 }

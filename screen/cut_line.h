@@ -1,4 +1,4 @@
-// A register line as a piece's cutter gives it: its text, where its first field separators stand, whether it holds a NUL or a quote.
+// A register line as a piece's cutter gives it: its text, its first field separators, a NUL or quote in it.
 #pragma once
 
 #include <array>
