@@ -276,10 +276,10 @@ bool RegisterScreener::JudgeChunk(Chunk& chunk) {
         lines = readings = 1;
         goesOn = judge_->SkipAll(SkipReason::LineTooLong, 1, results);
     } else {
-        LineCutter cutter(chunk.bytes);
-        for (std::string_view line; goesOn && cutter.Next(line);) {
+        LineCutter cutter(chunk.bytes, settings_.syntax);
+        for (CutLine line; goesOn && cutter.Next(line);) {
             ++lines;
-            if (line.empty()) continue;
+            if (line.text.empty()) continue;
             ++readings;
             goesOn = judge_->Judge(line, lines, results, chunk.marks);
         }
