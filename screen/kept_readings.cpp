@@ -63,6 +63,14 @@ char* Store(char* at, T value) {
     return at + sizeof value;
 }
 
+// The bytes of the entry at `at`, its texts too.
+std::size_t EntryBytes(const char* at) {
+    std::uint32_t idSize = 0;
+    std::uint32_t readingSize = 0;
+    const char* texts = GetSize(GetSize(at + kFixedBytes, idSize), readingSize);
+    return static_cast<std::size_t>(texts - at) + idSize + readingSize + Load<std::uint8_t>(at + kMark2SizeAt);
+}
+
 }  // namespace
 
 std::size_t KeptReadings::StretchOf(std::size_t reading) const {
@@ -72,12 +80,13 @@ std::size_t KeptReadings::StretchOf(std::size_t reading) const {
 }
 
 std::uint8_t KeptReadings::FormOf(std::string_view mark1) {
-    if (lastForm_ < forms_.size() && forms_[lastForm_] == mark1) return lastForm_;
-    std::size_t form = static_cast<std::size_t>(std::find(forms_.begin(), forms_.end(), mark1) - forms_.begin());
+    if (lastForm_ < forms_.size() && *forms_[lastForm_] == mark1) return lastForm_;
+    std::size_t form = 0;
+    while (form < forms_.size() && *forms_[form] != mark1) ++form;
     if (form == forms_.size()) {
         // A candidate has a few dozen forms, padded or not.
         if (form > std::numeric_limits<std::uint8_t>::max()) throw std::length_error("too many judged forms");
-        forms_.emplace_back(mark1);
+        forms_.push_back(std::make_unique<const std::string>(mark1));
     }
     lastForm_ = static_cast<std::uint8_t>(form);
     return lastForm_;
@@ -88,13 +97,15 @@ char* KeptReadings::Room(std::size_t bytes) {
         const std::size_t last = stretches_.empty() ? 0 : stretches_.back().capacity;
         Stretch stretch;
         stretch.capacity = std::max(last == 0 ? kFirstStretchBytes : std::min(2 * last, kStretchBytes), bytes);
-        stretch.bytes = std::make_unique<char[]>(stretch.capacity);
-        stretch.firstReading = offsets_.size();
+        stretch.bytes = std::make_unique_for_overwrite<char[]>(stretch.capacity);
+        stretch.firstReading = size_;
         stretches_.push_back(std::move(stretch));
     }
     Stretch& stretch = stretches_.back();
-    if (offsets_.size() % kStretchStep == 0) stretchAt_.push_back(static_cast<std::uint32_t>(stretches_.size() - 1));
-    offsets_.push_back(static_cast<std::uint32_t>(stretch.used));
+    if (size_ % kStretchStep == 0) stretchAt_.push_back(static_cast<std::uint32_t>(stretches_.size() - 1));
+    if (size_ % kOffsetsPage == 0) offsets_.push_back(std::make_unique_for_overwrite<std::uint32_t[]>(kOffsetsPage));
+    offsets_.back()[size_ % kOffsetsPage] = static_cast<std::uint32_t>(stretch.used);
+    ++size_;
     char* room = stretch.bytes.get() + stretch.used;
     stretch.used += bytes;
     return room;
@@ -102,7 +113,7 @@ char* KeptReadings::Room(std::size_t bytes) {
 
 void KeptReadings::Append(std::uint64_t line, std::string_view id, std::string_view reading, std::uint8_t form,
                           std::string_view mark2, std::int32_t valueN, std::int32_t valueT) {
-    if (offsets_.size() == std::numeric_limits<std::uint32_t>::max()) throw std::length_error("too many kept readings");
+    if (size_ == std::numeric_limits<std::uint32_t>::max()) throw std::length_error("too many kept readings");
     const auto idSize = Checked<std::uint32_t>(id.size());
     const auto readingSize = Checked<std::uint32_t>(reading.size());
     const auto mark2Size = Checked<std::uint8_t>(mark2.size());
@@ -135,15 +146,19 @@ void KeptReadings::push_back(const ScreenedReading& r) {
 }
 
 // The entries are copied on into these stretches rather than the pieces'
-// taken over: a piece's stretches are mostly room it never used.
+// taken over: a piece's stretches are mostly room it never used. Only the
+// line and the form change.
 void KeptReadings::Adopt(KeptReadings&& other, std::uint64_t lineOffset) {
     std::vector<std::uint8_t> forms;
-    for (const std::string& form : other.forms_) forms.push_back(FormOf(form));
+    for (const auto& form : other.forms_) forms.push_back(FormOf(*form));
     for (std::size_t i = 0; i < other.size(); ++i) {
         const char* entry = other.Entry(i);
-        const KeptRecord r = other.Record(i);
-        Append(r.line + lineOffset, r.id, r.reading, forms[Load<std::uint8_t>(entry + kFormAt)], r.mark2, r.valueN,
-               r.valueT);
+        const std::size_t bytes = EntryBytes(entry);
+        if (size_ == std::numeric_limits<std::uint32_t>::max()) throw std::length_error("too many kept readings");
+        char* copy = Room(bytes);
+        std::memcpy(copy, entry, bytes);
+        Store(copy, Load<std::uint64_t>(entry) + lineOffset);
+        Store(copy + kFormAt, forms[Load<std::uint8_t>(entry + kFormAt)]);
     }
     other = KeptReadings();
 }
@@ -154,7 +169,7 @@ KeptRecord KeptReadings::Record(std::size_t i) const {
     record.line = Load<std::uint64_t>(at);
     record.valueN = Load<std::int16_t>(at + kNAt);
     record.valueT = Load<std::int16_t>(at + kTAt);
-    record.mark1 = forms_[Load<std::uint8_t>(at + kFormAt)];
+    record.mark1 = *forms_[Load<std::uint8_t>(at + kFormAt)];
     const std::size_t mark2Size = Load<std::uint8_t>(at + kMark2SizeAt);
     std::uint32_t idSize = 0;
     std::uint32_t readingSize = 0;
@@ -163,6 +178,14 @@ KeptRecord KeptReadings::Record(std::size_t i) const {
     record.reading = {at + idSize, readingSize};
     record.mark2 = {at + idSize + readingSize, mark2Size};
     return record;
+}
+
+std::string_view KeptReadings::Id(std::size_t i) const {
+    const char* at = Entry(i);
+    std::uint32_t idSize = 0;
+    std::uint32_t readingSize = 0;
+    const char* id = GetSize(GetSize(at + kFixedBytes, idSize), readingSize);
+    return {id, idSize};
 }
 
 std::int32_t KeptReadings::TPlusN(std::size_t i) const {

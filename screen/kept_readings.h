@@ -3,7 +3,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -60,16 +59,17 @@ public:
     // `lineOffset` added to its line numbers.
     void Adopt(KeptReadings&& other, std::uint64_t lineOffset);
 
-    std::size_t size() const { return offsets_.size(); }
-    bool empty() const { return offsets_.empty(); }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
     KeptRecord Record(std::size_t i) const;
-    // T+N alone, for the passes that read nothing else.
+    // The id or T+N alone, for the passes that read nothing else.
+    std::string_view Id(std::size_t i) const;
     std::int32_t TPlusN(std::size_t i) const;
     ScreenedReading operator[](std::size_t i) const;
     // Asks for a reading's entry ahead of reading it: readings listed by
     // rank are read out of register order, where nearly every one would
     // otherwise wait for memory.
-    void PrefetchRecord(std::size_t i) const { __builtin_prefetch(&offsets_[i]); }
+    void PrefetchRecord(std::size_t i) const { __builtin_prefetch(&Offset(i)); }
     void PrefetchText(std::size_t i) const {
         const char* entry = Entry(i);
         __builtin_prefetch(entry);
@@ -94,7 +94,7 @@ public:
         std::size_t at_;
     };
     Iterator begin() const { return {this, 0}; }
-    Iterator end() const { return {this, offsets_.size()}; }
+    Iterator end() const { return {this, size_}; }
 
 private:
     // A stretch of memory holding the entries of consecutive readings.
@@ -106,8 +106,10 @@ private:
     };
     static constexpr std::size_t kCacheLine = 64;
     static constexpr std::size_t kStretchStep = 256;
+    static constexpr std::size_t kOffsetsPage = 4096;
 
-    const char* Entry(std::size_t i) const { return stretches_[StretchOf(i)].bytes.get() + offsets_[i]; }
+    const std::uint32_t& Offset(std::size_t i) const { return offsets_[i / kOffsetsPage][i % kOffsetsPage]; }
+    const char* Entry(std::size_t i) const { return stretches_[StretchOf(i)].bytes.get() + Offset(i); }
     std::size_t StretchOf(std::size_t reading) const;
     std::uint8_t FormOf(std::string_view mark1);
     // Room at the end of the last stretch for an entry of `bytes`.
@@ -115,16 +117,18 @@ private:
     void Append(std::uint64_t line, std::string_view id, std::string_view reading, std::uint8_t form,
                 std::string_view mark2, std::int32_t valueN, std::int32_t valueT);
 
-    // Each reading's entry, within its stretch; a deque grows without
-    // copying, or room to spare beyond the last few hundred.
-    std::deque<std::uint32_t> offsets_;
+    // Each reading's entry, within its stretch, in pages that are added as
+    // needed: the offsets grow without copying, and without room to spare
+    // beyond the last page.
+    std::vector<std::unique_ptr<std::uint32_t[]>> offsets_;
+    std::size_t size_ = 0;
     std::vector<Stretch> stretches_;
     // The stretch of every kStretchStep-th reading, so that a reading's
     // stretch is found in a step or two.
     std::vector<std::uint32_t> stretchAt_;
-    // The candidate's judged names, by number; a deque, so that adding one
-    // moves none that a record views.
-    std::deque<std::string> forms_;
+    // The candidate's judged names, by number; each on its own, so that
+    // adding one moves none that a record views.
+    std::vector<std::unique_ptr<const std::string>> forms_;
     std::uint8_t lastForm_ = 0;
 };
 

@@ -56,31 +56,41 @@ std::size_t GroupOf(std::string_view id) { return HashBuckets::BucketOf(XXH3_64b
 
 // The readings of each listed place's mark, in register order. The tally is
 // asked a part at a time, each part the ids of a few of its groups of
-// hashes, so that what it sorts and looks up stays small and each group is
-// read once; within a group the ids are read in register order, where
-// they lie ahead of each other in memory, rather than by rank, where each
-// is a miss.
+// hashes, so that what it sorts and looks up stays small and each of its
+// groups is read once. The ids are gathered in register order, where they
+// lie one after the other in memory, rather than by rank, where each is a
+// miss.
 std::vector<std::uint32_t> ReadingsOfListed(const KeptReadings& kept, const ListedPlaces& places, std::size_t count,
                                             const MarkTally& marks) {
+    std::vector<std::uint8_t> groups;  // of each listed place, in register order
+    groups.reserve(count);
     std::array<std::size_t, HashBuckets::kBuckets + 1> starts{};
-    places.ForEach([&](std::uint32_t place) { ++starts[GroupOf(kept.Record(place).Id()) + 1]; });
+    places.ForEach([&](std::uint32_t place) {
+        groups.push_back(static_cast<std::uint8_t>(GroupOf(kept.Id(place))));
+        ++starts[groups.back() + 1u];
+    });
     for (std::size_t g = 1; g < starts.size(); ++g) starts[g] += starts[g - 1];
-    std::vector<std::uint32_t> byGroup(count);
-    std::array<std::size_t, HashBuckets::kBuckets> next{};
-    std::copy(starts.begin(), starts.end() - 1, next.begin());
-    places.ForEach([&](std::uint32_t place) { byGroup[next[GroupOf(kept.Record(place).Id())]++] = place; });
-    // A part holds about a sixty-fourth of the ids, and whole groups.
-    const std::size_t partIds = std::max<std::size_t>(count / 64, 4096);
+    // A part holds whole groups, and about an eighth of the ids.
+    const std::size_t partIds = std::max<std::size_t>(count / 8, 4096);
     std::vector<std::uint32_t> readings(count, 1);
     std::vector<std::string_view> ids;
-    for (std::size_t g = 0; g < HashBuckets::kBuckets;) {
-        std::size_t end = g + 1;
-        while (end < HashBuckets::kBuckets && starts[end + 1] - starts[g] <= partIds) ++end;
+    std::vector<std::uint32_t> at;  // where each id's listed place stands in register order
+    for (std::size_t first = 0; first < HashBuckets::kBuckets;) {
+        std::size_t end = first + 1;
+        while (end < HashBuckets::kBuckets && starts[end + 1] - starts[first] <= partIds) ++end;
         ids.clear();
-        for (std::size_t k = starts[g]; k < starts[end]; ++k) ids.push_back(kept.Record(byGroup[k]).Id());
+        at.clear();
+        std::uint32_t k = 0;
+        places.ForEach([&](std::uint32_t place) {
+            if (groups[k] >= first && groups[k] < end) {
+                ids.push_back(kept.Id(place));
+                at.push_back(k);
+            }
+            ++k;
+        });
         const std::vector<std::uint32_t> part = marks.ReadingsOfEach(ids);
-        for (std::size_t k = starts[g]; k < starts[end]; ++k) readings[places.Before(byGroup[k])] = part[k - starts[g]];
-        g = end;
+        for (std::size_t j = 0; j < part.size(); ++j) readings[at[j]] = part[j];
+        first = end;
     }
     return readings;
 }

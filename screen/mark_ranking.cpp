@@ -38,7 +38,7 @@ bool MarkBestOfRuns(const KeptReadings& readings, std::vector<bool>& isBest) {
     std::string_view runId;
     Best best;
     for (std::uint32_t i = 0; i < readings.size(); ++i) {
-        const std::string_view id = readings.Record(i).Id();
+        const std::string_view id = readings.Id(i);
         if (id.empty()) continue;
         if (runId.empty() || id > runId) {
             runId = id;
@@ -74,11 +74,11 @@ void MarkBestByHash(const KeptReadings& readings, std::vector<bool>& isBest) {
     std::vector<std::uint64_t> keys;
     keys.reserve(readings.size());
     for (std::uint32_t i = 0; i < readings.size(); ++i) {
-        const std::string_view id = readings.Record(i).Id();
+        const std::string_view id = readings.Id(i);
         if (!id.empty()) keys.push_back((std::hash<std::string_view>{}(id) & ~kPlaceMask) | i);
     }
     SortByTopHalf(keys);
-    const auto idOf = [&](std::uint64_t key) { return readings.Record(key & kPlaceMask).Id(); };
+    const auto idOf = [&](std::uint64_t key) { return readings.Id(key & kPlaceMask); };
     for (std::size_t start = 0, end = 0; start < keys.size(); start = end) {
         for (end = start + 1; end < keys.size() && (keys[end] & ~kPlaceMask) == (keys[start] & ~kPlaceMask); ++end) {
         }
