@@ -21,8 +21,8 @@ namespace {
 // place.
 class ListedPlaces {
 public:
-    ListedPlaces(std::size_t readings, const std::vector<ListedMark>& listed) : words_((readings + 63) / 64, 0) {
-        for (const ListedMark& mark : listed) words_[mark.index / 64] |= std::uint64_t{1} << (mark.index % 64);
+    ListedPlaces(std::size_t readings, const std::vector<std::uint32_t>& listed) : words_((readings + 63) / 64, 0) {
+        for (const std::uint32_t place : listed) words_[place / 64] |= std::uint64_t{1} << (place % 64);
         before_.reserve(words_.size());
         std::uint32_t count = 0;
         for (const std::uint64_t word : words_) {
@@ -99,15 +99,11 @@ std::vector<std::uint32_t> ReadingsOfListed(const KeptReadings& kept, const List
 
 std::vector<ListedMark> ListedMarks(const ScreenResult& result, const MarkTally& marks, std::optional<std::size_t> top) {
     const KeptReadings& kept = result.readings;
-    std::vector<ListedMark> listed;
-    {
-        const std::vector<std::uint32_t> ranked = RankMarks(kept, top);
-        listed.resize(ranked.size());
-        for (std::size_t m = 0; m < ranked.size(); ++m) listed[m].index = ranked[m];
-    }
-    const ListedPlaces places(kept.size(), listed);
-    const std::vector<std::uint32_t> readings = ReadingsOfListed(kept, places, listed.size(), marks);
-    for (ListedMark& mark : listed) mark.readings = readings[places.Before(mark.index)];
+    std::vector<std::uint32_t> ranked = RankMarks(kept, top);
+    const ListedPlaces places(kept.size(), ranked);
+    const std::vector<std::uint32_t> readings = ReadingsOfListed(kept, places, ranked.size(), marks);
+    std::vector<ListedMark> listed(ranked.size());
+    for (std::size_t m = 0; m < ranked.size(); ++m) listed[m] = {ranked[m], readings[places.Before(ranked[m])]};
     return listed;
 }
 
