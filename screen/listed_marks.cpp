@@ -103,7 +103,12 @@ std::vector<ListedMark> ListedMarks(const ScreenResult& result, const MarkTally&
     const ListedPlaces places(kept.size(), ranked);
     const std::vector<std::uint32_t> readings = ReadingsOfListed(kept, places, ranked.size(), marks);
     std::vector<ListedMark> listed(ranked.size());
-    for (std::size_t m = 0; m < ranked.size(); ++m) listed[m] = {ranked[m], readings[places.Before(ranked[m])]};
+    // By rank, each count is a miss: those a few marks ahead are asked for.
+    constexpr std::size_t kAhead = 16;
+    for (std::size_t m = 0; m < ranked.size(); ++m) {
+        if (m + kAhead < ranked.size()) __builtin_prefetch(&readings[places.Before(ranked[m + kAhead])]);
+        listed[m] = {ranked[m], readings[places.Before(ranked[m])]};
+    }
     return listed;
 }
 
