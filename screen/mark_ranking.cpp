@@ -82,16 +82,24 @@ void MarkBestByHash(const KeptReadings& readings, std::vector<bool>& isBest) {
     for (std::size_t start = 0, end = 0; start < keys.size(); start = end) {
         for (end = start + 1; end < keys.size() && (keys[end] & ~kPlaceMask) == (keys[start] & ~kPlaceMask); ++end) {
         }
+        // A reading alone with its bits is its mark's best, unread.
+        if (end - start == 1) continue;
         // Stable: each id's readings stay in register order.
         const auto first = keys.begin() + static_cast<std::ptrdiff_t>(start);
         const auto last = keys.begin() + static_cast<std::ptrdiff_t>(end);
         const auto byId = [&](std::uint64_t a, std::uint64_t b) { return idOf(a) < idOf(b); };
         if (!std::is_sorted(first, last, byId)) std::stable_sort(first, last, byId);
+        std::string_view runId;
         Best best;
         for (std::size_t k = start; k < end; ++k) {
             const auto place = static_cast<std::uint32_t>(keys[k] & kPlaceMask);
-            if (k == start || idOf(keys[k]) != idOf(keys[k - 1])) best = {place, readings.TPlusN(place)};
-            else Contend(readings, place, best, isBest);
+            const std::string_view id = readings.Id(place);
+            if (k == start || id != runId) {
+                runId = id;
+                best = {place, readings.TPlusN(place)};
+            } else {
+                Contend(readings, place, best, isBest);
+            }
         }
     }
 }
