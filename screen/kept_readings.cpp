@@ -92,6 +92,11 @@ std::uint8_t KeptReadings::FormOf(std::string_view mark1) {
     return lastForm_;
 }
 
+void KeptReadings::Bound(std::int32_t tPlusN) {
+    lowest_ = std::min(lowest_, tPlusN);
+    highest_ = std::max(highest_, tPlusN);
+}
+
 char* KeptReadings::Room(std::size_t bytes) {
     if (stretches_.empty() || stretches_.back().used + bytes > stretches_.back().capacity) {
         const std::size_t last = stretches_.empty() ? 0 : stretches_.back().capacity;
@@ -120,6 +125,7 @@ void KeptReadings::Append(std::uint64_t line, std::string_view id, std::string_v
     const auto n = Checked<std::int16_t>(valueN);
     const auto t = Checked<std::int16_t>(valueT);
     char* at = Room(kFixedBytes + 2 * kMaxSizeBytes + id.size() + reading.size() + mark2.size());
+    Bound(std::int32_t{n} + t);
     at = Store(at, line);
     at = Store(at, n);
     at = Store(at, t);
@@ -151,6 +157,10 @@ void KeptReadings::push_back(const ScreenedReading& r) {
 void KeptReadings::Adopt(KeptReadings&& other, std::uint64_t lineOffset) {
     std::vector<std::uint8_t> forms;
     for (const auto& form : other.forms_) forms.push_back(FormOf(*form));
+    if (!other.empty()) {
+        Bound(other.lowest_);
+        Bound(other.highest_);
+    }
     for (std::size_t i = 0; i < other.size(); ++i) {
         const char* entry = other.Entry(i);
         const std::size_t bytes = EntryBytes(entry);

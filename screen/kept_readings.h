@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <iterator>
+#include <limits>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -65,6 +66,9 @@ public:
     // The id or T+N alone, for the passes that read nothing else.
     std::string_view Id(std::size_t i) const;
     std::int32_t TPlusN(std::size_t i) const;
+    // The bounds of T+N over the readings, when there are any.
+    std::int32_t LowestTPlusN() const { return lowest_; }
+    std::int32_t HighestTPlusN() const { return highest_; }
     ScreenedReading operator[](std::size_t i) const;
     // Asks for a reading's entry ahead of reading it: readings listed by
     // rank are read out of register order, where nearly every one would
@@ -112,6 +116,7 @@ private:
     const char* Entry(std::size_t i) const { return stretches_[StretchOf(i)].bytes.get() + Offset(i); }
     std::size_t StretchOf(std::size_t reading) const;
     std::uint8_t FormOf(std::string_view mark1);
+    void Bound(std::int32_t tPlusN);
     // Room at the end of the last stretch for an entry of `bytes`.
     char* Room(std::size_t bytes);
     void Append(std::uint64_t line, std::string_view id, std::string_view reading, std::uint8_t form,
@@ -130,6 +135,8 @@ private:
     // adding one moves none that a record views.
     std::vector<std::unique_ptr<const std::string>> forms_;
     std::uint8_t lastForm_ = 0;
+    std::int32_t lowest_ = std::numeric_limits<std::int32_t>::max();
+    std::int32_t highest_ = std::numeric_limits<std::int32_t>::min();
 };
 
 }  // namespace screen

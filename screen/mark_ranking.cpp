@@ -40,10 +40,11 @@ bool MarkBestOfRuns(const KeptReadings& readings, std::vector<bool>& isBest) {
     for (std::uint32_t i = 0; i < readings.size(); ++i) {
         const std::string_view id = readings.Id(i);
         if (id.empty()) continue;
-        if (runId.empty() || id > runId) {
+        const int order = runId.empty() ? 1 : id.compare(runId);
+        if (order > 0) {
             runId = id;
             best = {i, readings.TPlusN(i)};
-        } else if (id == runId) {
+        } else if (order == 0) {
             Contend(readings, i, best, isBest);
         } else {
             return false;
@@ -109,17 +110,11 @@ void MarkBestByHash(const KeptReadings& readings, std::vector<bool>& isBest) {
 std::vector<std::uint32_t> RankBest(const KeptReadings& readings, const std::vector<bool>& isBest,
                                     std::optional<std::size_t> top) {
     const auto count = static_cast<std::uint32_t>(readings.size());
-    std::int32_t lowest = std::numeric_limits<std::int32_t>::max();
-    std::int32_t highest = std::numeric_limits<std::int32_t>::min();
-    std::size_t bests = 0;
-    for (std::uint32_t i = 0; i < count; ++i) {
-        if (!isBest[i]) continue;
-        ++bests;
-        lowest = std::min(lowest, readings.TPlusN(i));
-        highest = std::max(highest, readings.TPlusN(i));
-    }
+    const auto bests = static_cast<std::size_t>(std::count(isBest.begin(), isBest.end(), true));
     std::vector<std::uint32_t> listed(top ? std::min(*top, bests) : bests);
     if (listed.empty()) return listed;
+    const std::int32_t lowest = readings.LowestTPlusN();
+    const std::int32_t highest = readings.HighestTPlusN();
     std::vector<std::size_t> starts(static_cast<std::size_t>(std::int64_t{highest} - lowest) + 2, 0);
     for (std::uint32_t i = 0; i < count; ++i) {
         if (isBest[i]) ++starts[static_cast<std::size_t>(readings.TPlusN(i) - lowest) + 1];

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -33,6 +34,12 @@ void ExpectSame(const KeptReadings& kept, const std::vector<ScreenedReading>& ad
         ASSERT_EQ(record.valueT, want.judged.valueT) << "reading " << i;
         ASSERT_EQ(kept.TPlusN(i), want.judged.valueN + want.judged.valueT) << "reading " << i;
     }
+    if (added.empty()) return;
+    const auto tPlusN = [](const ScreenedReading& r) { return r.judged.valueN + r.judged.valueT; };
+    const auto [lowest, highest] = std::minmax_element(
+        added.begin(), added.end(), [&](const auto& a, const auto& b) { return tPlusN(a) < tPlusN(b); });
+    EXPECT_EQ(kept.LowestTPlusN(), tPlusN(*lowest));
+    EXPECT_EQ(kept.HighestTPlusN(), tPlusN(*highest));
 }
 
 struct StoreRow {
