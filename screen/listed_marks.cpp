@@ -62,32 +62,33 @@ std::size_t GroupOf(std::string_view id) { return HashBuckets::BucketOf(XXH3_64b
 // miss.
 std::vector<std::uint32_t> ReadingsOfListed(const KeptReadings& kept, const ListedPlaces& places, std::size_t count,
                                             const MarkTally& marks) {
-    std::vector<std::uint8_t> groups;  // of each listed place, in register order
+    std::vector<std::uint8_t> groups;  // of each listed reading, in register order
+    // Each listed reading's place, in register order, until its count
+    // takes its place.
+    std::vector<std::uint32_t> readings;
     groups.reserve(count);
+    readings.reserve(count);
     std::array<std::size_t, HashBuckets::kBuckets + 1> starts{};
     places.ForEach([&](std::uint32_t place) {
         groups.push_back(static_cast<std::uint8_t>(GroupOf(kept.Id(place))));
+        readings.push_back(place);
         ++starts[groups.back() + 1u];
     });
     for (std::size_t g = 1; g < starts.size(); ++g) starts[g] += starts[g - 1];
     // A part holds whole groups, and about an eighth of the ids.
     const std::size_t partIds = std::max<std::size_t>(count / 8, 4096);
-    std::vector<std::uint32_t> readings(count, 1);
     std::vector<std::string_view> ids;
-    std::vector<std::uint32_t> at;  // where each id's listed place stands in register order
+    std::vector<std::uint32_t> at;  // where each id's reading stands in register order
     for (std::size_t first = 0; first < HashBuckets::kBuckets;) {
         std::size_t end = first + 1;
         while (end < HashBuckets::kBuckets && starts[end + 1] - starts[first] <= partIds) ++end;
         ids.clear();
         at.clear();
-        std::uint32_t k = 0;
-        places.ForEach([&](std::uint32_t place) {
-            if (groups[k] >= first && groups[k] < end) {
-                ids.push_back(kept.Id(place));
-                at.push_back(k);
-            }
-            ++k;
-        });
+        for (std::uint32_t k = 0; k < count; ++k) {
+            if (groups[k] < first || groups[k] >= end) continue;
+            ids.push_back(kept.Id(readings[k]));
+            at.push_back(k);
+        }
         const std::vector<std::uint32_t> part = marks.ReadingsOfEach(ids);
         for (std::size_t j = 0; j < part.size(); ++j) readings[at[j]] = part[j];
         first = end;
