@@ -1,86 +1,210 @@
-// The readings a screen keeps, as small fixed records over one text arena.
+// The readings a screen keeps, as entries of a compact store.
 #include "screen/kept_readings.h"
 
 #include <algorithm>
 #include <cstring>
 #include <limits>
-#include <new>
+#include <stdexcept>
 #include <utility>
+
+#include "engine/verdict.h"
 
 namespace screen {
 namespace {
 
-// The arena grows by blocks that double from the first size to the last; a
-// text longer than that has a block of its own. Small first blocks keep the
-// stores of the many small pieces of a screen small.
-constexpr std::size_t kFirstBlockBytes = 4096;
-constexpr std::size_t kBlockBytes = std::size_t{1} << 20;
+// A stretch's room; an entry longer than that has a stretch of its own.
+// Small first stretches keep the stores of the many small pieces small.
+constexpr std::size_t kFirstStretchBytes = 4096;
+constexpr std::size_t kStretchBytes = std::size_t{1} << 20;
 
-std::size_t TextSize(const KeptRecord& record) {
-    return std::size_t{record.idSize} + record.readingSize + record.mark1Size + record.mark2Size;
+// An entry: line (8 bytes), N and T (2 each), the candidate's form and the
+// judged reading's size (1 each), then the sizes of id and reading, 7 bits
+// a byte, and the three texts.
+constexpr std::size_t kNAt = 8;
+constexpr std::size_t kTAt = 10;
+constexpr std::size_t kFormAt = 12;
+constexpr std::size_t kMark2SizeAt = 13;
+constexpr std::size_t kFixedBytes = 14;
+constexpr std::size_t kMaxSizeBytes = 5;
+
+template <typename Narrow, typename Wide>
+Narrow Checked(Wide value) {
+    // Lines are at most 1 MiB, names ten bytes, N and T a few hundred: only
+    // a fault gets here.
+    if (!std::in_range<Narrow>(value)) throw std::length_error("kept reading out of range");
+    return static_cast<Narrow>(value);
 }
 
-template <typename Narrow>
-Narrow Checked(std::size_t size) {
-    // Lines are at most 1 MiB and names ten bytes: only a fault gets here.
-    if (size > std::numeric_limits<Narrow>::max()) throw std::length_error("kept reading too long");
-    return static_cast<Narrow>(size);
+char* PutSize(char* at, std::uint32_t size) {
+    for (; size >= 0x80; size >>= 7) *at++ = static_cast<char>((size & 0x7F) | 0x80);
+    *at++ = static_cast<char>(size);
+    return at;
 }
 
-static_assert(sizeof(KeptRecord) == 32, "a kept reading takes 32 bytes beside its text");
+const char* GetSize(const char* at, std::uint32_t& size) {
+    size = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = static_cast<unsigned char>(*at++);
+        size |= static_cast<std::uint32_t>(byte & 0x7F) << shift;
+        if ((byte & 0x80) == 0) return at;
+    }
+}
+
+template <typename T>
+T Load(const char* at) {
+    T value;
+    std::memcpy(&value, at, sizeof value);
+    return value;
+}
+
+template <typename T>
+char* Store(char* at, T value) {
+    std::memcpy(at, &value, sizeof value);
+    return at + sizeof value;
+}
+
+// The bytes of the entry at `at`, its texts too.
+std::size_t EntryBytes(const char* at) {
+    std::uint32_t idSize = 0;
+    std::uint32_t readingSize = 0;
+    const char* texts = GetSize(GetSize(at + kFixedBytes, idSize), readingSize);
+    return static_cast<std::size_t>(texts - at) + idSize + readingSize + Load<std::uint8_t>(at + kMark2SizeAt);
+}
 
 }  // namespace
 
-char* KeptReadings::Room(std::size_t bytes) {
-    if (blocks_.empty() || blockUsed_ + bytes > blockSize_) {
-        blockSize_ = std::max(blocks_.empty() ? kFirstBlockBytes : std::min(2 * blockSize_, kBlockBytes), bytes);
-        blocks_.push_back(std::make_unique<char[]>(blockSize_));
-        blockUsed_ = 0;
+std::size_t KeptReadings::StretchOf(std::size_t reading) const {
+    std::size_t s = stretchAt_[reading / kStretchStep];
+    while (s + 1 < stretches_.size() && stretches_[s + 1].firstReading <= reading) ++s;
+    return s;
+}
+
+std::uint8_t KeptReadings::FormOf(std::string_view mark1) {
+    if (lastForm_ < forms_.size() && *forms_[lastForm_] == mark1) return lastForm_;
+    std::size_t form = 0;
+    while (form < forms_.size() && *forms_[form] != mark1) ++form;
+    if (form == forms_.size()) {
+        // A candidate has a few dozen forms, padded or not.
+        if (form > std::numeric_limits<std::uint8_t>::max()) throw std::length_error("too many judged forms");
+        forms_.push_back(std::make_unique<const std::string>(mark1));
     }
-    char* room = blocks_.back().get() + blockUsed_;
-    blockUsed_ += bytes;
+    lastForm_ = static_cast<std::uint8_t>(form);
+    return lastForm_;
+}
+
+void KeptReadings::Bound(std::int32_t tPlusN) {
+    lowest_ = std::min(lowest_, tPlusN);
+    highest_ = std::max(highest_, tPlusN);
+}
+
+char* KeptReadings::Room(std::size_t bytes) {
+    if (stretches_.empty() || stretches_.back().used + bytes > stretches_.back().capacity) {
+        const std::size_t last = stretches_.empty() ? 0 : stretches_.back().capacity;
+        Stretch stretch;
+        stretch.capacity = std::max(last == 0 ? kFirstStretchBytes : std::min(2 * last, kStretchBytes), bytes);
+        stretch.bytes = std::make_unique_for_overwrite<char[]>(stretch.capacity);
+        stretch.firstReading = size_;
+        stretches_.push_back(std::move(stretch));
+    }
+    Stretch& stretch = stretches_.back();
+    if (size_ % kStretchStep == 0) stretchAt_.push_back(static_cast<std::uint32_t>(stretches_.size() - 1));
+    if (size_ % kOffsetsPage == 0) offsets_.push_back(std::make_unique_for_overwrite<std::uint32_t[]>(kOffsetsPage));
+    offsets_.back()[size_ % kOffsetsPage] = static_cast<std::uint32_t>(stretch.used);
+    ++size_;
+    char* room = stretch.bytes.get() + stretch.used;
+    stretch.used += bytes;
     return room;
+}
+
+void KeptReadings::Append(std::uint64_t line, std::string_view id, std::string_view reading, std::uint8_t form,
+                          std::string_view mark2, std::int32_t valueN, std::int32_t valueT) {
+    if (size_ == std::numeric_limits<std::uint32_t>::max()) throw std::length_error("too many kept readings");
+    const auto idSize = Checked<std::uint32_t>(id.size());
+    const auto readingSize = Checked<std::uint32_t>(reading.size());
+    const auto mark2Size = Checked<std::uint8_t>(mark2.size());
+    const auto n = Checked<std::int16_t>(valueN);
+    const auto t = Checked<std::int16_t>(valueT);
+    char* at = Room(kFixedBytes + 2 * kMaxSizeBytes + id.size() + reading.size() + mark2.size());
+    Bound(std::int32_t{n} + t);
+    at = Store(at, line);
+    at = Store(at, n);
+    at = Store(at, t);
+    at = Store(at, form);
+    at = Store(at, mark2Size);
+    at = PutSize(at, idSize);
+    at = PutSize(at, readingSize);
+    for (const std::string_view part : {id, reading, mark2}) {
+        if (!part.empty()) std::memcpy(at, part.data(), part.size());
+        at += part.size();
+    }
+    // The room asked for allowed for the longest sizes: give back the rest.
+    Stretch& stretch = stretches_.back();
+    stretch.used = static_cast<std::size_t>(at - stretch.bytes.get());
 }
 
 void KeptReadings::Add(std::uint64_t line, std::string_view id, std::string_view reading, std::string_view mark1,
                        std::string_view mark2, std::int32_t valueN, std::int32_t valueT) {
-    KeptRecord record;
-    record.line = line;
-    record.idSize = Checked<std::uint32_t>(id.size());
-    record.readingSize = Checked<std::uint32_t>(reading.size());
-    record.mark1Size = Checked<std::uint8_t>(mark1.size());
-    record.mark2Size = Checked<std::uint8_t>(mark2.size());
-    record.valueN = static_cast<std::int16_t>(valueN);
-    record.valueT = valueT;
-    char* text = Room(TextSize(record));
-    record.text = text;
-    for (const std::string_view part : {id, reading, mark1, mark2}) {
-        if (!part.empty()) std::memcpy(text, part.data(), part.size());
-        text += part.size();
-    }
-    records_.push_back(record);
+    Append(line, id, reading, FormOf(mark1), mark2, valueN, valueT);
 }
 
 void KeptReadings::push_back(const ScreenedReading& r) {
     Add(r.line, r.id, r.reading, r.judged.mark1, r.judged.mark2, r.judged.valueN, r.judged.valueT);
 }
 
-// The text is copied on into this arena rather than its blocks taken over:
-// a piece's blocks are mostly room it never used.
+// The entries are copied on into these stretches rather than the pieces'
+// taken over: a piece's stretches are mostly room it never used. Only the
+// line and the form change.
 void KeptReadings::Adopt(KeptReadings&& other, std::uint64_t lineOffset) {
-    for (KeptRecord record : other.records_) {
-        const std::size_t size = TextSize(record);
-        char* text = Room(size);
-        if (size != 0) std::memcpy(text, record.text, size);
-        record.text = text;
-        record.line += lineOffset;
-        records_.push_back(record);
+    std::vector<std::uint8_t> forms;
+    for (const auto& form : other.forms_) forms.push_back(FormOf(*form));
+    if (!other.empty()) {
+        Bound(other.lowest_);
+        Bound(other.highest_);
+    }
+    for (std::size_t i = 0; i < other.size(); ++i) {
+        const char* entry = other.Entry(i);
+        const std::size_t bytes = EntryBytes(entry);
+        if (size_ == std::numeric_limits<std::uint32_t>::max()) throw std::length_error("too many kept readings");
+        char* copy = Room(bytes);
+        std::memcpy(copy, entry, bytes);
+        Store(copy, Load<std::uint64_t>(entry) + lineOffset);
+        Store(copy + kFormAt, forms[Load<std::uint8_t>(entry + kFormAt)]);
     }
     other = KeptReadings();
 }
 
+KeptRecord KeptReadings::Record(std::size_t i) const {
+    const char* at = Entry(i);
+    KeptRecord record;
+    record.line = Load<std::uint64_t>(at);
+    record.valueN = Load<std::int16_t>(at + kNAt);
+    record.valueT = Load<std::int16_t>(at + kTAt);
+    record.mark1 = *forms_[Load<std::uint8_t>(at + kFormAt)];
+    const std::size_t mark2Size = Load<std::uint8_t>(at + kMark2SizeAt);
+    std::uint32_t idSize = 0;
+    std::uint32_t readingSize = 0;
+    at = GetSize(GetSize(at + kFixedBytes, idSize), readingSize);
+    record.id = {at, idSize};
+    record.reading = {at + idSize, readingSize};
+    record.mark2 = {at + idSize + readingSize, mark2Size};
+    return record;
+}
+
+std::string_view KeptReadings::Id(std::size_t i) const {
+    const char* at = Entry(i);
+    std::uint32_t idSize = 0;
+    std::uint32_t readingSize = 0;
+    const char* id = GetSize(GetSize(at + kFixedBytes, idSize), readingSize);
+    return {id, idSize};
+}
+
+std::int32_t KeptReadings::TPlusN(std::size_t i) const {
+    const char* at = Entry(i);
+    return std::int32_t{Load<std::int16_t>(at + kNAt)} + Load<std::int16_t>(at + kTAt);
+}
+
 ScreenedReading KeptReadings::operator[](std::size_t i) const {
-    const KeptRecord& record = records_[i];
+    const KeptRecord record = Record(i);
     JudgedPair judged{std::string(record.Mark1()), std::string(record.Mark2()), record.valueN, record.valueT};
     const bool similar = engine::VerdictIsSimilar(record.TPlusN());
     return {record.line, std::string(record.Id()), std::string(record.Reading()), std::move(judged), similar};

@@ -1,12 +1,11 @@
-// The readings a screen keeps, as small fixed records over one text arena.
+// The readings a screen keeps, each one entry of a compact store: a few bytes beside its text.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
-#include <deque>
 #include <iterator>
+#include <limits>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,29 +23,30 @@ struct ScreenedReading {
     bool similar = false;
 };
 
-// A kept reading as stored: 32 bytes beside its text (ID, reading and the
-// two names as judged, one after the other in the arena).
+// A kept reading as read back from the store: views into it, valid while
+// the store lives.
 struct KeptRecord {
-    const char* text = nullptr;
     std::uint64_t line = 0;
-    std::uint32_t idSize = 0;
+    std::int32_t valueN = 0;
     std::int32_t valueT = 0;
-    // Folding drops what carries no sound, so a judged reading may be as
-    // long as a line.
-    std::uint32_t readingSize = 0;
-    std::int16_t valueN = 0;
-    std::uint8_t mark1Size = 0;
-    std::uint8_t mark2Size = 0;
+    std::string_view id;
+    std::string_view reading;
+    std::string_view mark1;
+    std::string_view mark2;
 
     std::int32_t TPlusN() const { return valueT + valueN; }
-    std::string_view Id() const { return {text, idSize}; }
-    std::string_view Reading() const { return {text + idSize, readingSize}; }
-    std::string_view Mark1() const { return {text + idSize + readingSize, mark1Size}; }
-    std::string_view Mark2() const { return {text + idSize + readingSize + mark1Size, mark2Size}; }
+    std::string_view Id() const { return id; }
+    std::string_view Reading() const { return reading; }
+    std::string_view Mark1() const { return mark1; }
+    std::string_view Mark2() const { return mark2; }
 };
 
-// The kept readings in the order they came. Their text never moves in
-// memory once added.
+// The kept readings in the order they came, at most 2^32 of them. Each is
+// one entry of 14 fixed bytes and two sizes before its id, reading and
+// judged reading, in stretches of memory that each hold consecutive
+// readings, found by a 4-byte offset a reading. The candidate's judged name
+// is one of the few forms of that candidate, so an entry names it by
+// number.
 class KeptReadings {
 public:
     KeptReadings() = default;
@@ -60,17 +60,24 @@ public:
     // `lineOffset` added to its line numbers.
     void Adopt(KeptReadings&& other, std::uint64_t lineOffset);
 
-    std::size_t size() const { return records_.size(); }
-    bool empty() const { return records_.empty(); }
-    const KeptRecord& Record(std::size_t i) const { return records_[i]; }
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    KeptRecord Record(std::size_t i) const;
+    // The id or T+N alone, for the passes that read nothing else.
+    std::string_view Id(std::size_t i) const;
+    std::int32_t TPlusN(std::size_t i) const;
+    // The bounds of T+N over the readings, when there are any.
+    std::int32_t LowestTPlusN() const { return lowest_; }
+    std::int32_t HighestTPlusN() const { return highest_; }
     ScreenedReading operator[](std::size_t i) const;
-    // Asks for a record, or its text, ahead of reading it: readings listed
-    // by rank are read out of register order, where nearly every one would
+    // Asks for a reading's entry ahead of reading it: readings listed by
+    // rank are read out of register order, where nearly every one would
     // otherwise wait for memory.
-    void PrefetchRecord(std::size_t i) const { __builtin_prefetch(&records_[i]); }
+    void PrefetchRecord(std::size_t i) const { __builtin_prefetch(&Offset(i)); }
     void PrefetchText(std::size_t i) const {
-        __builtin_prefetch(records_[i].text);
-        __builtin_prefetch(records_[i].text + kCacheLine);
+        const char* entry = Entry(i);
+        __builtin_prefetch(entry);
+        __builtin_prefetch(entry + kCacheLine);
     }
 
     class Iterator {
@@ -91,18 +98,45 @@ public:
         std::size_t at_;
     };
     Iterator begin() const { return {this, 0}; }
-    Iterator end() const { return {this, records_.size()}; }
+    Iterator end() const { return {this, size_}; }
 
 private:
-    // An ID, a reading and two names seldom take more than two of these.
+    // A stretch of memory holding the entries of consecutive readings.
+    struct Stretch {
+        std::unique_ptr<char[]> bytes;
+        std::size_t capacity = 0;
+        std::size_t used = 0;
+        std::size_t firstReading = 0;
+    };
     static constexpr std::size_t kCacheLine = 64;
+    static constexpr std::size_t kStretchStep = 256;
+    static constexpr std::size_t kOffsetsPage = 4096;
 
+    const std::uint32_t& Offset(std::size_t i) const { return offsets_[i / kOffsetsPage][i % kOffsetsPage]; }
+    const char* Entry(std::size_t i) const { return stretches_[StretchOf(i)].bytes.get() + Offset(i); }
+    std::size_t StretchOf(std::size_t reading) const;
+    std::uint8_t FormOf(std::string_view mark1);
+    void Bound(std::int32_t tPlusN);
+    // Room at the end of the last stretch for an entry of `bytes`.
     char* Room(std::size_t bytes);
+    void Append(std::uint64_t line, std::string_view id, std::string_view reading, std::uint8_t form,
+                std::string_view mark2, std::int32_t valueN, std::int32_t valueT);
 
-    std::deque<KeptRecord> records_;
-    std::vector<std::unique_ptr<char[]>> blocks_;
-    std::size_t blockSize_ = 0;
-    std::size_t blockUsed_ = 0;
+    // Each reading's entry, within its stretch, in pages that are added as
+    // needed: the offsets grow without copying, and without room to spare
+    // beyond the last page.
+    std::vector<std::unique_ptr<std::uint32_t[]>> offsets_;
+    std::size_t size_ = 0;
+    std::vector<Stretch> stretches_;
+    // The stretch of every kStretchStep-th reading, so that a reading's
+    // stretch is found in a step or two.
+    std::vector<std::uint32_t> stretchAt_;
+    // The candidate's judged names, by number; each on its own, so that
+    // adding one moves none that a record views.
+    std::vector<std::unique_ptr<const std::string>> forms_;
+    std::uint8_t lastForm_ = 0;
+    std::int32_t lowest_ = std::numeric_limits<std::int32_t>::max();
+    std::int32_t highest_ = std::numeric_limits<std::int32_t>::min();
 };
 
 }  // namespace screen

@@ -2,52 +2,50 @@
 #include "screen/mark_ranking.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 #include <limits>
 #include <new>
 #include <string_view>
-#include <functional>
-#include <utility>
 
 namespace screen {
 namespace {
 
-// The readings ranked by T+N, ties in the order they are kept. T+N spans a
-// few thousand values: a counting sort, stable.
-std::vector<std::uint32_t> RankedReadings(const KeptReadings& readings) {
-    if (readings.size() > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
-    const auto count = static_cast<std::uint32_t>(readings.size());
-    std::vector<std::uint32_t> ranked(count);
-    if (count == 0) return ranked;
-    std::int32_t lowest = std::numeric_limits<std::int32_t>::max();
-    std::int32_t highest = std::numeric_limits<std::int32_t>::min();
-    for (std::uint32_t i = 0; i < count; ++i) {
-        lowest = std::min(lowest, readings.Record(i).TPlusN());
-        highest = std::max(highest, readings.Record(i).TPlusN());
+// A mark's best reading has the lowest T+N of its readings, the first in
+// the register among equals.
+struct Best {
+    std::uint32_t place = 0;
+    std::int32_t tPlusN = 0;
+};
+
+// Takes `place` into its mark's best so far: the reading that loses is no
+// longer best.
+void Contend(const KeptReadings& readings, std::uint32_t place, Best& best, std::vector<bool>& isBest) {
+    const std::int32_t tPlusN = readings.TPlusN(place);
+    if (tPlusN < best.tPlusN) {
+        isBest[best.place] = false;
+        best = {place, tPlusN};
+    } else {
+        isBest[place] = false;
     }
-    std::vector<std::uint32_t> starts(static_cast<std::size_t>(std::int64_t{highest} - lowest) + 2, 0);
-    for (std::uint32_t i = 0; i < count; ++i) ++starts[static_cast<std::size_t>(readings.Record(i).TPlusN() - lowest) + 1];
-    for (std::size_t v = 1; v < starts.size(); ++v) starts[v] += starts[v - 1];
-    for (std::uint32_t i = 0; i < count; ++i) ranked[starts[static_cast<std::size_t>(readings.Record(i).TPlusN() - lowest)]++] = i;
-    return ranked;
 }
 
 // When the ids come in order (as exports mostly keep them), each mark's
-// readings stand together in the register: its best is the lowest ranked of
-// its run, found in one pass. Marks the others in `best` (by rank) and gives
-// true; false as soon as an id comes before the one ahead of it (what was
-// marked by then holds still: no reading beaten within its mark is best).
-bool MarkBestOfRuns(const KeptReadings& readings, const std::vector<std::uint32_t>& rankOf, std::vector<bool>& best) {
+// readings stand together in the register: its best is found in one pass
+// over its run. Gives false as soon as an id comes before the one ahead of
+// it.
+bool MarkBestOfRuns(const KeptReadings& readings, std::vector<bool>& isBest) {
     std::string_view runId;
-    std::uint32_t runBest = 0;
-    for (std::uint32_t i = 0; i < rankOf.size(); ++i) {
-        const std::string_view id = readings.Record(i).Id();
+    Best best;
+    for (std::uint32_t i = 0; i < readings.size(); ++i) {
+        const std::string_view id = readings.Id(i);
         if (id.empty()) continue;
-        if (runId.empty() || id > runId) {
+        const int order = runId.empty() ? 1 : id.compare(runId);
+        if (order > 0) {
             runId = id;
-            runBest = rankOf[i];
-        } else if (id == runId) {
-            best[std::max(runBest, rankOf[i])] = false;
-            runBest = std::min(runBest, rankOf[i]);
+            best = {i, readings.TPlusN(i)};
+        } else if (order == 0) {
+            Contend(readings, i, best, isBest);
         } else {
             return false;
         }
@@ -55,49 +53,91 @@ bool MarkBestOfRuns(const KeptReadings& readings, const std::vector<std::uint32_
     return true;
 }
 
-// The same for ids in any order: the readings with an id by the id's hash,
-// then by rank, so that each mark's readings stand together, its best
-// first. Read in register order, for the memory's sake; sorted, not hashed
-// into a set, for speed.
-void MarkBestByHash(const KeptReadings& readings, const std::vector<std::uint32_t>& ranked,
-                    const std::vector<std::uint32_t>& rankOf, std::vector<bool>& best) {
-    std::vector<std::pair<std::uint64_t, std::uint32_t>> byMark;
-    byMark.reserve(ranked.size());
-    for (std::uint32_t i = 0; i < ranked.size(); ++i) {
-        const std::string_view id = readings.Record(i).Id();
-        if (!id.empty()) byMark.emplace_back(std::hash<std::string_view>{}(id), rankOf[i]);
+// Sorts 64-bit keys by their top 32 bits, ties kept in their order: four
+// passes of a byte each, linear in the keys.
+void SortByTopHalf(std::vector<std::uint64_t>& keys) {
+    std::vector<std::uint64_t> other(keys.size());
+    for (int shift = 32; shift < 64; shift += 8) {
+        std::array<std::size_t, 257> starts{};
+        for (const std::uint64_t key : keys) ++starts[((key >> shift) & 0xFF) + 1];
+        for (std::size_t b = 1; b < starts.size(); ++b) starts[b] += starts[b - 1];
+        for (const std::uint64_t key : keys) other[starts[(key >> shift) & 0xFF]++] = key;
+        keys.swap(other);
     }
-    std::sort(byMark.begin(), byMark.end());
-    const auto idAt = [&](std::size_t k) { return readings.Record(ranked[byMark[k].second]).Id(); };
-    for (std::size_t start = 0, end = 0; start < byMark.size(); start = end) {
-        for (end = start + 1; end < byMark.size() && byMark[end].first == byMark[start].first; ++end) {
+}
+
+// The same for ids in any order: each reading with an id keyed by 32 bits
+// of the id's hash above its place, and sorted, so that each mark's
+// readings stand together in register order. Ids that share those bits
+// are told apart by their bytes.
+void MarkBestByHash(const KeptReadings& readings, std::vector<bool>& isBest) {
+    constexpr std::uint64_t kPlaceMask = 0xFFFFFFFFu;
+    std::vector<std::uint64_t> keys;
+    keys.reserve(readings.size());
+    for (std::uint32_t i = 0; i < readings.size(); ++i) {
+        const std::string_view id = readings.Id(i);
+        if (!id.empty()) keys.push_back((std::hash<std::string_view>{}(id) & ~kPlaceMask) | i);
+    }
+    SortByTopHalf(keys);
+    const auto idOf = [&](std::uint64_t key) { return readings.Id(key & kPlaceMask); };
+    for (std::size_t start = 0, end = 0; start < keys.size(); start = end) {
+        for (end = start + 1; end < keys.size() && (keys[end] & ~kPlaceMask) == (keys[start] & ~kPlaceMask); ++end) {
         }
-        // Two ids may share a hash: a reading is its mark's best unless one
-        // of the same id ranks before it.
-        for (std::size_t k = start + 1; k < end; ++k) {
-            for (std::size_t j = start; j < k; ++j) {
-                if (best[byMark[j].second] && idAt(j) == idAt(k)) {
-                    best[byMark[k].second] = false;
-                    break;
-                }
+        // A reading alone with its bits is its mark's best, unread.
+        if (end - start == 1) continue;
+        // Stable: each id's readings stay in register order.
+        const auto first = keys.begin() + static_cast<std::ptrdiff_t>(start);
+        const auto last = keys.begin() + static_cast<std::ptrdiff_t>(end);
+        const auto byId = [&](std::uint64_t a, std::uint64_t b) { return idOf(a) < idOf(b); };
+        if (!std::is_sorted(first, last, byId)) std::stable_sort(first, last, byId);
+        std::string_view runId;
+        Best best;
+        for (std::size_t k = start; k < end; ++k) {
+            const auto place = static_cast<std::uint32_t>(keys[k] & kPlaceMask);
+            const std::string_view id = readings.Id(place);
+            if (k == start || id != runId) {
+                runId = id;
+                best = {place, readings.TPlusN(place)};
+            } else {
+                Contend(readings, place, best, isBest);
             }
         }
     }
 }
 
+// The best readings, stably sorted by T+N (a counting sort: T+N spans a few
+// thousand values), only the first `top` when given.
+std::vector<std::uint32_t> RankBest(const KeptReadings& readings, const std::vector<bool>& isBest,
+                                    std::optional<std::size_t> top) {
+    const auto count = static_cast<std::uint32_t>(readings.size());
+    const auto bests = static_cast<std::size_t>(std::count(isBest.begin(), isBest.end(), true));
+    std::vector<std::uint32_t> listed(top ? std::min(*top, bests) : bests);
+    if (listed.empty()) return listed;
+    const std::int32_t lowest = readings.LowestTPlusN();
+    const std::int32_t highest = readings.HighestTPlusN();
+    std::vector<std::size_t> starts(static_cast<std::size_t>(std::int64_t{highest} - lowest) + 2, 0);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (isBest[i]) ++starts[static_cast<std::size_t>(readings.TPlusN(i) - lowest) + 1];
+    }
+    for (std::size_t v = 1; v < starts.size(); ++v) starts[v] += starts[v - 1];
+    for (std::uint32_t i = 0; i < count; ++i) {
+        if (!isBest[i]) continue;
+        const std::size_t at = starts[static_cast<std::size_t>(readings.TPlusN(i) - lowest)]++;
+        if (at < listed.size()) listed[at] = i;
+    }
+    return listed;
+}
+
 }  // namespace
 
 std::vector<std::uint32_t> RankMarks(const KeptReadings& readings, std::optional<std::size_t> top) {
-    const std::vector<std::uint32_t> ranked = RankedReadings(readings);
-    std::vector<std::uint32_t> rankOf(ranked.size());
-    for (std::uint32_t r = 0; r < ranked.size(); ++r) rankOf[ranked[r]] = r;
-    std::vector<bool> best(ranked.size(), true);  // by rank
-    if (!MarkBestOfRuns(readings, rankOf, best)) MarkBestByHash(readings, ranked, rankOf, best);
-    std::vector<std::uint32_t> listed;
-    for (std::uint32_t r = 0; r < ranked.size() && !(top && listed.size() == *top); ++r) {
-        if (best[r]) listed.push_back(ranked[r]);
+    if (readings.size() > std::numeric_limits<std::uint32_t>::max()) throw std::bad_alloc();
+    std::vector<bool> isBest(readings.size(), true);  // by place
+    if (!MarkBestOfRuns(readings, isBest)) {
+        isBest.assign(readings.size(), true);
+        MarkBestByHash(readings, isBest);
     }
-    return listed;
+    return RankBest(readings, isBest, top);
 }
 
 }  // namespace screen

@@ -44,7 +44,7 @@ int ResultsModel::rowCount(const QModelIndex& parent) const {
 
 int ResultsModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kResultColumns; }
 
-const screen::KeptRecord& ResultsModel::Record(int row) const {
+screen::KeptRecord ResultsModel::Record(int row) const {
     const ResultRow& r = Row(row);
     return screened_->results.candidates[r.candidate].readings.Record(r.listed.index);
 }

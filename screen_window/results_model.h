@@ -65,7 +65,7 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
 
     const ResultRow& Row(int row) const { return rows_[static_cast<std::size_t>(row)]; }
-    const screen::KeptRecord& Record(int row) const;
+    screen::KeptRecord Record(int row) const;
     const std::string& CandidateOf(int row) const { return screened_->candidates[Row(row).candidate]; }
     const ScreenedResults* Screened() const { return screened_.get(); }
 

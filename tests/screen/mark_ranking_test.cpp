@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -43,9 +45,33 @@ TEST_P(MarkRankingTest, ListsEachMarkUnderItsBestReading) {
     for (std::size_t i = 0; i < row.ids.size(); ++i) {
         readings.Add(i + 1, row.ids[i], "r", "a", "a", 20, row.valuesT[i]);
     }
-    std::vector<std::uint64_t> lines;
-    for (const std::uint32_t place : screen::RankMarks(readings, std::nullopt)) lines.push_back(readings.Record(place).line);
-    EXPECT_EQ(lines, Expected(row));
+    const std::vector<std::uint64_t> expected = Expected(row);
+    const auto linesOf = [&](std::optional<std::size_t> top) {
+        std::vector<std::uint64_t> lines;
+        for (const std::uint32_t place : screen::RankMarks(readings, top)) lines.push_back(readings.Record(place).line);
+        return lines;
+    };
+    EXPECT_EQ(linesOf(std::nullopt), expected);
+    // The first K of the whole ranking, whatever K, ties at the cut too.
+    for (const std::size_t top : {std::size_t{0}, std::size_t{1}, expected.size() / 2, expected.size() + 1}) {
+        const std::vector<std::uint64_t> first(expected.begin(),
+                                               expected.begin() + static_cast<std::ptrdiff_t>(std::min(top, expected.size())));
+        EXPECT_EQ(linesOf(top), first) << "top " << top;
+    }
+}
+
+// Marks of several readings each, on lines spread over the register, with
+// few values of T so that ties are everywhere.
+RankingRow Spread(std::string name, std::size_t marks, std::size_t readings, unsigned seed) {
+    RankingRow row{std::move(name), {}, {}};
+    unsigned state = seed;
+    const auto next = [&state] { return state = state * 1103515245u + 12345u, (state >> 16) & 0x7FFF; };
+    for (std::size_t i = 0; i < readings; ++i) {
+        const unsigned pick = next();
+        row.ids.push_back(pick % 13 == 0 ? std::string() : "M" + std::to_string(pick % marks));
+        row.valuesT.push_back(static_cast<std::int32_t>(next() % 5));
+    }
+    return row;
 }
 
 // Ids in order take one pass over their runs; any id before the one ahead
@@ -58,7 +84,11 @@ INSTANTIATE_TEST_SUITE_P(
         RankingRow{"ties within a run keep the first", {"A", "A", "B", "B"}, {2, 2, 5, 5}},
         RankingRow{"order broken after settled runs", {"A", "A", "B", "B", "A", "C"}, {5, 3, 4, 2, 1, 6}},
         RankingRow{"order broken at the start", {"B", "A", "B", "A"}, {1, 2, 0, 3}},
-        RankingRow{"shorter ids after longer ones", {"AB", "AB", "B", "B"}, {3, 1, 2, 0}}),
+        RankingRow{"shorter ids after longer ones", {"AB", "AB", "B", "B"}, {3, 1, 2, 0}},
+        RankingRow{"ids that are prefixes of each other, interleaved", {"A", "AA", "A", "AA", "A"}, {3, 2, 1, 0, 1}},
+        Spread("a hundred marks spread over two thousand lines", 100, 2000, 1),
+        Spread("five thousand marks of about one reading", 5000, 6000, 2),
+        Spread("two marks spread over a thousand lines", 2, 1000, 3)),
     [](const auto& row) { return testing_support::RowName(row.param.name); });
 
 }  // namespace
