@@ -82,7 +82,13 @@ bool LineJudge::Judge(std::string_view line, std::uint64_t lineNumber, PieceResu
     // Folding leaves nothing of a reading that carries no sound.
     if (!overlong && prepared.size == 0) return SkipAll(SkipReason::NoReading, lineNumber, results);
     const Reading reading{record, prepared, overlong ? kTooLongClass : ClassOf(prepared), lineNumber};
-    return RecordsSkips() ? JudgeEach(reading, results) : JudgeClass(reading, results);
+    if (RecordsSkips()) return JudgeEach(reading, results);
+    // Only the candidates that judge the reading's class look at it.
+    for (const std::uint32_t c : classes_.Judging(reading.readingClass)) {
+        if (!JudgeFor(c, reading, results)) return StopBefore(c, reading.readingClass, results);
+    }
+    ++results.classes[reading.readingClass];
+    return true;
 }
 
 bool LineJudge::SkipAll(SkipReason reason, std::uint64_t lineNumber, PieceResults& results) const {
@@ -92,15 +98,6 @@ bool LineJudge::SkipAll(SkipReason reason, std::uint64_t lineNumber, PieceResult
     }
     ++results.classes[SkippedClass(reason)];
     return goesOn;
-}
-
-// Only the candidates that judge the reading's class look at it.
-bool LineJudge::JudgeClass(const Reading& reading, PieceResults& results) const {
-    for (const std::uint32_t c : classes_.Judging(reading.readingClass)) {
-        if (!JudgeFor(c, reading, results)) return StopBefore(c, reading.readingClass, results);
-    }
-    ++results.classes[reading.readingClass];
-    return true;
 }
 
 // Every candidate in order, each skipped line kept; a skip or a failure

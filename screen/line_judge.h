@@ -58,7 +58,6 @@ private:
                                                                      const engine::LoadedTables& tables);
     static std::vector<const Candidate*> CandidatesOf(const std::vector<std::unique_ptr<CandidateScreen>>& screens);
     bool RecordsSkips() const { return settings_.recordSkips || settings_.stopAtFirstSkip; }
-    bool JudgeClass(const Reading& reading, PieceResults& results) const;
     bool JudgeEach(const Reading& reading, PieceResults& results) const;
     bool JudgeFor(std::size_t candidate, const Reading& reading, PieceResults& results) const;
     bool Record(SkipReason reason, std::uint64_t lineNumber, std::size_t candidate, PieceResults& results) const;

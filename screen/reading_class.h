@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "engine/cp932_bytes.h"
 #include "engine/mark_check.h"
 #include "screen/reading_preparation.h"
 #include "screen/skip_reason.h"
@@ -37,7 +38,17 @@ constexpr ReadingClass LengthClass(engine::MarkScript script, std::int32_t lengt
     return static_cast<ReadingClass>(scriptFirst + length - 1);
 }
 
-// The class of a prepared reading that is not empty.
-ReadingClass ClassOf(const PreparedReading& reading);
+// The class of a prepared reading that is not empty, in the order the
+// checks refuse a reading: its size first, then its stand-ins, then the
+// script of its first byte. Judged for every line, so inline.
+inline ReadingClass ClassOf(const PreparedReading& reading) {
+    if (reading.size > engine::kMaxMarkBytes) return kTooLongClass;
+    if (reading.text == engine::MarkText::WithStandIns) return kUnscriptedClass;
+    const auto lead = static_cast<unsigned char>(reading.bytes[0]);
+    if (engine::IsCapitalLetter(lead)) return LengthClass(engine::MarkScript::Alphabet, reading.size);
+    // A kana letter is no combining byte, so the reading has one unit at least.
+    if (engine::IsKanaLetter(lead)) return LengthClass(engine::MarkScript::Kana, reading.Units());
+    return kUnscriptedClass;
+}
 
 }  // namespace screen
