@@ -77,6 +77,14 @@ protected:
         const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
         return std::move(ScreenRegister(registerBytes, settings, tables).candidates.front());
     }
+    // Rows for ｱ to ｷ only, and the file ends there: a lookup of ﾝ, found in
+    // no row, fails.
+    void WriteKanaTableWithoutN() {
+        const std::string kana = SampleTables::Kana().Text();
+        std::size_t cut = 0;
+        for (int line = 0; line < 8; ++line) cut = kana.find("\r\n", cut) + 2;
+        dir_.WriteFile(engine::kKanaTableFile, kana.substr(0, cut));
+    }
 
     testing_support::ScratchDirectory dir_;
 };
@@ -203,11 +211,7 @@ TEST_F(RegisterScreenTest, StrictStopsAtTheFirstLineThatCannotBeJudged) {
 }
 
 TEST_F(RegisterScreenTest, TableFailureStopsAtTheFirstLineWhoseLookupFails) {
-    // Rows for ｱ to ｷ only, and the file ends there: ﾝ is found in no row.
-    const std::string kana = SampleTables::Kana().Text();
-    std::size_t cut = 0;
-    for (int line = 0; line < 8; ++line) cut = kana.find("\r\n", cut) + 2;
-    dir_.WriteFile(engine::kKanaTableFile, kana.substr(0, cut));
+    WriteKanaTableWithoutN();
     std::string registerBytes;
     for (int line = 1; line <= 50000; ++line) {
         registerBytes += line == 20001 || line == 45000 ? "ｱｲﾝ\n" : "ｱｲｳ\n";
@@ -642,11 +646,7 @@ TEST_F(RegisterScreenTest, StrictStopCountsItsLineForTheCandidatesUpToTheStop) {
 // candidates before the one whose lookup failed, not for those after it,
 // whether they would judge it or refuse it.
 TEST_F(RegisterScreenTest, TableFailureCountsItsLineForTheCandidatesBeforeTheFailure) {
-    // Rows for ｱ to ｷ only, and the file ends there: ﾝ is found in no row.
-    const std::string kana = SampleTables::Kana().Text();
-    std::size_t cut = 0;
-    for (int line = 0; line < 8; ++line) cut = kana.find("\r\n", cut) + 2;
-    dir_.WriteFile(engine::kKanaTableFile, kana.substr(0, cut));
+    WriteKanaTableWithoutN();
     std::string registerBytes;
     for (int line = 1; line <= 30000; ++line) registerBytes += line == 20001 ? "ｱｲﾝ\n" : "ｱｲｳ\n";
     ScreenSettings settings;
