@@ -1,33 +1,22 @@
 // The single judgement as one JSON object: the figures, and with --explain the evidence.
 #include "cli/judgement_json.h"
 
-#include <cstdio>
 #include <ostream>
 #include <string>
 
 #include "engine/evidence_terms.h"
 #include "platform/text/cp932_text.h"
+#include "screen/json_report.h"
 
 namespace cli {
 namespace {
 
-// A JSON string of code page 932 text.
+// A JSON string of code page 932 text, escaped as the screen's JSON lines
+// are, so that one reader takes both.
 std::string Json(std::string_view cp932) {
-    std::string quoted = "\"";
-    for (const char c : platform::Cp932ToUtf8(cp932)) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (c == '"' || c == '\\') {
-            quoted += '\\';
-            quoted += c;
-        } else if (byte < 0x20 || byte == 0x7F) {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\u%04x", byte);
-            quoted += escaped;
-        } else {
-            quoted += c;
-        }
-    }
-    return quoted += '"';
+    std::string quoted;
+    screen::AppendJsonString(platform::Cp932ToUtf8(cp932), quoted);
+    return quoted;
 }
 
 template <typename Texts>

@@ -1,50 +1,61 @@
 // Ids that came in order, held as stretches of consecutive numbers.
 #include "screen/id_stretches.h"
 
+#include <algorithm>
+#include <numeric>
 #include <utility>
 
 namespace screen {
 
-bool IdStretches::Next(std::string& id) {
-    std::size_t at = id.size();
-    while (at > 0 && id[at - 1] == '9') id[--at] = '0';
-    if (at == 0 || id[at - 1] < '0' || id[at - 1] > '8') return false;
-    ++id[at - 1];
+bool IdStretches::Carry(std::string& id) {
+    char* const first = id.data();
+    char* at = first + id.size();
+    while (at != first && at[-1] == '9') --at;
+    if (at == first || at[-1] < '0' || at[-1] > '8') return false;
+    ++at[-1];
+    std::fill(at, first + id.size(), '0');
     return true;
 }
 
-void IdStretches::Add(std::string_view id) {
-    ++ids_;
-    if (!stretches_.empty() && id == following_) {
-        ++stretches_.back().count;
-    } else {
-        stretches_.push_back(Stretch{text_.size(), static_cast<std::uint32_t>(id.size()), 1});
-        text_.append(id);
-        following_.assign(id);
-    }
-    // An id without a number ends its stretch: nothing can follow it.
-    if (!Next(following_)) following_.clear();
+void IdStretches::Previous(std::string& id) {
+    char* const first = id.data();
+    char* at = first + id.size();
+    while (at != first && at[-1] == '0') *--at = '9';
+    if (at != first) --at[-1];
 }
 
+void IdStretches::Add(std::string_view id) {
+    if (Follows(id)) return;
+    stretches_.push_back(Stretch{text_.size(), static_cast<std::uint32_t>(id.size()), 1});
+    text_.append(id);
+    last_.assign(id);
+}
+
+// A first stretch that goes on the last one leaves its id behind.
 void IdStretches::Append(IdStretches&& other) {
     if (other.stretches_.empty()) return;
     const Stretch& first = other.stretches_.front();
-    const std::string_view firstId(other.text_.data() + first.start, first.size);
     std::size_t from = 0;
-    if (!stretches_.empty() && !following_.empty() && firstId == following_) {
-        stretches_.back().count += first.count;
+    std::size_t skipped = 0;
+    if (Follows(std::string_view(other.text_.data() + first.start, first.size))) {
+        stretches_.back().count += first.count - 1;
         from = 1;
+        skipped = first.size;
     }
     const std::size_t offset = text_.size();
-    text_.append(other.text_);
+    text_.append(other.text_, skipped);
     for (std::size_t s = from; s < other.stretches_.size(); ++s) {
         Stretch stretch = other.stretches_[s];
-        stretch.start += offset;
+        stretch.start = stretch.start - skipped + offset;
         stretches_.push_back(stretch);
     }
-    following_ = std::move(other.following_);
-    ids_ += other.ids_;
+    last_ = std::move(other.last_);
     other = IdStretches();
+}
+
+std::uint64_t IdStretches::size() const {
+    return std::accumulate(stretches_.begin(), stretches_.end(), std::uint64_t{0},
+                           [](std::uint64_t sum, const Stretch& stretch) { return sum + stretch.count; });
 }
 
 void IdStretches::ForEach(const std::function<void(std::string_view)>& each) const {

@@ -7,57 +7,18 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
-#include <cstring>
 #include <atomic>
 #include <functional>
 #include <numeric>
 #include <utility>
 
+#include "screen/id_comparison.h"
 #include "screen/worker_pool.h"
 
 namespace screen {
 namespace {
 
 std::uint64_t IdHash(std::string_view id) { return XXH3_64bits(id.data(), id.size()); }
-
-// A word's worth of the bytes of `id` from `at` on, the first of them
-// highest.
-template <typename Word>
-Word WordAt(std::string_view id, std::size_t at) {
-    Word word = 0;
-    std::memcpy(&word, id.data() + at, sizeof(word));
-    if constexpr (std::endian::native == std::endian::big) return word;
-    else if constexpr (sizeof(Word) == 8) return __builtin_bswap64(word);
-    else return __builtin_bswap32(word);
-}
-
-// Ids of one width, from one to two words, compared as two words that
-// overlap under two words (the bytes they share compare alike in both).
-template <typename Word>
-int TwoWordOrder(std::string_view a, std::string_view b) {
-    for (const std::size_t at : {std::size_t{0}, a.size() - sizeof(Word)}) {
-        const Word x = WordAt<Word>(a, at);
-        const Word y = WordAt<Word>(b, at);
-        if (x != y) return x < y ? -1 : 1;
-    }
-    return 0;
-}
-
-// Most ids are under 16 bytes, where a call to compare them costs more than
-// comparing them.
-int SameWidthOrder(std::string_view a, std::string_view b) {
-    if (a.size() >= 8 && a.size() <= 16) return TwoWordOrder<std::uint64_t>(a, b);
-    if (a.size() >= 4 && a.size() < 8) return TwoWordOrder<std::uint32_t>(a, b);
-    return a.compare(b);
-}
-
-// The order runs are expected in, shorter ids first (numbered ids grow in
-// width as well), then by bytes: below zero when `a` comes before `b`.
-int Order(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return a.size() < b.size() ? -1 : 1;
-    return SameWidthOrder(a, b);
-}
 
 bool Inside(std::string_view part, std::string_view whole) {
     const std::less_equal<const char*> atOrBefore;
@@ -74,28 +35,30 @@ MarkTally::MarkTally(std::size_t memoryBytes)
       runs_(memoryBytes / 2, HashBuckets::Grouping::Ungrouped),
       extras_(memoryBytes / 2) {}
 
-void MarkTally::Add(std::string_view id) {
+std::uint64_t MarkTally::LastHash() {
+    if (!lastHashed_) lastHash_ = IdHash(Last());
+    lastHashed_ = true;
+    return lastHash_;
+}
+
+void MarkTally::AddUnfollowed(std::string_view id) {
     if (id.empty()) {
         ++anonymous_;
         return;
     }
-    if (any_) {
-        const int order = Order(Last(), id);
-        if (order == 0) {
-            extras_.Add(lastHash_);
-            return;
-        }
-        if (order > 0) Unordered();
-    }
-    KeepLast(id, Inside(id, piece_));
-    lastHash_ = IdHash(id);
-    if (any_) {
-        AddRun(id, lastHash_);
-    } else {
+    if (!any_) {
         first_ = id;
-        firstHash_ = lastHash_;
         firstAside_ = any_ = true;
+        lastHashed_ = false;
+        return;
     }
+    const int order = IdOrder(Last(), id);
+    if (order == 0) {
+        extras_.Add(LastHash());
+        return;
+    }
+    if (order > 0) Unordered();
+    AddRun(id);
 }
 
 // Out of order, runs of one id are found by sorting whichever way they were
@@ -105,23 +68,28 @@ void MarkTally::Unordered() {
     ordered_ = false;
     runs_.Group();
     SpellOut();
-    if (firstAside_) runs_.Add(firstHash_);
+    if (firstAside_) runs_.Add(IdHash(first_));
     firstAside_ = false;
 }
 
-void MarkTally::AddRun(std::string_view id, std::uint64_t hash) {
-    if (!(ordered_ && stretching_)) {
-        runs_.Add(hash);
+void MarkTally::AddRun(std::string_view id) {
+    lastHashed_ = false;
+    if (!stretching_) {
+        KeepLast(id, Inside(id, piece_));
+        runs_.Add(LastHash());
         return;
     }
     inOrder_.Add(id);
     if (inOrder_.Bytes() > memoryBytes_ / 2) SpellOut();
 }
 
+// The open run's id is kept from here on, where it was the last stretch's.
 void MarkTally::SpellOut() {
+    if (!stretching_) return;
+    if (any_) KeepLast(Last(), false);
+    stretching_ = false;
     inOrder_.ForEach([this](std::string_view id) { runs_.Add(IdHash(id)); });
     inOrder_ = IdStretches();
-    stretching_ = false;
 }
 
 void MarkTally::KeepLast(std::string_view id, bool lasting) {
@@ -134,27 +102,26 @@ void MarkTally::KeepLast(std::string_view id, bool lasting) {
 }
 
 // The other piece's first run goes on this one's last when they have one
-// id: it is then readings beyond that run's first.
+// id: it is then readings beyond that run's first. Stretched ids must end
+// with the open run, so a piece whose ids were spelt out spells out these.
 void MarkTally::Merge(MarkTally&& other) {
     if (!other.ordered_) Unordered();
+    else if (!other.stretching_ && other.any_) SpellOut();
     if (other.any_ && any_) {
-        const int order = Order(Last(), other.first_);
+        const int order = IdOrder(Last(), other.first_);
         if (order > 0) Unordered();
-        if (order == 0 && other.firstAside_) extras_.Add(other.firstHash_);
-        else if (other.firstAside_) AddRun(other.first_, other.firstHash_);
+        if (order == 0 && other.firstAside_) extras_.Add(IdHash(other.first_));
+        else if (other.firstAside_) AddRun(other.first_);
     } else if (other.any_) {
-        first_ = std::move(other.first_);
-        firstHash_ = other.firstHash_;
+        first_ = other.first_;
         firstAside_ = other.firstAside_;
         any_ = true;
     }
-    if (other.any_) {
-        // The other piece's bytes go when it has been merged.
-        KeepLast(other.Last(), false);
-        lastHash_ = other.lastHash_;
-    }
+    // The other piece's bytes go when it has been merged.
+    if (other.any_ && !stretching_) KeepLast(other.Last(), false);
+    lastHashed_ = false;
     runs_.Append(std::move(other.runs_));
-    if (ordered_ && stretching_) {
+    if (stretching_) {
         inOrder_.Append(std::move(other.inOrder_));
         if (inOrder_.Bytes() > memoryBytes_ / 2) SpellOut();
     } else {

@@ -24,7 +24,8 @@ inline constexpr std::size_t kMarkTallyMemory = 4 * 1024 * 1024;
 // id (readings beyond a run's first one too, but no sorting). Exports are
 // mostly in id order: while every run's id comes after the one before
 // (shorter ids first, then byte order), every run is a mark of its own and
-// counting them is all there is to do. Otherwise the hashes are sorted to
+// counting them is all there is to do; nothing is hashed then but the
+// readings beyond a run's first. Otherwise the hashes are sorted to
 // find the runs of one id; two different ids then share a hash with a
 // chance of about one in 10^7 for a register of a million distinct marks
 // (n^2 / 2^65), and would count as one mark. Which reading of a mark is
@@ -46,7 +47,15 @@ public:
     // so they are not copied.
     void ReadsFrom(std::string_view piece) { piece_ = piece; }
     // A reading of the mark with this id; an empty id is a mark of its own.
-    void Add(std::string_view id);
+    // In a numbered export in order a reading is mostly a run on the last
+    // stretch, taken here without a call.
+    void Add(std::string_view id) {
+        if (inOrder_.Follows(id)) {
+            lastHashed_ = false;
+            return;
+        }
+        AddUnfollowed(id);
+    }
     // Takes in the readings of the piece that follows this tally's.
     void Merge(MarkTally&& other);
     // Done adding: counts may be asked for from here on. The sorting, when
@@ -63,11 +72,20 @@ public:
     const std::string& SpillFailure() const;
 
 private:
-    std::string_view Last() const { return lastCopied_ ? std::string_view(lastCopy_) : lastView_; }
+    // The open run's id: the last stretch's while its ids are stretched
+    // (every run but the first is on them then), else as kept.
+    std::string_view Last() const {
+        if (stretching_) return inOrder_.empty() ? std::string_view(first_) : inOrder_.Last();
+        return lastCopied_ ? std::string_view(lastCopy_) : lastView_;
+    }
+    // Hashed only when needed: while in order, for readings beyond a run's
+    // first.
+    std::uint64_t LastHash();
+    void AddUnfollowed(std::string_view id);
     void KeepLast(std::string_view id, bool lasting);
     void Unordered();
-    // A run after the first: a stretch while that is kept, else its hash.
-    void AddRun(std::string_view id, std::uint64_t hash);
+    // A run after the first: a stretch while they are kept, else its hash.
+    void AddRun(std::string_view id);
     // The stretches' ids into the runs' hashes, and no stretches from here on.
     void SpellOut();
     void SortAndCount(WorkerPool* pool);
@@ -75,20 +93,20 @@ private:
     std::size_t memoryBytes_;
     HashBuckets runs_;    // each run's hash, but those of inOrder_
     IdStretches inOrder_;  // the runs' ids, while in order
-    bool stretching_ = true;
+    bool stretching_ = true;  // only while in order
     HashBuckets extras_;  // a run's hash again for each reading beyond its first
     std::string_view piece_;
-    std::string first_;  // the first run's id
-    // The first run's hash, kept out of runs_ while in order: merged after
+    // The first run's id, kept out of runs_ while in order: merged after
     // another piece, the run may go on that piece's last.
-    std::uint64_t firstHash_ = 0;
+    std::string first_;
     bool firstAside_ = false;
-    // The open run's id: a view into the piece while it is read, a copy
-    // once merged.
+    // Once not stretched, the open run's id: a view into the piece while it
+    // is read, a copy once merged.
     std::string_view lastView_;
     std::string lastCopy_;
     bool lastCopied_ = false;
     std::uint64_t lastHash_ = 0;
+    bool lastHashed_ = false;  // lastHash_ is the open run's
     bool any_ = false;         // a run is open
     bool ordered_ = true;      // every run's id came after the one before
     std::uint64_t anonymous_ = 0;

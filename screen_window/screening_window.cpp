@@ -322,7 +322,7 @@ void ScreeningWindow::LoadCandidates(const QString& path) {
                                 screen::TextEncoding::Utf8)) {
         if (entry.problem) {
             problems << Ja("行 ") + QString::number(entry.line) + QStringLiteral(": ") +
-                            FromUtf8(screen::SkipReasonText(*entry.problem));
+                            FromUtf8(screen::SkipReasonText(*entry.problem, screen::ReportLanguage::Japanese));
         } else {
             names << FromUtf8(entry.text);
         }
@@ -548,7 +548,7 @@ void ScreeningWindow::ShowSummary() {
         for (std::size_t r = 0; r < screen::kSkipReasonCount; ++r) {
             skipped += result.skipped[r];
             if (result.skipped[r] > 0) {
-                reasons << FromUtf8(screen::SkipReasonText(static_cast<screen::SkipReason>(r))) + QStringLiteral(" ") +
+                reasons << FromUtf8(screen::SkipReasonText(static_cast<screen::SkipReason>(r), screen::ReportLanguage::Japanese)) + QStringLiteral(" ") +
                                QString::number(result.skipped[r]);
             }
         }

@@ -21,7 +21,7 @@ QVariant SkippedLinesModel::data(const QModelIndex& index, int role) const {
     if (role != Qt::DisplayRole || !index.isValid() || index.row() >= rowCount()) return {};
     const screen::SkippedLine& skipped =
         screened_->results.candidates.front().skippedLines[static_cast<std::size_t>(index.row())];
-    const std::string reason = screen::SkipReasonText(skipped.reason);
+    const std::string reason = screen::SkipReasonText(skipped.reason, screen::ReportLanguage::Japanese);
     return QString::fromUtf8("行 ") + QString::number(skipped.line) + QStringLiteral(": ") +
            QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size()));
 }

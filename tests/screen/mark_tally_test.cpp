@@ -105,18 +105,29 @@ TEST_P(MarkTallyCases, CountsAsCountingEveryIdByNameInAnyPieces) {
         asked.push_back(id);
         expected.push_back(count);
     }
-    for (std::size_t piece = 1; piece <= ids.size(); ++piece) {
-        SCOPED_TRACE("lines a piece: " + std::to_string(piece));
-        screen::MarkTally whole;
-        for (std::size_t start = 0; start < ids.size(); start += piece) {
-            screen::MarkTally part;
-            for (std::size_t i = start; i < std::min(ids.size(), start + piece); ++i) part.Add(ids[i]);
-            whole.Merge(std::move(part));
+    // A few bytes of memory spell the stretches out into hashes at once.
+    for (const std::size_t memory : {screen::kMarkTallyMemory, std::size_t{64}}) {
+        for (std::size_t piece = 1; piece <= ids.size(); ++piece) {
+            SCOPED_TRACE("lines a piece: " + std::to_string(piece) + ", memory: " + std::to_string(memory));
+            screen::MarkTally whole(memory);
+            for (std::size_t start = 0; start < ids.size(); start += piece) {
+                screen::MarkTally part(memory);
+                for (std::size_t i = start; i < std::min(ids.size(), start + piece); ++i) part.Add(ids[i]);
+                whole.Merge(std::move(part));
+            }
+            whole.Seal();
+            EXPECT_EQ(whole.Marks(), readings.size() + anonymous);
+            EXPECT_EQ(whole.ReadingsOfEach(asked), expected);
         }
-        whole.Seal();
-        EXPECT_EQ(whole.Marks(), readings.size() + anonymous);
-        EXPECT_EQ(whole.ReadingsOfEach(asked), expected);
     }
+}
+
+// In order from R01 to R30, then one early id again.
+std::vector<std::string> OneEarlyIdLate() {
+    std::vector<std::string> ids;
+    for (int n = 1; n <= 30; ++n) ids.push_back((n < 10 ? "R0" : "R") + std::to_string(n));
+    ids.push_back("R05");
+    return ids;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -147,7 +158,20 @@ INSTANTIATE_TEST_SUITE_P(
                       TallyCase{"OrderBrokenAtTheEndOfSeventeenByteIds",
                                 {"K0000000000000002", "K0000000000000001", "K0000000000000002"}},
                       // Bytes past 0x7F come after the others.
-                      TallyCase{"OrderBrokenByAHighByte", {"ID\xEF" "00001", "ID\x41" "00001", "ID\xEF" "00001"}}),
+                      TallyCase{"OrderBrokenByAHighByte", {"ID\xEF" "00001", "ID\x41" "00001", "ID\xEF" "00001"}},
+                      // Ids taken as the one before raised by one, and the
+                      // ids beside them that are not.
+                      TallyCase{"CarriedIntoTenDigits", {"999999998", "999999999", "1000000000", "1000000001"}},
+                      TallyCase{"CarriedUnderLeadingZeros", {"R0000998", "R0000999", "R0001000", "R0001001"}},
+                      TallyCase{"RepeatedOnBothSidesOfACarry", {"R0000999", "R0000999", "R0001000", "R0001000"}},
+                      TallyCase{"GapOverACarryThenBack", {"R0000998", "R0000999", "R0001001", "R0001000"}},
+                      TallyCase{"EarlierIdAfterACarry", {"R0000998", "R0000999", "R0001000", "R0000999"}},
+                      TallyCase{"RepeatedAfterEachRaisedId", {"R1", "R1", "R2", "R2", "R3", "R3", "R3", "R4"}},
+                      TallyCase{"PrefixChangedThenBack", {"A98", "A99", "B00", "B01", "A99"}},
+                      TallyCase{"NoIdBetweenRaisedIds", {"R1", "", "R2", "", "", "R3"}},
+                      TallyCase{"OneEarlyIdLate", OneEarlyIdLate()},
+                      TallyCase{"LongIdsRaised", {std::string(300, '7') + "98", std::string(300, '7') + "99",
+                                                  std::string(300, '7') + "99", std::string(300, '7') + "98"}}),
     [](const ::testing::TestParamInfo<TallyCase>& row) { return std::string(row.param.name); });
 
 

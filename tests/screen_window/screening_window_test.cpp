@@ -404,6 +404,18 @@ TEST_F(ScreeningWindowTest, ListsTheSkippedLinesWithTheirNumbers) {
         << window->Summary()->text().toStdString();
 }
 
+// The window speaks Japanese: a line the register's layout cannot read is
+// named in Japanese in the skipped lines and the summary, as in the report.
+TEST_F(ScreeningWindowTest, NamesTheReaderSkipReasonsInJapanese) {
+    ScreenWritten(kRegister + "R10\tｶﾞｯｷ\n", QString::fromUtf8("ｶﾞｯｷｰ"));
+    const QString missing = QString::fromUtf8("指定した列がない行");
+    const auto* skipped = window->SkippedLinesList();
+    ASSERT_EQ(skipped->rowCount(), 3);
+    EXPECT_EQ(skipped->index(2).data().toString(), QString::fromUtf8("行 12: ") + missing);
+    EXPECT_TRUE(window->Summary()->text().contains(missing + QStringLiteral(" 1")))
+        << window->Summary()->text().toStdString();
+}
+
 TEST_F(ScreeningWindowTest, CopiesTheSelectedRowsAsTsv) {
     ScreenWritten(kRegister, QString::fromUtf8("ｶﾞｯｷｰ"));
     window->Table()->selectRow(0);
