@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <new>
 
 #include "engine/cp932_bytes.h"
@@ -122,6 +123,11 @@ CandidateJudge::CandidateJudge(const Candidate& candidate, Lookup lookup)
     script_ = check_.script;
     if (!check_.Accepted()) return;
     length_ = engine::MarkLength(mark, script_);
+    const bool alphabet = script_ == engine::MarkScript::Alphabet;
+    scriptFirst_ = alphabet ? std::uint8_t{'A'} : engine::kFirstKanaLetter;
+    scriptCount_ = alphabet ? 26u : engine::kLastKanaLetter - engine::kFirstKanaLetter + 1u;
+    combiningMask_ = alphabet ? 0 : 0xFF;
+    padding_ = candidate.Pads() ? kMostPaddingZeros : 0;
     swapAllowed_ = !engine::BeginsWithCapital(mark);
     plain_ = MakeFirstWalk(mark);
     if (candidate.Pads()) {
@@ -229,16 +235,28 @@ CandidateOutcome CandidateJudge::Judge(std::string_view reading, engine::MarkTex
 }
 
 CandidateOutcome CandidateJudge::Judge(const PreparedReading& reading) const {
-    if (auto refusal = RefusalBeforeLength(reading.Mark(), reading.text)) return *refusal;
-    const bool alphabet = script_ == engine::MarkScript::Alphabet;
-    return JudgeOfLength(reading.Mark(), alphabet ? std::int32_t{reading.size} : reading.Units());
+    // Nearly every reading passes the checks before the lengths and is
+    // refused on its length: both tested at once, without a branch on the
+    // script. A failed check goes the long way to find which failed first.
+    const auto lead = static_cast<unsigned char>(reading.bytes[0]);
+    const bool passes = reading.size - 1u < engine::kMaxMarkBytes && reading.text == engine::MarkText::Whole &&
+                        static_cast<unsigned>(lead - scriptFirst_) < scriptCount_;
+    if (!passes) {
+        if (auto refusal = RefusalBeforeLength(reading.Mark(), reading.text)) return *refusal;
+    }
+    return JudgeOfLength(reading.Mark(), std::int32_t{reading.size} - (reading.combining & combiningMask_));
 }
 
-CandidateOutcome CandidateJudge::JudgeOfLength(std::string_view reading, std::int32_t length) const {
+inline CandidateOutcome CandidateJudge::JudgeOfLength(std::string_view reading, std::int32_t length) const {
+    // Lengths apart by more than padding mends, none without it.
     const std::int32_t difference = length_ - length;
-    if (difference != 0 && (!candidate_.Pads() || std::abs(difference) > kMostPaddingZeros)) {
+    if (static_cast<std::uint32_t>(difference + padding_) > static_cast<std::uint32_t>(2 * padding_)) {
         return Rejected(engine::MarkRejection::UnequalLength);
     }
+    return JudgeWalked(reading, difference);
+}
+
+CandidateOutcome CandidateJudge::JudgeWalked(std::string_view reading, std::int32_t difference) const {
     const UnitWalk walk = WalkFromEnd(reading);
     if (difference > 0) return JudgeReadingPadded(reading, walk, difference);
     if (difference < 0) return JudgeCandidatePadded(walk, -difference);
@@ -250,17 +268,13 @@ CandidateOutcome CandidateJudge::JudgeOfLength(std::string_view reading, std::in
 
 // Running sums of the values the candidate's units take beside a reading
 // moved by 0, 1 or 2 units, and the values of the zeros the padding puts.
-// Where a lookup failed, its value counts as 0 and `failed` is set.
+// Where a lookup failed, `failed` is set and the sums mean nothing: each
+// form is then summed pair by pair.
 struct CandidateJudge::Diagonals {
     // The units from `from` to before `to` of diagonal `shift`.
     std::int32_t Range(int shift, int from, int to) const {
         const auto& sums = diagonal[static_cast<std::size_t>(shift)];
         return sums[static_cast<std::size_t>(to)] - sums[static_cast<std::size_t>(from)];
-    }
-    std::int16_t Put(std::int16_t value) {
-        if (value != kLookupFails) return value;
-        failed = true;
-        return 0;
     }
 
     std::array<std::array<std::int32_t, engine::kMaxMarkBytes + 1>, kMostPaddingZeros + 1> diagonal{};
@@ -279,21 +293,50 @@ inline bool CandidateJudge::FormT(const FirstWalk& first, const UnitId* second, 
     return true;
 }
 
+// Sums with the entries as they stand, none looked up in the loop, so the
+// loop keeps to reads and one comparison a value: an entry not yet looked
+// up or whose lookup failed reads as less than any real value. Only then
+// are the sums made again, looking up what they need and noting failures.
+// After a register's first readings nearly every entry a screen meets is
+// known.
+template <typename Sum>
+void CandidateJudge::SumKnownFirst(Diagonals& diagonals, const Sum& sum) const {
+    std::int16_t* const values = values_.get();
+    std::int16_t lowest = 0;
+    sum([&](std::uint8_t row, UnitId second) {
+        std::atomic_ref<std::int16_t> entry(values[std::size_t{row} * kUnitIdCount + second]);
+        const std::int16_t value = Stored(entry.load(std::memory_order_relaxed));
+        lowest = std::min(lowest, value);
+        return value;
+    });
+    diagonals.failed = false;
+    if (lowest >= std::numeric_limits<std::int8_t>::min()) return;
+    sum([&](std::uint8_t row, UnitId second) {
+        const std::int16_t value = Value(row, second);
+        diagonals.failed = diagonals.failed || value == kLookupFails;
+        return value;
+    });
+}
+
 void CandidateJudge::SumReadingDiagonals(const UnitWalk& reading, int zeros, Diagonals& diagonals) const {
+    // The reading's units with zeros before and after them: a candidate
+    // unit beside no unit of the moved reading is beside a zero.
+    std::array<UnitId, kMostPaddingZeros + engine::kMaxMarkBytes + kMostPaddingZeros> units{};
+    units.fill(kZeroUnit);
+    std::copy_n(reading.ids.begin(), reading.count, units.begin() + kMostPaddingZeros);
     const int count = plain_.walk.count;
-    for (int k = 0; k < count; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        const std::uint8_t row = plain_.rows[i];
-        const std::int16_t zero = Value(row, kZeroUnit);
-        diagonals.zero[i] = diagonals.Put(zero);
-        for (int shift = 0; shift <= zeros; ++shift) {
-            const int from = k - shift;
-            const std::int16_t value =
-                from >= 0 && from < reading.count ? Value(row, reading.ids[static_cast<std::size_t>(from)]) : zero;
-            auto& sums = diagonals.diagonal[static_cast<std::size_t>(shift)];
-            sums[i + 1] = sums[i] + diagonals.Put(value);
+    SumKnownFirst(diagonals, [&](const auto& value) {
+        for (int k = 0; k < count; ++k) {
+            const std::uint8_t row = plain_.rows[static_cast<std::size_t>(k)];
+            diagonals.zero[static_cast<std::size_t>(k)] = value(row, kZeroUnit);
+            for (int shift = 0; shift <= zeros; ++shift) {
+                auto& sums = diagonals.diagonal[static_cast<std::size_t>(shift)];
+                sums[static_cast<std::size_t>(k) + 1] =
+                    sums[static_cast<std::size_t>(k)] +
+                    value(row, units[static_cast<std::size_t>(kMostPaddingZeros + k - shift)]);
+            }
         }
-    }
+    });
 }
 
 CandidateOutcome CandidateJudge::JudgeReadingPadded(std::string_view text, const UnitWalk& reading,
@@ -346,18 +389,23 @@ CandidateOutcome CandidateJudge::JudgeReadingPadded(std::string_view text, const
 }
 
 void CandidateJudge::SumCandidateDiagonals(const UnitWalk& reading, int zeros, Diagonals& diagonals) const {
-    const auto unitAt = [&](int k) { return k < reading.count ? reading.ids[static_cast<std::size_t>(k)] : kZeroUnit; };
+    // The reading's units, the missing-unit stand-in past them.
+    std::array<UnitId, engine::kMaxMarkBytes + kMostPaddingZeros> units{};
+    units.fill(kZeroUnit);
+    std::copy_n(reading.ids.begin(), reading.count, units.begin());
     const int count = plain_.walk.count;
-    for (int k = 0; k < count; ++k) {
-        const auto i = static_cast<std::size_t>(k);
+    SumKnownFirst(diagonals, [&](const auto& value) {
         for (int shift = 0; shift <= zeros; ++shift) {
             auto& sums = diagonals.diagonal[static_cast<std::size_t>(shift)];
-            sums[i + 1] = sums[i] + diagonals.Put(Value(plain_.rows[i], unitAt(k + shift)));
+            for (int k = 0; k < count; ++k) {
+                const auto i = static_cast<std::size_t>(k);
+                sums[i + 1] = sums[i] + value(plain_.rows[i], units[i + static_cast<std::size_t>(shift)]);
+            }
         }
-    }
-    for (int k = 0; k < count + zeros; ++k) {
-        diagonals.zero[static_cast<std::size_t>(k)] = diagonals.Put(Value(zeroRow_, unitAt(k)));
-    }
+        for (int k = 0; k < count + zeros; ++k) {
+            diagonals.zero[static_cast<std::size_t>(k)] = value(zeroRow_, units[static_cast<std::size_t>(k)]);
+        }
+    });
 }
 
 CandidateOutcome CandidateJudge::JudgeCandidatePadded(const UnitWalk& reading, int zeros) const {

@@ -84,6 +84,8 @@ private:
     // The judgement of a reading that passed them, of that length in the
     // candidate's script.
     CandidateOutcome JudgeOfLength(std::string_view reading, std::int32_t length) const;
+    // The same for a length that is the candidate's, or that padding mends.
+    CandidateOutcome JudgeWalked(std::string_view reading, std::int32_t difference) const;
     FirstWalk MakeFirstWalk(std::string_view mark);
     std::uint8_t RowOf(std::string_view unit);
     std::atomic_ref<std::int16_t> Entry(std::uint8_t row, UnitId second) const;
@@ -101,6 +103,8 @@ private:
     // judgement meets first; false when it meets one, noted in `failure`.
     bool FormT(const FirstWalk& first, const UnitId* second, int secondCount, bool failed, bool swapPossible,
                std::int32_t& valueT, CandidateOutcome& failure) const;
+    template <typename Sum>
+    void SumKnownFirst(Diagonals& diagonals, const Sum& sum) const;
     void SumReadingDiagonals(const UnitWalk& reading, int zeros, Diagonals& diagonals) const;
     void SumCandidateDiagonals(const UnitWalk& reading, int zeros, Diagonals& diagonals) const;
     // Every padded form of the reading, or of the candidate, the lowest T+N
@@ -113,6 +117,13 @@ private:
     engine::MarkCheck check_;  // of the candidate beside itself
     engine::MarkScript script_ = engine::MarkScript::Alphabet;
     std::int32_t length_ = 0;
+    // The lead bytes of the candidate's script, none when it is refused; the
+    // combining bytes a reading's length leaves out (kana) or keeps; the
+    // most zeros padding puts.
+    unsigned scriptFirst_ = 0;
+    unsigned scriptCount_ = 0;
+    std::int32_t combiningMask_ = 0;
+    std::int32_t padding_ = 0;
     bool swapAllowed_ = false;
     FirstWalk plain_;
     std::uint8_t zeroRow_ = 0;  // the padding zero's row, when padding

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
+#include <cstring>
 #include <string>
 
 #include "engine/cp932_bytes.h"
@@ -86,38 +88,144 @@ constexpr std::array<unsigned char, 256> kNormalised = [] {
     return table;
 }();
 
-// What a character that folding drops becomes in the tables below: no
-// normalised ASCII or half-width katakana byte is FF.
-constexpr unsigned char kDropped = 0xFF;
+// An entry of the tables of common characters below: the normalised byte,
+// a bit for a combining byte and one for a byte put at all (not dropped by
+// folding), placed so that summing the entries of a few dozen characters
+// counts both without a carry between them; kNoCharacter for bytes that are
+// no such character.
+constexpr std::uint32_t kCombiningBit = 1u << 16;
+constexpr std::uint32_t kPutBit = 1u << 24;
+constexpr std::uint32_t kNoCharacter = 1u << 31;
+// What a character that folding drops becomes: no byte, but not 0.
+constexpr std::uint32_t kDropped = 1u << 8;
+
+constexpr std::uint32_t EntryOf(unsigned char normalised) {
+    return kPutBit | (kByteKinds[normalised] != kBeginsUnit ? kCombiningBit : 0u) | normalised;
+}
 
 // Each ASCII byte as engine::NormaliseMark makes it, or kDropped for the
 // soundless ones when folding.
-constexpr std::array<unsigned char, 128> AsciiTable(bool fold) {
-    std::array<unsigned char, 128> table{};
+constexpr std::array<std::uint32_t, 128> AsciiTable(bool fold) {
+    std::array<std::uint32_t, 128> table{};
     for (std::size_t b = 0; b < table.size(); ++b) {
-        table[b] = fold && IsSoundless(static_cast<char32_t>(b)) ? kDropped : kNormalised[b];
+        table[b] = fold && IsSoundless(static_cast<char32_t>(b)) ? kDropped : EntryOf(kNormalised[b]);
     }
     return table;
 }
-constexpr std::array<unsigned char, 128> kAscii = AsciiTable(false);
-constexpr std::array<unsigned char, 128> kFoldedAscii = AsciiTable(true);
+constexpr std::array<std::uint32_t, 128> kAscii = AsciiTable(false);
+constexpr std::array<std::uint32_t, 128> kFoldedAscii = AsciiTable(true);
 
 // Each half-width katakana, EF BD A1..BF and EF BE 80..9F (U+FF61..U+FF9F,
-// code page 932's bytes A1..DF), as its normalised byte (kDropped for the
-// soundless ones when folding), at 256 × (second byte - BD) + third byte; 0
-// for any other two bytes after EF.
-constexpr std::array<unsigned char, 512> HalfWidthKanaTable(bool fold) {
-    std::array<unsigned char, 512> table{};
+// code page 932's bytes A1..DF), as the entry of its normalised byte
+// (kDropped for the soundless ones when folding), at 256 × (second byte -
+// BD) + third byte; kNoCharacter for any other two bytes after EF.
+constexpr std::array<std::uint32_t, 512> HalfWidthKanaTable(bool fold) {
+    std::array<std::uint32_t, 512> table{};
+    table.fill(kNoCharacter);
     const auto entry = [fold](std::size_t cp932) {
         const auto codePoint = static_cast<char32_t>(0xFF61 + (cp932 - 0xA1));
-        return fold && IsSoundless(codePoint) ? kDropped : kNormalised[cp932];
+        return fold && IsSoundless(codePoint) ? kDropped : EntryOf(kNormalised[cp932]);
     };
     for (std::size_t third = 0xA1; third <= 0xBF; ++third) table[third] = entry(third);
     for (std::size_t third = 0x80; third <= 0x9F; ++third) table[256 + third] = entry(third + 0x40);
     return table;
 }
-constexpr std::array<unsigned char, 512> kHalfWidthKana = HalfWidthKanaTable(false);
-constexpr std::array<unsigned char, 512> kFoldedHalfWidthKana = HalfWidthKanaTable(true);
+constexpr std::array<std::uint32_t, 512> kHalfWidthKana = HalfWidthKanaTable(false);
+constexpr std::array<std::uint32_t, 512> kFoldedHalfWidthKana = HalfWidthKanaTable(true);
+
+// The first bytes of half-width katakana, EF BD and EF BE, read as one
+// little-endian number: less EF BD, they leave 0 or 0x100, the row of the
+// table above, and nothing else leaves a number without bits outside 0x100.
+constexpr std::uint32_t kHalfWidthLead = 0xBDEF;
+constexpr std::uint32_t kOutsideRows = ~std::uint32_t{0x100};
+
+std::uint32_t LittleEndian16(const unsigned char* bytes) {
+    std::uint16_t value = 0;
+    std::memcpy(&value, bytes, sizeof value);
+    if constexpr (std::endian::native == std::endian::big) value = static_cast<std::uint16_t>(value >> 8 | value << 8);
+    return value;
+}
+
+// The bytes that runs of common characters put, and the entries of the
+// characters since the sums were last taken, at most 22; a dropped
+// character's 0 lands past the bytes put, where every byte is 0 already.
+struct CommonRun {
+    explicit CommonRun(PreparedReading& reading) : out(reading), n(reading.size) {}
+
+    template <bool kFold>
+    void Put(std::uint32_t entry) {
+        out.bytes[n] = static_cast<char>(entry);
+        n += kFold ? entry >> 24 : 1;
+        sums += entry;
+    }
+    std::size_t Room() const { return engine::kMaxMarkBytes + 1 - n; }
+    void TakeSums() {
+        out.combining = static_cast<std::uint8_t>(out.combining + ((sums >> 16) & 0xFFu));
+        sums = 0;
+    }
+    void Close() {
+        out.size = static_cast<std::uint8_t>(n);
+        TakeSums();
+    }
+
+    PreparedReading& out;
+    std::size_t n;
+    std::uint32_t sums = 0;
+};
+
+// Puts the half-width katakana from `i` on within the next `bytes` bytes,
+// no more than the room left; gives where they stop. Each costs one table
+// read, which also checks it.
+template <bool kFold>
+[[gnu::always_inline]] inline std::size_t TakeKana(const unsigned char* text, std::size_t i, std::size_t bytes,
+                                                   CommonRun& run) {
+    constexpr const auto& halfWidthKana = kFold ? kFoldedHalfWidthKana : kHalfWidthKana;
+    if (bytes < 3) return i;
+    const std::size_t lastStart = i + bytes - 3;
+    // Two characters a step, checked together; the single steps after them
+    // take the last one and find where the run ends.
+    while (i + 3 <= lastStart) {
+        const std::uint32_t row1 = LittleEndian16(text + i) - kHalfWidthLead;
+        const std::uint32_t row2 = LittleEndian16(text + i + 3) - kHalfWidthLead;
+        if (((row1 | row2) & kOutsideRows) != 0) break;
+        const std::uint32_t entry1 = halfWidthKana[row1 | text[i + 2]];
+        const std::uint32_t entry2 = halfWidthKana[row2 | text[i + 5]];
+        if (((entry1 | entry2) & kNoCharacter) != 0) break;
+        run.Put<kFold>(entry1);
+        run.Put<kFold>(entry2);
+        i += 6;
+    }
+    while (i <= lastStart) {
+        const std::uint32_t row = LittleEndian16(text + i) - kHalfWidthLead;
+        if ((row & kOutsideRows) != 0) break;
+        const std::uint32_t entry = halfWidthKana[row | text[i + 2]];
+        if ((entry & kNoCharacter) != 0) break;
+        run.Put<kFold>(entry);
+        i += 3;
+    }
+    return i;
+}
+
+// Puts the ASCII and half-width katakana from `i` on, up to the first
+// other character or the eleventh byte; gives where it stopped. Nearly
+// every register character is one of these; each run of one kind is
+// bounded once, before it starts, by the bytes and the room left.
+template <bool kFold>
+std::size_t TakeCommon(const unsigned char* text, std::size_t i, std::size_t size, PreparedReading& out) {
+    constexpr const auto& ascii = kFold ? kFoldedAscii : kAscii;
+    CommonRun run(out);
+    for (; run.n <= engine::kMaxMarkBytes; run.TakeSums()) {
+        const std::size_t start = i;
+        i = TakeKana<kFold>(text, i, std::min(size - i, 3 * run.Room()), run);
+        if (i == size || run.n > engine::kMaxMarkBytes) break;
+        for (const std::size_t asciiEnd = i + std::min(size - i, run.Room()); i < asciiEnd && text[i] < 0x80; ++i) {
+            run.Put<kFold>(ascii[text[i]]);
+        }
+        if (i == start || i == size) break;
+    }
+    run.Close();
+    return i;
+}
 
 // Puts one normalised byte; the caller keeps to the eleven.
 void Put(unsigned char normalised, PreparedReading& out) {
@@ -262,70 +370,28 @@ void ReadingPreparer::EmitFolded(const Folded& entry, PreparedReading& out) {
     if (entry.standIn) out.text = engine::MarkText::WithStandIns;
 }
 
-PreparedReading ReadingPreparer::Prepare(std::string_view utf8) const {
-    return fold_ ? PrepareAs<true>(utf8) : PrepareAs<false>(utf8);
+// The common reading is put whole by its first run of half-width katakana;
+// the rest goes out of the way.
+template <bool kFold>
+[[gnu::always_inline]] inline PreparedReading ReadingPreparer::PrepareAs(std::string_view utf8) const {
+    PreparedReading out;
+    CommonRun run(out);
+    const auto* text = reinterpret_cast<const unsigned char*>(utf8.data());
+    const std::size_t i = TakeKana<kFold>(text, 0, std::min(utf8.size(), 3 * run.Room()), run);
+    run.Close();
+    if (i < utf8.size()) return PrepareRest<kFold>(utf8, i, out);
+    return out;
 }
 
-// The tables are chosen when compiled, so that the loop reads them at
-// fixed places.
 template <bool kFold>
-PreparedReading ReadingPreparer::PrepareAs(std::string_view utf8) const {
-    constexpr const auto& ascii = kFold ? kFoldedAscii : kAscii;
-    constexpr const auto& halfWidthKana = kFold ? kFoldedHalfWidthKana : kHalfWidthKana;
-    PreparedReading out;
+PreparedReading ReadingPreparer::PrepareRest(std::string_view utf8, std::size_t i, PreparedReading out) const {
     const auto* text = reinterpret_cast<const unsigned char*>(utf8.data());
     const std::size_t size = utf8.size();
-    std::size_t i = 0;
+    i = TakeCommon<kFold>(text, i, size, out);
     while (i < size && out.size <= engine::kMaxMarkBytes) {
-        const unsigned char lead = text[i];
-        if (lead < 0x80) {
-            const unsigned char normalised = ascii[lead];
-            if (!kFold || normalised != kDropped) Put(normalised, out);
-            ++i;
-            continue;
-        }
-        // Half-width katakana, nearly every byte of a register: one table
-        // read each, which also checks the third byte.
-        if (lead == 0xEF && i + 2 < size) {
-            const unsigned row = text[i + 1] - 0xBDu;
-            const unsigned char kana = row < 2 ? halfWidthKana[256 * row + text[i + 2]] : 0;
-            if (kana != 0) {
-                if (!kFold || kana != kDropped) Put(kana, out);
-                i += 3;
-                continue;
-            }
-        }
-        // Everything folding touches takes three bytes led by EF or E3,
-        // which need no check for overlong forms or surrogates.
-        if (kFold && (lead == 0xEF || lead == 0xE3) && i + 2 < size && IsContinuation(text[i + 1]) &&
-            IsContinuation(text[i + 2])) {
-            const char32_t codePoint = (char32_t{lead} & 0x0Fu) << 12 | (char32_t{text[i + 1]} & 0x3Fu) << 6 |
-                                       (char32_t{text[i + 2]} & 0x3Fu);
-            if (IsFolded(codePoint)) {
-                const Folded& entry = folded_[FoldIndex(codePoint)];
-                if (entry.kind == Folded::Kind::Whole) return PrepareWhole(utf8);
-                if (entry.kind == Folded::Kind::Bytes) {
-                    EmitFolded(entry, out);
-                    i += 3;
-                    continue;
-                }
-            }
-        }
-        char32_t codePoint = 0;
-        const std::size_t length = DecodeUtf8(text + i, size - i, codePoint);
-        // Folding mends broken bytes its own way, and joins combining marks
-        // to the kana before them: the whole reading goes through it then.
-        if (length == 0 && kFold) return PrepareWhole(utf8);
-        if (length == 0) {
-            // One stand-in for each byte that begins no character.
-            out.text = engine::MarkText::WithStandIns;
-            Emit('?', out);
-            ++i;
-            continue;
-        }
-        if (kFold && IsCombining(codePoint)) return PrepareWhole(utf8);
-        if (!Append(codePoint, utf8.substr(i, length), out)) return PrepareWhole(utf8);
-        i += length;
+        const std::size_t length = TakeOther<kFold>(utf8, i, out);
+        if (length == 0) return PrepareWhole(utf8);
+        i = TakeCommon<kFold>(text, i + length, size, out);
     }
     // A combining mark right after the cut, or after soundless characters
     // there, may join the character before it.
@@ -334,6 +400,49 @@ PreparedReading ReadingPreparer::PrepareAs(std::string_view utf8) const {
         if (StartsWithCombining(after.substr(SoundlessPrefixLength(after)))) return PrepareWhole(utf8);
     }
     return out;
+}
+
+template <bool kFold>
+std::size_t ReadingPreparer::TakeOther(std::string_view utf8, std::size_t i, PreparedReading& out) const {
+    const auto* text = reinterpret_cast<const unsigned char*>(utf8.data());
+    const std::size_t size = utf8.size();
+    const unsigned char lead = text[i];
+    if (lead < 0x80) {
+        const std::uint32_t entry = (kFold ? kFoldedAscii : kAscii)[lead];
+        if (entry != kDropped) Put(static_cast<unsigned char>(entry), out);
+        return 1;
+    }
+    // Everything folding touches takes three bytes led by EF or E3, which
+    // need no check for overlong forms or surrogates.
+    if (kFold && (lead == 0xEF || lead == 0xE3) && i + 2 < size && IsContinuation(text[i + 1]) &&
+        IsContinuation(text[i + 2])) {
+        const char32_t codePoint = (char32_t{lead} & 0x0Fu) << 12 | (char32_t{text[i + 1]} & 0x3Fu) << 6 |
+                                   (char32_t{text[i + 2]} & 0x3Fu);
+        if (IsFolded(codePoint)) {
+            const Folded& entry = folded_[FoldIndex(codePoint)];
+            if (entry.kind == Folded::Kind::Whole) return 0;
+            if (entry.kind == Folded::Kind::Bytes) {
+                EmitFolded(entry, out);
+                return 3;
+            }
+        }
+    }
+    char32_t codePoint = 0;
+    const std::size_t length = DecodeUtf8(text + i, size - i, codePoint);
+    // Folding mends broken bytes its own way, and joins combining marks to
+    // the kana before them: the whole reading goes through it then.
+    if (kFold && (length == 0 || IsCombining(codePoint))) return 0;
+    if (length == 0) {
+        // One stand-in for each byte that begins no character.
+        out.text = engine::MarkText::WithStandIns;
+        Emit('?', out);
+        return 1;
+    }
+    return Append(codePoint, utf8.substr(i, length), out) ? length : 0;
+}
+
+PreparedReading ReadingPreparer::Prepare(std::string_view utf8) const {
+    return fold_ ? PrepareAs<true>(utf8) : PrepareAs<false>(utf8);
 }
 
 PreparedReading ReadingPreparer::PrepareWhole(std::string_view utf8) const {

@@ -54,6 +54,13 @@ private:
     static std::uint32_t CodeOf(char32_t codePoint, std::string_view character);
     template <bool kFold>
     PreparedReading PrepareAs(std::string_view utf8) const;
+    // What is left from `i` on, after the first run of common characters.
+    template <bool kFold>
+    [[gnu::noinline]] PreparedReading PrepareRest(std::string_view utf8, std::size_t i, PreparedReading out) const;
+    // Puts the character at `i` that is no common one, or the last bytes;
+    // gives its length, or 0 when folding must take the whole reading.
+    template <bool kFold>
+    std::size_t TakeOther(std::string_view utf8, std::size_t i, PreparedReading& out) const;
     PreparedReading PrepareWhole(std::string_view utf8) const;
 
     bool fold_;

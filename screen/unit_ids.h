@@ -44,12 +44,25 @@ inline constexpr std::array<std::uint8_t, 256> kByteKinds = [] {
     return kinds;
 }();
 
-// The id of the unit of `length` bytes at `unit`.
+// What a combining byte adds to the id of the unit it ends: 256 × (1 +
+// its CombiningIndex). A table, since nearly every judged reading's units
+// are cut and numbered.
+inline constexpr std::array<UnitId, 256> kEndingIds = [] {
+    std::array<UnitId, 256> ids{};
+    for (std::size_t index = 0; index < kCombiningKinds; ++index) {
+        ids[CombiningByte(index)] = static_cast<UnitId>(256 * (1 + index));
+    }
+    return ids;
+}();
+
+// The id of the unit of `length` bytes at `unit`: 256 × ending + first
+// byte, the ending 0 for one byte, 1 + CombiningIndex for two, and 1 + 9 +
+// 9 × (voicing mark - DE) + CombiningIndex for three.
 inline UnitId UnitIdOf(const unsigned char* unit, int length) {
     if (length == 1) return unit[0];
-    if (length == 2) return static_cast<UnitId>(256 * (1 + CombiningIndex(unit[1])) + unit[0]);
-    const std::size_t ending = 1 + kCombiningKinds + (unit[1] - 0xDEu) * kCombiningKinds + CombiningIndex(unit[2]);
-    return static_cast<UnitId>(256 * ending + unit[0]);
+    if (length == 2) return static_cast<UnitId>(kEndingIds[unit[1]] + unit[0]);
+    const std::size_t voicing = 1 + (unit[1] - 0xDEu);
+    return static_cast<UnitId>(256 * kCombiningKinds * voicing + kEndingIds[unit[2]] + unit[0]);
 }
 
 // The bytes of the unit with that id.

@@ -11,6 +11,7 @@
 
 #include "engine/sound_units.h"
 #include "screen/typed_mark.h"
+#include "tests/support/row_name.h"
 #include "tools/register_generator.h"
 
 namespace {
@@ -115,5 +116,64 @@ TEST(ReadingPreparationTest, GivesTheTypedNamesFirstBytesAndItsStandIns) {
         }
     }
 }
+
+// A reading shaped where the common characters' runs start and stop: at the
+// eleventh byte, at the last one to three bytes, at characters of other
+// kinds and at characters folding drops.
+struct Shape {
+    const char* name;
+    std::string utf8;
+};
+
+void PrintTo(const Shape& shape, std::ostream* os) { testing_support::PrintText(shape.utf8, os); }
+
+class ReadingShapeTest : public testing::TestWithParam<Shape> {};
+
+TEST_P(ReadingShapeTest, GivesTheTypedNamesFirstBytesFoldedOrNot) {
+    const std::string& reading = GetParam().utf8;
+    for (const bool fold : {false, true}) {
+        SCOPED_TRACE(fold ? "folded" : "as typed");
+        EXPECT_EQ(Described(screen::ReadingPreparer(fold).Prepare(reading)), Expected(reading, fold));
+    }
+}
+
+const std::string kTenKana = "ｱｲｳｴｵｶｷｸｹｺ";
+const std::string kNul(1, '\0');
+
+INSTANTIATE_TEST_SUITE_P(
+    Shapes, ReadingShapeTest,
+    testing::Values(
+        // Ten, eleven and twelve bytes, the eleventh of them ASCII or kana.
+        Shape{"TenKana", kTenKana}, Shape{"ElevenKana", kTenKana + "ｻ"}, Shape{"TwelveKana", kTenKana + "ｻｼ"},
+        Shape{"TenKanaThenAscii", kTenKana + "a"}, Shape{"TenAsciiThenKana", "abcdefghijｱ"},
+        Shape{"AsciiAndKanaByTurns", "aｱbｲcｳdｴeｵfｶ"},
+        // Cut inside a character: one or two of its three bytes, at the end
+        // and after ten bytes.
+        Shape{"KanaThenOneByteOfKana", "ｱｲ\xEF"}, Shape{"KanaThenTwoBytesOfKana", "ｱｲ\xEF\xBD"},
+        Shape{"TenKanaThenTwoBytesOfKana", kTenKana + "\xEF\xBE"}, Shape{"TwoBytesOfKanaAlone", "\xEF\xBD"},
+        Shape{"KanaLeadsTwiceThenKana", "\xEF\xBD\xEF\xBD\xB1"},
+        // The last one or two bytes ASCII, after kana.
+        Shape{"KanaThenOneAscii", "ｱｲｳa"}, Shape{"KanaThenTwoAscii", "ｱｲｳab"}, Shape{"OneAscii", "z"},
+        Shape{"TwoAscii", "zz"}, Shape{"KanaThenSoundlessAsciiLast", "ｱｲ!"},
+        // Voicing and small kana at the tenth to twelfth byte.
+        Shape{"VoicingMarkTenth", "ｱｲｳｴｵｶｷｸｹｶﾞ"}, Shape{"VoicingMarkEleventh", kTenKana + "ﾞ"},
+        Shape{"VoicingMarkTwelfth", kTenKana + "ｶﾞ"}, Shape{"SmallKanaAfterVoicingAtTheCut", "ｱｲｳｴｵｶｷｸｷﾞｬﾞ"},
+        Shape{"CombiningOnly", "ﾞﾟｬｬｧ"}, Shape{"SmallTsuAndU", "ｯｩｯｩｯｩｯｩｯｩｯｩ"},
+        Shape{"CombiningMarkAfterTheCut", kTenKana + "か\xE3\x82\x99"},
+        // What folding drops, among kana, in runs longer than a name, and
+        // before a combining mark.
+        Shape{"SoundlessAmongKana", "ｱ｡ｲ｢ｳ｣ｴ､ｵ･ｶ"}, Shape{"SoundlessRunThenKana", "｡｡｡｡｡｡｡｡｡｡｡｡｡｡ｱｲ"},
+        Shape{"PunctuationRunThenKana", "!!!!!!!!!!!!!!!!ｱｲ"}, Shape{"OnlySoundless", "･･･---"},
+        Shape{"SoundlessElevenKana", "｢ｱｲｳｴｵｶｷｸｹｺｻ｣"}, Shape{"SoundlessBeforeCombiningMark", "か・\xE3\x82\x99"},
+        Shape{"SoundlessAfterTenKanaThenCombining", kTenKana + "か･\xE3\x82\x9A"},
+        // Bytes that are no UTF-8, NULs, and the nearest bytes to kana.
+        Shape{"BrokenByteAmongKana", "ｱｲ\xFFｳ"}, Shape{"NulAmongKana", "ｱ" + kNul + "ｲ" + kNul},
+        Shape{"BelowHalfWidthKana", "\xEF\xBD\xA0ｱ"}, Shape{"AboveHalfWidthKana", "\xEF\xBE\xA0ｱ"},
+        Shape{"KanaLeadThenNoContinuation", "\xEF\xBD\xC0ｱ"}, Shape{"FullWidthForm", "\xEF\xBC\xA1ｱ"},
+        Shape{"OverlongKana", "\xF0\x8F\xBD\xB1"}, Shape{"SurrogateThenKana", "\xED\xA0\x80ｱ"},
+        // Full-width kana, hiragana and letters, which folding changes.
+        Shape{"FullWidthKatakana", "ギャラクシー"}, Shape{"HalfWidthThenHiragana", "ｷﾞｬらくしー"},
+        Shape{"FullWidthLettersAndDigits", "ａｂｃ１２３ＸＹＺ"}, Shape{"VoicedKanaAtTheCut", "ｱｲｳｴｵｶｷｸｹガ"}),
+    [](const testing::TestParamInfo<Shape>& row) { return std::string(row.param.name); });
 
 }  // namespace
