@@ -62,6 +62,11 @@ LineJudge::~LineJudge() = default;
 
 bool LineJudge::Judge(std::string_view line, std::uint64_t lineNumber, PieceResults& results,
                       MarkTally& marks) const {
+    return Judge(CutLine(line), lineNumber, results, marks);
+}
+
+bool LineJudge::Judge(const CutLine& line, std::uint64_t lineNumber, PieceResults& results,
+                      MarkTally& marks) const {
     thread_local RecordScratch scratch;
     const auto read = reader_.Read(line, scratch);
     if (const auto* reason = std::get_if<SkipReason>(&read)) return SkipAll(*reason, lineNumber, results);

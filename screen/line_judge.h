@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "screen/candidate_classes.h"
+#include "screen/cut_line.h"
 #include "screen/piece_results.h"
 #include "screen/reading_class.h"
 #include "screen/reading_preparation.h"
@@ -40,6 +41,8 @@ public:
     // Judges one line that is not empty for every candidate; gives false
     // when it stops the screen. The caller counts it as read.
     bool Judge(std::string_view line, std::uint64_t lineNumber, PieceResults& results, MarkTally& marks) const;
+    // The same for a line as the piece's cutter gives it, its fields found.
+    bool Judge(const CutLine& line, std::uint64_t lineNumber, PieceResults& results, MarkTally& marks) const;
     // Counts a line that no candidate can judge; gives false when that stops
     // the screen.
     bool SkipAll(SkipReason reason, std::uint64_t lineNumber, PieceResults& results) const;

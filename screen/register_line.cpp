@@ -11,27 +11,12 @@
 
 namespace screen {
 
-namespace {
-
-// Eight bytes at a time: ids are mostly ASCII.
-std::size_t AsciiWithoutNulPrefix(std::string_view text) {
-    constexpr std::uint64_t kOnes = 0x0101010101010101;
-    constexpr std::uint64_t kHighBits = 0x8080808080808080;
-    std::size_t i = 0;
-    for (; i + 8 <= text.size(); i += 8) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, text.data() + i, sizeof word);
-        // A high bit, or a zero byte (whose borrow sets its high bit).
-        if (((word | ((word - kOnes) & ~word)) & kHighBits) != 0) break;
-    }
-    return i;
-}
-
-}  // namespace
-
-bool IsUtf8TextWithoutNul(std::string_view text) {
+bool IsUtf8TextWithoutNulScanned(std::string_view text) {
+    // Eight bytes at a time first: ids are mostly ASCII.
+    std::size_t ascii = 0;
+    while (ascii + 8 <= text.size() && IsAsciiWordWithoutNul(text.data() + ascii)) ascii += 8;
     const auto length = static_cast<int32_t>(text.size());
-    for (auto i = static_cast<int32_t>(AsciiWithoutNulPrefix(text)); i < length;) {
+    for (auto i = static_cast<int32_t>(ascii); i < length;) {
         const auto byte = static_cast<unsigned char>(text[static_cast<std::size_t>(i)]);
         if (byte >= 0x01 && byte < 0x80) {
             ++i;

@@ -15,10 +15,16 @@ RecordReader::RecordReader(FieldSyntax syntax, TextEncoding encoding, RecordColu
     : syntax_(syntax),
       encoding_(encoding),
       columns_(columns),
-      lastColumn_(std::max({columns.reading, columns.id.value_or(0), columns.groups.value_or(0)})) {}
+      lastColumn_(std::max({columns.reading, columns.id.value_or(0), columns.groups.value_or(0)})),
+      cutsFields_(encoding == TextEncoding::Utf8 && lastColumn_ < CutLine::kSeparatorsKept) {}
 
 std::variant<RegisterRecord, SkipReason> RecordReader::Read(std::string_view line,
                                                                RecordScratch& scratch) const {
+    return ReadAlone(line, false, scratch);
+}
+
+std::variant<RegisterRecord, SkipReason> RecordReader::ReadAlone(std::string_view line, bool withoutNul,
+                                                                    RecordScratch& scratch) const {
     if (line.size() > kLongestRegisterLine) return SkipReason::LineTooLong;
     if (encoding_ == TextEncoding::Cp932) {
         std::optional<std::string> converted = platform::Cp932TextToUtf8(line);
@@ -32,17 +38,16 @@ std::variant<RegisterRecord, SkipReason> RecordReader::Read(std::string_view lin
         fields = Fields{};
         if (!CutDelimited(line, scratch, fields)) return SkipReason::BrokenQuotes;
     }
-    RegisterRecord& record = fields.record;
+    // Unquoting makes no NUL; a converted line is searched for one as it is.
+    fields.withoutNul = fields.withoutNul || (withoutNul && encoding_ == TextEncoding::Utf8);
+    return Checked(fields);
+}
+
+std::variant<RegisterRecord, SkipReason> RecordReader::Checked(const Fields& fields) const {
+    RegisterRecord record = fields.record;
     if (columns_.readingAlone && fields.count == 1) record = RegisterRecord{{}, fields.first, {}};
     else if (fields.count <= lastColumn_) return SkipReason::MissingColumn;
-
-    // As for a plain register line: the id is printed as it stands, so it
-    // must be text; a reading that is no UTF-8 is the checks' to refuse.
-    const bool readingHoldsNul = !fields.withoutNul && record.reading.find('\0') != std::string_view::npos;
-    if (readingHoldsNul || !IsUtf8TextWithoutNul(record.id)) {
-        return SkipReason::NotText;
-    }
-    if (record.reading.empty()) return SkipReason::NoReading;
+    if (const std::optional<SkipReason> problem = TextProblem(record, fields.withoutNul)) return *problem;
     return record;
 }
 
@@ -73,10 +78,11 @@ bool RecordReader::CutDelimited(std::string_view line, RecordScratch& scratch, F
 bool RecordReader::CutTabbed(std::string_view line, Fields& fields) const {
     std::size_t start = 0;
     for (std::size_t block = 0; block < line.size(); block += kMaskBytes) {
-        std::uint64_t ends = MaskOf(line.data() + block, std::min(kMaskBytes, line.size() - block), '\t', '\0');
+        std::uint64_t ends = LowBytesMask(line.data() + block, std::min(kMaskBytes, line.size() - block));
         for (; ends != 0; ends &= ends - 1) {
             const std::size_t end = block + static_cast<std::size_t>(std::countr_zero(ends));
             if (line[end] == '\0') return false;
+            if (line[end] != '\t') continue;
             Take(line.substr(start, end - start), fields);
             start = end + 1;
             if (fields.count > lastColumn_) return fields.withoutNul = true;

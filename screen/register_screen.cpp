@@ -13,20 +13,15 @@
 namespace screen {
 namespace {
 
-void TellProgress(ScreenObserver* observer, const RegisterSource& source, const RegisterScreener& screener) {
-    if (observer) observer->Progressed({source.BytesRead(), source.Size(), screener.LinesDone()});
-}
-
 // Reads the register block by block and queues its whole lines on the
 // screener; with `ahead` a Serve on another thread judges them meanwhile,
 // otherwise each block is judged before the next is read. A buffer is read
 // into again only once the screen is done with its lines.
-void Feed(RegisterSource& source, RegisterReader& reader, RegisterScreener& screener, ScreenObserver* observer,
-          bool ahead) {
+void Feed(RegisterSource& source, RegisterReader& reader, RegisterScreener& screener, bool ahead) {
     while (screener.WaitMerged(reader.TicketOfNextBuffer()) && screener.WantsMore() && reader.Fill()) {
         reader.Consume(screener.Submit(reader.Lines()));
         if (!ahead) screener.JudgeQueued();
-        TellProgress(observer, source, screener);
+        screener.TellProgress(source);
     }
 }
 
@@ -34,21 +29,20 @@ void Feed(RegisterSource& source, RegisterReader& reader, RegisterScreener& scre
 // reader ends before anything judging threw leaves this frame, which holds
 // the buffers every worker reads. Without a thread to read ahead each block
 // is judged before the next is read.
-void FeedAndServe(RegisterSource& source, RegisterReader& reader, RegisterScreener& screener,
-                  ScreenObserver* observer) {
+void FeedAndServe(RegisterSource& source, RegisterReader& reader, RegisterScreener& screener) {
     std::exception_ptr failure;
     std::optional<std::thread> feeder;
     try {
         feeder.emplace([&] {
             try {
-                Feed(source, reader, screener, observer, true);
+                Feed(source, reader, screener, true);
             } catch (...) {
                 failure = std::current_exception();
             }
             screener.CloseFeed();
         });
     } catch (const std::system_error&) {
-        Feed(source, reader, screener, observer, false);
+        Feed(source, reader, screener, false);
         return;
     }
     try {
@@ -61,16 +55,28 @@ void FeedAndServe(RegisterSource& source, RegisterReader& reader, RegisterScreen
     if (failure) std::rethrow_exception(failure);
 }
 
+// Reads the register from the start, block by block.
+RegisterResults ReadInBlocks(RegisterSource& source, const ScreenSettings& settings, RegisterScreener& screener) {
+    RegisterReader reader(source, settings.encoding, settings.blockBytes);
+    FeedAndServe(source, reader, screener);
+    RegisterResults results = screener.Finish();
+    results.readFailure = reader.Failure();
+    return results;
+}
+
 }  // namespace
 
 RegisterResults Screen(RegisterSource& source, const ScreenSettings& settings, const engine::LoadedTables& tables,
                        ScreenObserver* observer) {
     RegisterScreener screener(settings, tables, observer);
-    RegisterReader reader(source, settings.encoding, settings.blockBytes);
-    FeedAndServe(source, reader, screener, observer);
-    RegisterResults results = screener.Finish();
-    results.readFailure = reader.Failure();
-    TellProgress(observer, source, screener);
+    RegisterResults results;
+    if (source.ReadsAtOffsets()) {
+        screener.ReadAndJudge(source);
+        results = screener.Finish();
+    } else {
+        results = ReadInBlocks(source, settings, screener);
+    }
+    screener.TellProgress(source);
     return results;
 }
 

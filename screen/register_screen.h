@@ -124,9 +124,11 @@ public:
 };
 
 // Screens the register of `source` against the settings' candidates,
-// reading every line once: block by block, the next read while the workers
-// judge the lines of the blocks before, each piece of lines merged into the
-// results in register order as soon as those before it are. Results come
+// reading every line once: a regular file piece by piece at offsets, by the
+// workers that judge the pieces, anything else block by block, the next
+// read while the workers judge the lines of the blocks before; each piece
+// of lines is merged into the results in register order as soon as those
+// before it are. Results come
 // out in register order whatever the number of workers. A table failure, or
 // under stopAtFirstSkip a line that some candidate cannot judge, stops the
 // screen at the first such line; the counts are then those of the lines

@@ -9,13 +9,17 @@
 #include <limits>
 #include <mutex>
 #include <optional>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "screen/line_cutter.h"
 #include "screen/line_judge.h"
 #include "screen/mark_ranking.h"
 #include "screen/piece_results.h"
 #include "screen/register_line.h"
+#include "screen/register_pieces.h"
+#include "screen/register_reader.h"
 #include "screen/worker_pool.h"
 
 namespace screen {
@@ -30,7 +34,13 @@ constexpr std::uint64_t kNoChunk = std::numeric_limits<std::uint64_t>::max();
 struct alignas(kApartBytes) RegisterScreener::Chunk {
     std::string_view bytes;
     bool overlong = false;    // stands for one line too long to keep
+    bool headerRow = false;   // the register's first line came before the bytes, counted and not judged
     std::uint64_t lines = 0;  // every line, empty ones too
+    // Read at an offset: the piece's bytes, where the register read so far
+    // ends with it, and whether it ends there.
+    PieceBuffer buffer;
+    std::uint64_t end = 0;
+    bool last = false;
     // Made by the worker that judges the piece, in memory of its own.
     std::optional<PieceResults> results;
     MarkTally marks;
@@ -39,12 +49,15 @@ struct alignas(kApartBytes) RegisterScreener::Chunk {
 // The pieces between the feeding thread and the workers. Pieces are
 // numbered in register order from the first fed; those not yet merged wait
 // here, whether queued, being judged or judged (a deque: taking from the
-// front and adding at the back leave the others where they are).
+// front and adding at the back leave the others where they are). Read at
+// offsets, the pieces stand in a ring made once, as many as may wait to be
+// merged (so that a slow piece holds the memory of few): taking one and
+// merging it then only count, and the lock is held for next to nothing.
 struct RegisterScreener::Flow {
     std::mutex mutex;
-    std::condition_variable ready;  // a piece queued, or the feed closed
+    std::condition_variable ready;  // a piece queued, room in the ring, or the feed closed
     std::deque<Chunk> pieces;
-    std::uint64_t first = 0;  // the number of pieces.front(): all before it are merged
+    std::uint64_t first = 0;  // the first piece not merged: all before it are
     std::uint64_t taken = 0;  // pieces handed to a worker, from the first
     // The first piece whose lines are not wanted: after one that stopped
     // the screen, or from where the screen was asked to stop, or all after
@@ -54,8 +67,25 @@ struct RegisterScreener::Flow {
     bool cancelled = false;  // stopped on request
     bool closed = false;
 
+    // Read at offsets: the source and its pieces, the ring, the last piece,
+    // and the first that could not be read.
+    RegisterSource* source = nullptr;
+    std::optional<RegisterPieces> atOffsets;
+    std::vector<Chunk> ring;
+    std::uint64_t lastPiece = kNoChunk;
+    std::uint64_t failedPiece = kNoChunk;
+    std::optional<std::string> readFailure;
+
     std::uint64_t Queued() const { return first + pieces.size(); }
-    bool Waiting() const { return taken < Queued(); }
+    // In the ring, the place of the piece being merged is kept free too.
+    bool Waiting() const { return atOffsets ? !stopped && taken - first + 1 < ring.size() : taken < Queued(); }
+    Chunk& Piece(std::uint64_t number) { return atOffsets ? ring[number % ring.size()] : pieces[number - first]; }
+    bool Closed() const { return atOffsets ? stopped : closed; }
+    // Nothing from piece `number` on is wanted, nor read.
+    void PassOverFrom(std::uint64_t number) {
+        firstUnneeded = std::min(firstUnneeded, number);
+        stopped = true;
+    }
 };
 
 RegisterScreener::RegisterScreener(const ScreenSettings& settings, const engine::LoadedTables& tables,
@@ -136,28 +166,40 @@ void RegisterScreener::Work(bool untilClosed) {
     merging_.ThrowFailure();
 }
 
+void RegisterScreener::ReadAndJudge(RegisterSource& source) {
+    flow_->source = &source;
+    flow_->atOffsets.emplace(source, settings_.encoding, settings_.chunkBytes);
+    // As much of the register in memory as the blocks of a register read
+    // from the start take, and no more places than the file has pieces.
+    const std::uint64_t pieces = source.Size().value_or(0) / settings_.chunkBytes + 1;
+    const std::uint64_t ahead = RegisterReader::kBuffers * settings_.blockBytes / settings_.chunkBytes;
+    flow_->ring = std::vector<Chunk>(1 + std::max<std::uint64_t>(workers_.Size(), std::min(ahead, pieces)));
+    Work(true);
+}
+
 void RegisterScreener::ServePieces(bool untilClosed) {
     Flow& flow = *flow_;
     std::unique_lock lock(flow.mutex);
     for (;;) {
-        flow.ready.wait(lock, [&] { return flow.Waiting() || flow.closed || !untilClosed; });
+        flow.ready.wait(lock, [&] { return flow.Waiting() || flow.Closed() || !untilClosed; });
         if (!flow.Waiting()) return;
         StopIfRequested();
         const std::uint64_t number = flow.taken++;
-        Chunk& chunk = flow.pieces[number - flow.first];
+        Chunk& chunk = flow.Piece(number);
         const bool needed = number < flow.firstUnneeded;
         lock.unlock();
         bool stops = false;
+        auto read = RegisterSource::Read::Data;
+        std::string error;
         try {
-            if (needed) stops = !JudgeChunk(chunk);
+            if (needed && flow.atOffsets) read = ReadChunk(chunk, number, error);
+            if (needed && read != RegisterSource::Read::Failed) stops = !JudgeChunk(chunk);
         } catch (...) {
             Fail(std::current_exception());
         }
         lock.lock();
-        if (stops) {
-            flow.firstUnneeded = std::min(flow.firstUnneeded, number + 1);
-            flow.stopped = true;
-        }
+        if (stops) flow.PassOverFrom(number + 1);
+        if (needed && flow.atOffsets) Passed(chunk, number, read, error);
         // The lock is let go while merging, so that the others can take
         // pieces meanwhile.
         lock.unlock();
@@ -166,14 +208,47 @@ void RegisterScreener::ServePieces(bool untilClosed) {
     }
 }
 
+// Reads a piece at its offset; the register's first line, with a header
+// row, is counted before the piece and not judged.
+RegisterSource::Read RegisterScreener::ReadChunk(Chunk& chunk, std::uint64_t number, std::string& error) {
+    PieceLines lines;
+    const RegisterSource::Read read = flow_->atOffsets->Read(number, chunk.buffer, lines, error);
+    chunk.bytes = lines.whole;
+    chunk.end = lines.end;
+    chunk.last = lines.last;
+    chunk.headerRow = number == 0 && settings_.header && !chunk.bytes.empty();
+    if (chunk.headerRow) {
+        chunk.bytes.remove_prefix(FirstLineLength(chunk.bytes));
+        linesDone_.fetch_add(1, std::memory_order_relaxed);
+    }
+    return read;
+}
+
+// What a piece read at an offset tells the flow (the lock held): that the
+// register ends in it, or could not be read there. Whoever waits for room
+// ahead then stops waiting.
+void RegisterScreener::Passed(Chunk& chunk, std::uint64_t number, RegisterSource::Read read, std::string& error) {
+    Flow& flow = *flow_;
+    if (read == RegisterSource::Read::Failed) {
+        if (number < flow.failedPiece) {
+            flow.failedPiece = number;
+            flow.readFailure = std::move(error);
+        }
+        flow.PassOverFrom(number);
+    } else if (chunk.last) {
+        flow.lastPiece = std::min(flow.lastPiece, number);
+        flow.PassOverFrom(number + 1);
+    }
+    if (flow.stopped) flow.ready.notify_all();
+}
+
 // Asks the observer (the lock held, so one worker at a time) whether to stop;
 // if so, what no worker has taken yet is passed over.
 void RegisterScreener::StopIfRequested() {
     Flow& flow = *flow_;
     if (!observer_ || flow.cancelled || !observer_->StopRequested()) return;
     flow.cancelled = true;
-    flow.stopped = true;
-    flow.firstUnneeded = std::min(flow.firstUnneeded, flow.taken);
+    flow.PassOverFrom(flow.taken);
 }
 
 // Stops the screen for good and wakes every waiter, so that the caller can
@@ -181,8 +256,7 @@ void RegisterScreener::StopIfRequested() {
 void RegisterScreener::Fail(std::exception_ptr failure) {
     {
         std::lock_guard lock(flow_->mutex);
-        flow_->firstUnneeded = 0;
-        flow_->stopped = true;
+        flow_->PassOverFrom(0);
     }
     flow_->ready.notify_all();
     merging_.Fail(std::move(failure));
@@ -202,10 +276,10 @@ bool RegisterScreener::JudgeChunk(Chunk& chunk) {
         lines = readings = 1;
         goesOn = judge_->SkipAll(SkipReason::LineTooLong, 1, results);
     } else {
-        LineCutter cutter(chunk.bytes);
-        for (std::string_view line; goesOn && cutter.Next(line);) {
+        LineCutter cutter(chunk.bytes, settings_.syntax);
+        for (CutLine line; goesOn && cutter.Next(line);) {
             ++lines;
-            if (line.empty()) continue;
+            if (line.text.empty()) continue;
             ++readings;
             goesOn = judge_->Judge(line, lines, results, chunk.marks);
         }
@@ -219,6 +293,7 @@ bool RegisterScreener::JudgeChunk(Chunk& chunk) {
 // Merges the next piece due into the results, unless its lines are not
 // wanted.
 bool RegisterScreener::Complete(std::uint64_t number) {
+    if (flow_->atOffsets) return CompleteInRing(number);
     Chunk chunk;
     bool needed = false;
     {
@@ -232,7 +307,28 @@ bool RegisterScreener::Complete(std::uint64_t number) {
     return true;
 }
 
+// Merges a piece read at an offset where it stands and tells the progress.
+// Room is made in the ring at once: the piece's own place is taken again
+// only once the next piece is merged, after it.
+bool RegisterScreener::CompleteInRing(std::uint64_t number) {
+    Flow& flow = *flow_;
+    bool needed = false;
+    {
+        std::lock_guard lock(flow.mutex);
+        needed = number < flow.firstUnneeded;
+        ++flow.first;
+    }
+    flow.ready.notify_one();
+    if (!needed) return true;
+    Chunk& chunk = flow.Piece(number);
+    Merge(chunk);
+    flow.source->Reached(chunk.end);
+    TellProgress(*flow.source);
+    return true;
+}
+
 void RegisterScreener::Merge(Chunk& chunk) {
+    linesBefore_ += chunk.headerRow ? 1 : 0;
     const std::uint64_t offset = linesBefore_;
     linesBefore_ += chunk.lines;
     results_.marks.Merge(std::move(chunk.marks));
@@ -289,6 +385,10 @@ void RegisterScreener::KeepBest(ScreenResult& result) const {
     result.readings = std::move(trimmed);
 }
 
+void RegisterScreener::TellProgress(const RegisterSource& source) const {
+    if (observer_) observer_->Progressed({source.BytesRead(), source.Size(), LinesDone()});
+}
+
 RegisterResults RegisterScreener::Finish() {
     Work(false);
     judge_->Classes().AddRefusals(classesMerged_, results_.candidates);
@@ -296,6 +396,12 @@ RegisterResults RegisterScreener::Finish() {
     for (ScreenResult& result : results_.candidates) result.similarMarks.Seal();
     results_.lines = linesBefore_;
     results_.incomplete = flow_->cancelled;
+    // A piece that could not be read cuts the results short unless the
+    // register ended, or the screen stopped, before it.
+    const Flow& flow = *flow_;
+    if (flow.readFailure && flow.failedPiece == flow.firstUnneeded && flow.failedPiece <= flow.lastPiece) {
+        results_.readFailure = flow.readFailure;
+    }
     return std::move(results_);
 }
 

@@ -5,10 +5,12 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 
 #include "screen/in_order_completion.h"
 #include "screen/reading_class.h"
 #include "screen/register_screen.h"
+#include "screen/register_source.h"
 
 namespace engine {
 class LoadedTables;
@@ -23,7 +25,9 @@ class LineJudge;
 // order, by the worker that finishes the next one due, so no worker waits
 // for the others at the end of a block. Lines are submitted by one thread,
 // while a Serve on another judges them, or judged at once by JudgeQueued
-// where no second thread could be made. Screen's alone.
+// where no second thread could be made. A regular file is instead read by
+// the workers themselves, each piece at its offset (ReadAndJudge), so that
+// no one thread reads, and copies, the whole register. Screen's alone.
 class RegisterScreener {
 public:
     RegisterScreener(const ScreenSettings& settings, const engine::LoadedTables& tables, ScreenObserver* observer);
@@ -46,13 +50,21 @@ public:
     void Serve();
     // Nothing more will be queued: Serve returns once all is merged.
     void CloseFeed();
+    // Judges the register of `source`, which ReadsAtOffsets, with every
+    // worker, each reading the pieces it takes; returns once all that is
+    // wanted is merged. Nothing may be submitted besides.
+    void ReadAndJudge(RegisterSource& source);
     // Whether more lines are wanted: not once the screen has stopped or
     // failed, or the observer asks it to stop.
     bool WantsMore();
     // Lines judged so far; safe to read from any thread.
     std::uint64_t LinesDone() const { return linesDone_.load(std::memory_order_relaxed); }
+    // Tells the observer how far the screen of `source` has come.
+    void TellProgress(const RegisterSource& source) const;
 
-    // The results, once all is merged; throws what a worker threw.
+    // The results, once all is merged; throws what a worker threw. Read at
+    // offsets, they carry why the register could not be read to its end,
+    // if it could not.
     RegisterResults Finish();
 
 private:
@@ -63,9 +75,12 @@ private:
     void Work(bool untilClosed);
     void ServePieces(bool untilClosed);
     void StopIfRequested();
+    RegisterSource::Read ReadChunk(Chunk& chunk, std::uint64_t number, std::string& error);
+    void Passed(Chunk& chunk, std::uint64_t number, RegisterSource::Read read, std::string& error);
     bool JudgeChunk(Chunk& chunk);
     void Fail(std::exception_ptr failure);
     bool Complete(std::uint64_t number);
+    bool CompleteInRing(std::uint64_t number);
     void Merge(Chunk& chunk);
     void MergeFindings(ScreenResult& part, std::uint64_t offset, ScreenResult& whole) const;
     void KeepBest(ScreenResult& result) const;

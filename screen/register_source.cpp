@@ -21,7 +21,9 @@ std::string Reason(const std::string& name, int error) {
     return "cannot read '" + VisibleText(name) + "': " + std::strerror(error);
 }
 
-// A file, or standard input, which is left open.
+// A file, or standard input, which is left open. A regular file opened by
+// name that is not empty may be read at offsets; one that looks empty may be
+// a kernel's file whose bytes are made as it is read from the start.
 class FileSource final : public RegisterSource {
 public:
     FileSource(int fd, bool owned, std::optional<std::uint64_t> size, std::string name)
@@ -31,11 +33,23 @@ public:
     }
 
     std::optional<std::uint64_t> Size() const override { return size_; }
+    bool ReadsAtOffsets() const override { return owned_ && size_.value_or(0) > 0; }
 
 protected:
     std::optional<std::size_t> ReadSome(char* out, std::size_t bytes, std::string& error) override {
+        return Retried([&] { return ::read(fd_, out, bytes); }, error);
+    }
+    std::optional<std::size_t> ReadSomeAt(std::uint64_t offset, char* out, std::size_t bytes,
+                                          std::string& error) override {
+        return Retried([&] { return ::pread(fd_, out, bytes, static_cast<off_t>(offset)); }, error);
+    }
+
+private:
+    // A read, again when a signal broke it off.
+    template <typename ReadOnce>
+    std::optional<std::size_t> Retried(ReadOnce read, std::string& error) const {
         for (;;) {
-            const ssize_t got = ::read(fd_, out, bytes);
+            const ssize_t got = read();
             if (got >= 0) return static_cast<std::size_t>(got);
             if (errno == EINTR) continue;
             error = Reason(name_, errno);
@@ -43,7 +57,6 @@ protected:
         }
     }
 
-private:
     int fd_;
     bool owned_;
     std::optional<std::uint64_t> size_;
@@ -110,6 +123,27 @@ RegisterSource::Read RegisterSource::ReadInto(char* out, std::size_t bytes, std:
         bytesRead_.fetch_add(*got, std::memory_order_relaxed);
     }
     return filled == 0 ? Read::End : Read::Data;
+}
+
+RegisterSource::Read RegisterSource::ReadAt(std::uint64_t offset, char* out, std::size_t bytes,
+                                            std::size_t& filled, std::string& error) {
+    filled = 0;
+    while (filled < bytes) {
+        const std::optional<std::size_t> got = ReadSomeAt(offset + filled, out + filled, bytes - filled, error);
+        if (!got) return Read::Failed;
+        if (*got == 0) break;
+        filled += *got;
+    }
+    return filled == 0 ? Read::End : Read::Data;
+}
+
+std::optional<std::size_t> RegisterSource::ReadSomeAt(std::uint64_t, char*, std::size_t, std::string& error) {
+    error = "the register cannot be read at an offset";
+    return std::nullopt;
+}
+
+void RegisterSource::Reached(std::uint64_t offset) {
+    if (offset > bytesRead_.load(std::memory_order_relaxed)) bytesRead_.store(offset, std::memory_order_relaxed);
 }
 
 RegisterSource::Read RegisterSource::AppendTo(std::string& text, std::size_t bytes, std::string& error) {

@@ -13,7 +13,9 @@ namespace screen {
 
 // A register's bytes, read from the start in as large pieces as asked for.
 // The first line may be peeked at (for its header row) and is then read
-// again. One thread reads at a time; BytesRead may be asked from any.
+// again. One thread reads at a time; BytesRead may be asked from any. A
+// regular file opened by name may also be read at any offset, by many
+// threads at once (ReadAt), which leaves the reads from the start alone.
 class RegisterSource {
 public:
     enum class Read { Data, End, Failed };
@@ -34,6 +36,16 @@ public:
     virtual std::optional<std::uint64_t> Size() const = 0;
     // Bytes given so far, peeked ones too.
     std::uint64_t BytesRead() const { return bytesRead_.load(std::memory_order_relaxed); }
+    // Those who read at offsets say how far the register is read, one
+    // thread at a time: the bytes before `offset` count as given.
+    void Reached(std::uint64_t offset);
+
+    // Whether ReadAt serves: not for pipes, terminals and standard input,
+    // which can be read only once from where they stand.
+    virtual bool ReadsAtOffsets() const { return false; }
+    // Reads up to `bytes` bytes from `offset` on into `out`, fewer only
+    // where the source ends, as ReadInto; safe on many threads at once.
+    Read ReadAt(std::uint64_t offset, char* out, std::size_t bytes, std::size_t& filled, std::string& error);
 
     // Reads up to `bytes` bytes into `out`, as many as come before the end,
     // and says how many in `filled`. Gives End once nothing is left, Failed
@@ -58,6 +70,9 @@ protected:
     virtual std::optional<std::size_t> ReadSome(char* out, std::size_t bytes, std::string& error) = 0;
     // All the bytes left, for a source that holds them in memory.
     virtual std::optional<std::string_view> TakeHeld() { return std::nullopt; }
+    // One read at `offset`, as ReadSome, where ReadsAtOffsets.
+    virtual std::optional<std::size_t> ReadSomeAt(std::uint64_t offset, char* out, std::size_t bytes,
+                                                  std::string& error);
 
 private:
     std::string peeked_;          // read ahead and not yet given

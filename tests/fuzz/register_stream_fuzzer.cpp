@@ -13,8 +13,10 @@
 // bytes longer than 1 MiB - 1 it is, bits 3-4 its end: LF, CR LF, a lone CR
 // or none; bit 7: the first line is a header row, peeked at before the
 // blocks as vorud does), a byte whose lowest three bits less 4 say how many bytes past
-// the enormous line's end the blocks end and whose bits 3-4 how many blocks
-// less one reach there, a byte saying after how many LFs it goes, one byte for the length of
+// the enormous line's end the blocks end, whose bits 3-4 how many blocks
+// less one reach there and whose bit 5 has the file read only from the
+// start, block by block, as a pipe is (else the workers read it in pieces at
+// offsets, of the pieces' size), a byte saying after how many LFs it goes, one byte for the length of
 // the pattern it repeats and the pattern; one byte for the length of the
 // candidate (UTF-8 as typed) and the candidate, three bytes (lowest first)
 // for the length of the kana table and its bytes, three for the alphabet
@@ -22,7 +24,7 @@
 // pieces.
 //
 // The promise: read in blocks of any size (the next read ahead while the
-// workers judge one), with line ends of every kind split across blocks and
+// workers judge one), or in pieces of any size at offsets, with line ends of every kind split across blocks and
 // pieces, a CR at a block's end, lines at and around the longest kept, the
 // screen comes out exactly as ScreenRegister gives it for the whole register
 // at once: the same counts, the same readings kept with the same names, N,
@@ -78,13 +80,18 @@ constexpr unsigned kPastEndMask = 7;
 constexpr int kPastEndBias = 4;
 constexpr unsigned kBlocksShift = 3;
 constexpr unsigned kBlocksMask = 3;
+constexpr unsigned kFromTheStart = 1U << 5;
 
 // Each block costs a read and a thread to read ahead; this many keep an
 // input quick.
 constexpr std::size_t kMostBlocks = 16;
+// Read at offsets, each piece costs a read, even inside a line too long to
+// keep: this many keep an enormous line quick.
+constexpr std::size_t kMostPieces = 4096;
 
 struct Case {
     ScreenSettings settings;  // with the small blocks and pieces
+    bool fromTheStart = false;
     std::string_view kanaTable;
     std::string_view alphabetTable;
     std::string registerBytes;
@@ -99,6 +106,7 @@ Case ReadCase(fuzzing::FuzzInput& input) {
     const std::size_t extras = input.TakeLength(1);
     const std::size_t blockEnds = input.TakeLength(1);
     const int pastEnd = static_cast<int>(blockEnds & kPastEndMask) - kPastEndBias;
+    c.fromTheStart = (blockEnds & kFromTheStart) != 0;
     const std::size_t enormousAfter = input.TakeLength(1);
     const std::string_view pattern = input.Take(input.TakeLength(1));
     c.settings.candidates = {std::string(input.Take(input.TakeLength(1)))};
@@ -126,8 +134,29 @@ Case ReadCase(fuzzing::FuzzInput& input) {
                                            c.registerBytes.size() / kMostBlocks + 1);
     }
     c.settings.blockBytes = blockBytes;
+    if (!c.fromTheStart) {
+        c.settings.chunkBytes = std::max(c.settings.chunkBytes, c.registerBytes.size() / kMostPieces + 1);
+    }
     return c;
 }
+
+// A source read only from the start, as a pipe is, over one that could be
+// read at offsets.
+class FromTheStart final : public screen::RegisterSource {
+public:
+    explicit FromTheStart(std::unique_ptr<screen::RegisterSource> file) : file_(std::move(file)) {}
+    std::optional<std::uint64_t> Size() const override { return file_->Size(); }
+
+protected:
+    std::optional<std::size_t> ReadSome(char* out, std::size_t bytes, std::string& error) override {
+        std::size_t filled = 0;
+        if (file_->ReadInto(out, bytes, filled, error) == Read::Failed) return std::nullopt;
+        return filled;
+    }
+
+private:
+    std::unique_ptr<screen::RegisterSource> file_;
+};
 
 // The register as a file of its own, held in memory and opened by name as
 // vorud opens one.
@@ -162,7 +191,8 @@ private:
 // The screen as vorud streams it; nothing when vorud refuses the header row.
 std::optional<screen::RegisterResults> Streamed(const Case& c, const engine::LoadedTables& tables) {
     static const RegisterFile file;
-    const std::unique_ptr<screen::RegisterSource> source = file.Open(c.registerBytes);
+    std::unique_ptr<screen::RegisterSource> source = file.Open(c.registerBytes);
+    if (c.fromTheStart) source = std::make_unique<FromTheStart>(std::move(source));
     if (c.settings.header) {
         std::string error;
         const std::optional<std::string_view> peeked = source->PeekFirstLine(screen::kLongestHeader, error);

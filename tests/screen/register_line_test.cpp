@@ -1,4 +1,4 @@
-// Where register lines end.
+// Where register lines end, and which hold text.
 #include "screen/register_line.h"
 
 #include <gtest/gtest.h>
@@ -41,5 +41,25 @@ INSTANTIATE_TEST_SUITE_P(
                     BreakCase{"CrPastTheFirstWindow", std::string(5000, 'a') + "\rb", 5001, 5001},
                     BreakCase{"CrLfAcrossWindows", std::string(4095, 'a') + "\r\nb", 4097, 4097}),
     [](const testing::TestParamInfo<BreakCase>& row) { return std::string(row.param.name); });
+
+// Ids of 8 to 16 bytes are checked as two words: a byte that is no ASCII or
+// a NUL at any place, in either word or where they overlap.
+TEST(IsUtf8TextWithoutNulTest, FindsANulOrBrokenByteAtEveryPlace) {
+    struct Flaw {
+        std::string_view bytes;
+        bool text;
+    };
+    const Flaw flaws[] = {{std::string_view("\0", 1), false}, {"\x80", false}, {"\xFF", false},
+                          {"\xE3\x82", false}, {"\xC3\xA9", true}, {"\xEF\xBD\xB1", true}};
+    for (const Flaw& flaw : flaws) {
+        for (std::size_t size = 0; size <= 24; ++size) {
+            for (std::size_t at = 0; at <= size; ++at) {
+                const std::string text = std::string(at, 'R') + std::string(flaw.bytes) + std::string(size - at, '7');
+                ASSERT_EQ(screen::IsUtf8TextWithoutNul(text), flaw.text) << testing::PrintToString(text);
+            }
+            ASSERT_TRUE(screen::IsUtf8TextWithoutNul(std::string(size, 'R')));
+        }
+    }
+}
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Reading a register into whole lines: carries across blocks, line ends split between them, overlong lines, the byte order mark, and buffers kept while in use.
+// Reading a register into whole lines, block by block or in pieces at offsets: carries across blocks, line ends split between pieces, overlong lines, the byte order mark, and buffers kept while in use.
 #include "screen/register_reader.h"
 
 #include <gtest/gtest.h>
@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "screen/register_line.h"
+#include "screen/register_pieces.h"
 #include "screen/register_source.h"
 #include "tests/support/copied_source.h"
+#include "tests/support/offset_source.h"
 
 namespace {
 
@@ -21,25 +23,54 @@ using testing_support::CopiedSource;
 
 constexpr const char* kOverlong = "<too long>";
 
-// Every line the reader gives, in order, each with its break; a line too
-// long to keep as kOverlong, whether dropped as it came or given whole for
-// the judging to refuse.
+// The lines of `whole` onto `lines`, each with its break; a line too long
+// to keep as kOverlong, given whole or cut short, for the judging to refuse.
+void AddLines(std::string_view whole, std::vector<std::string>& lines) {
+    while (!whole.empty()) {
+        const std::size_t length = screen::FirstLineLength(whole);
+        const std::string_view line = whole.substr(0, length);
+        const bool overlong = screen::WithoutLineEnd(line).size() > screen::kLongestRegisterLine;
+        lines.emplace_back(overlong ? std::string_view(kOverlong) : line);
+        whole.remove_prefix(length);
+    }
+}
+
+// Every line the reader gives, in order, as AddLines; a line dropped as it
+// came as kOverlong too.
 std::vector<std::string> LinesRead(RegisterSource& source, TextEncoding encoding, std::size_t blockBytes) {
     RegisterReader reader(source, encoding, blockBytes);
     std::vector<std::string> lines;
     while (reader.Fill()) {
         const screen::RegisterLines given = reader.Lines();
         if (given.overlongLineFirst) lines.push_back(kOverlong);
-        for (std::string_view whole = given.whole; !whole.empty();) {
-            const std::size_t length = screen::FirstLineLength(whole);
-            const std::string_view line = whole.substr(0, length);
-            const bool overlong = screen::WithoutLineEnd(line).size() > screen::kLongestRegisterLine;
-            lines.emplace_back(overlong ? std::string_view(kOverlong) : line);
-            whole.remove_prefix(length);
-        }
+        AddLines(given.whole, lines);
         reader.Consume(0);
     }
     EXPECT_FALSE(reader.Failure().has_value());
+    return lines;
+}
+
+// Every line of the pieces of `bytes` read at their offsets, one piece after
+// the other, until the one the register ends in; as AddLines.
+std::vector<std::string> LinesReadInPieces(const std::string& bytes, TextEncoding encoding, std::size_t pieceBytes) {
+    testing_support::OffsetSource source(bytes);
+    const screen::RegisterPieces pieces(source, encoding, pieceBytes);
+    screen::PieceBuffer buffer;
+    std::vector<std::string> lines;
+    std::uint64_t reached = 0;
+    for (std::uint64_t number = 0; number <= bytes.size(); ++number) {
+        screen::PieceLines given;
+        std::string error;
+        EXPECT_EQ(pieces.Read(number, buffer, given, error), RegisterSource::Read::Data) << error;
+        EXPECT_GE(given.end, reached) << "piece " << number;
+        reached = given.end;
+        AddLines(given.whole, lines);
+        if (given.last) {
+            EXPECT_EQ(given.end, bytes.size());
+            return lines;
+        }
+    }
+    ADD_FAILURE() << "no piece ends the register";
     return lines;
 }
 
@@ -77,6 +108,16 @@ TEST_P(RegisterReaderTest, GivesTheRegistersLinesWhateverTheBlocks) {
         SCOPED_TRACE("blocks of " + std::to_string(blockBytes));
         CopiedSource copied(c.bytes);
         EXPECT_EQ(LinesRead(copied, c.encoding, blockBytes), c.lines);
+    }
+}
+
+// Read in pieces at offsets, each piece gives the lines that start in it:
+// together they are the register's, each once, whatever the pieces' size.
+TEST_P(RegisterReaderTest, GivesTheSameLinesInPiecesReadAtOffsets) {
+    const ReaderCase& c = GetParam();
+    for (const std::size_t pieceBytes : BlockSizes(c.bytes)) {
+        SCOPED_TRACE("pieces of " + std::to_string(pieceBytes));
+        EXPECT_EQ(LinesReadInPieces(c.bytes, c.encoding, pieceBytes), c.lines);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "screen/line_cutter.h"
 #include "screen/register_line.h"
 #include "tests/fuzz/reference_register.h"
 #include "tests/support/row_name.h"
@@ -137,6 +138,18 @@ INSTANTIATE_TEST_SUITE_P(
                     PlainCase{std::string((1 << 20) + 1, 'A'), SkipReason::LineTooLong}),
     [](const auto& row) { return testing_support::RowName(row.param.line); });
 
+// A line read as a plain reading of the format reads it: a record of its
+// id and reading, or none where either is no text or the reading is empty.
+void ExpectAsAPlainReading(std::string_view line, const std::variant<RegisterRecord, SkipReason>& read) {
+    const fuzzing::ReferenceFields fields = fuzzing::ReferenceFieldsOf(line);
+    const bool readable = fuzzing::ReferenceFieldsAreText(fields) && !fields.reading.empty();
+    ASSERT_EQ(std::holds_alternative<RegisterRecord>(read), readable);
+    if (readable) {
+        EXPECT_EQ(std::get<RegisterRecord>(read).id, fields.id);
+        EXPECT_EQ(std::get<RegisterRecord>(read).reading, fields.reading);
+    }
+}
+
 // Without options the reader reads what a plain reading of the format
 // reads, line for line.
 TEST(RecordReader, ReadsPlainRegistersAsAPlainReadingDoes) {
@@ -148,16 +161,86 @@ TEST(RecordReader, ReadsPlainRegistersAsAPlainReadingDoes) {
     for (std::size_t end; (end = lines.find('\n', start)) != std::string::npos; start = end + 1) {
         const std::string line = lines.substr(start, end - start);
         SCOPED_TRACE(line);
-        const fuzzing::ReferenceFields fields = fuzzing::ReferenceFieldsOf(line);
-        const auto read = reader.Read(line, scratch);
-        const bool readable = fuzzing::ReferenceFieldsAreText(fields) && !fields.reading.empty();
-        ASSERT_EQ(std::holds_alternative<RegisterRecord>(read), readable);
-        if (readable) {
-            EXPECT_EQ(std::get<RegisterRecord>(read).id, fields.id);
-            EXPECT_EQ(std::get<RegisterRecord>(read).reading, fields.reading);
-        }
+        ExpectAsAPlainReading(line, reader.Read(line, scratch));
     }
 }
+
+// A record or its skip reason, written out to compare.
+std::string Shown(const std::variant<RegisterRecord, SkipReason>& read) {
+    if (const auto* reason = std::get_if<SkipReason>(&read)) return "skip " + std::to_string(static_cast<int>(*reason));
+    const RegisterRecord& record = std::get<RegisterRecord>(read);
+    return "id [" + std::string(record.id) + "] reading [" + std::string(record.reading) + "] groups [" +
+           std::string(record.groups) + "]";
+}
+
+struct LayoutCase {
+    std::string name;
+    FieldSyntax syntax;
+    TextEncoding encoding;
+    RecordColumns columns;
+};
+
+void PrintTo(const LayoutCase& c, std::ostream* out) { *out << c.name; }
+
+class CutLineRecordTest : public testing::TestWithParam<LayoutCase> {};
+
+// Lines of every shape the cutter meets: NULs in each field, control bytes
+// beside the tabs, missing and empty columns, broken UTF-8 and code page
+// 932, quotes, more tabs than the cutter keeps, lines longer than a block
+// or than the longest line read, no line end at the end.
+std::string HostileRegister() {
+    using namespace std::string_literals;
+    std::string text = tools::GenerateRegister({300, 2, tools::ReadingForm::Mixed});
+    text += "ｱｲ\n\tｱｲ\nR1\t\nR1\t\t\n\xFF\tｱ\nR1\t\xFF\nR1\tｱ\t\xFF\nR1\tｱ\0\nR\0\tｱ\nR1\tｱ\t25A01\0\n"s;
+    text += "R1\x01\tｱ\x0B\tx\x0C\r\nR1234567\tｱ\r\n12345678901234567\tｱ\n\"R1\",\"ｱ\"\tｲ\n"s;
+    text += "a\tb\tc\td\te\tf\tg\th\ti\tj\tk\n\tｱ\t\t\t\n"s;
+    text += "R1,ｱ\0,25A01\nR1,\"ｱ\0\",x\nR\0,ｱ,x\nR1,ｱ,\0\nR1,\"ｱ\"\"ｲ\",25A01\r\n"s;
+    text += "R1,ｱ\nR1,ｱ,,\n,ｱ,x\nR1,,x\nR1,ｱ,x,\"\nR1,ｱ\",x\nR1,\tｱ,x\na,b,c,d,e,f,g,h,i,j\n"s;
+    text += K("R2\tシラウメ\t25A01\n") + "R3\t\x82\n" + std::string(100, 'R') + "\t" + std::string(70, 'a') + "\n";
+    text += "R4\t" + std::string(screen::kLongestRegisterLine, 'a') + "\nR5\tｱ";
+    return text;
+}
+
+TEST_P(CutLineRecordTest, ReadsACutLineAsItsText) {
+    const LayoutCase& c = GetParam();
+    const RecordReader reader(c.syntax, c.encoding, c.columns);
+    const std::string text = HostileRegister();
+    screen::RecordScratch scratch;
+    screen::RecordScratch textScratch;
+    screen::LineCutter cutter(text, c.syntax);
+    for (screen::CutLine line; cutter.Next(line);) {
+        const std::string fromText = Shown(reader.Read(line.text, textScratch));
+        ASSERT_EQ(Shown(reader.Read(line, scratch)), fromText) << line.text.substr(0, 80);
+    }
+}
+
+// Without options a cut line is read as a plain reading reads it.
+TEST(CutLineRecordTest, ReadsPlainCutLinesAsAPlainReadingDoes) {
+    const RecordReader reader(kTsv, kUtf8, kPlain);
+    const std::string text = HostileRegister();
+    screen::RecordScratch scratch;
+    screen::LineCutter cutter(text);
+    for (screen::CutLine line; cutter.Next(line);) {
+        if (line.text.empty() || line.text.size() > screen::kLongestRegisterLine) continue;
+        SCOPED_TRACE(line.text.substr(0, 80));
+        ExpectAsAPlainReading(line.text, reader.Read(line, scratch));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, CutLineRecordTest,
+    testing::Values(LayoutCase{"Plain", kTsv, kUtf8, kPlain},
+                    LayoutCase{"ReadingOnly", kTsv, kUtf8, RecordColumns{std::nullopt, 0, std::nullopt, true}},
+                    LayoutCase{"Export", kTsv, kUtf8, ExportColumns()},
+                    LayoutCase{"ColumnsInAnyOrder", kTsv, kUtf8, RecordColumns{2, 0, 1, false}},
+                    LayoutCase{"LastKeptTab", kTsv, kUtf8, RecordColumns{0, 7, std::nullopt, false}},
+                    LayoutCase{"PastTheKeptTabs", kTsv, kUtf8, RecordColumns{0, 8, std::nullopt, false}},
+                    LayoutCase{"Cp932", kTsv, kCp932, ExportColumns()},
+                    LayoutCase{"Csv", kCsv, kUtf8, ExportColumns()},
+                    LayoutCase{"CsvPlain", kCsv, kUtf8, kPlain},
+                    LayoutCase{"CsvPastTheKeptCommas", kCsv, kUtf8, RecordColumns{0, 8, std::nullopt, false}},
+                    LayoutCase{"CsvCp932", kCsv, kCp932, ExportColumns()}),
+    [](const testing::TestParamInfo<LayoutCase>& row) { return row.param.name; });
 
 TEST(WithoutByteOrderMark, DropsOnlyALeadingMark) {
     EXPECT_EQ(screen::WithoutByteOrderMark("\xEF\xBB\xBFR1,ｱ"), "R1,ｱ");

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <limits>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -22,6 +23,7 @@
 #include "platform/core/errors.h"
 #include "tests/support/cp932.h"
 #include "tests/support/copied_source.h"
+#include "tests/support/offset_source.h"
 #include "tests/support/row_name.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/scratch_directory.h"
@@ -484,17 +486,32 @@ TEST_F(RegisterScreenTest, TellsProgressEveryBlockUpToTheWholeRegister) {
     EXPECT_EQ(last.linesDone, kLines);
 }
 
+struct FailureCase {
+    const char* name;
+    bool atOffsets;
+    unsigned threads;
+};
+
+void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
+
+class RegisterScreenFailureTest : public RegisterScreenTest, public testing::WithParamInterface<FailureCase> {};
+
 // A register that cannot be read to its end gives the lines before the
-// failure with its reason: never what reads as a complete screen.
-TEST_F(RegisterScreenTest, AReadFailureIsGivenWithTheLinesBeforeIt) {
+// failure with its reason: never what reads as a complete screen, read from
+// the start or in pieces at offsets.
+TEST_P(RegisterScreenFailureTest, AReadFailureIsGivenWithTheLinesBeforeIt) {
+    const FailureCase& c = GetParam();
     const std::string registerBytes = tools::GenerateRegister({40000, 3, tools::ReadingForm::Mixed});
     const std::string before = registerBytes.substr(0, registerBytes.size() / 2);
     ScreenSettings settings;
     settings.candidates = {"ｱｲｳ"};
     settings.keepAll = true;
-    settings.threads = 2;
+    settings.threads = c.threads;
     settings.blockBytes = 64 * 1024;
-    testing_support::CopiedSource failing(before, true);
+    settings.chunkBytes = 4 * 1024;
+    testing_support::CopiedSource fromTheStart(before, true);
+    testing_support::OffsetSource atOffsets(registerBytes, before.size());
+    screen::RegisterSource& failing = c.atOffsets ? static_cast<screen::RegisterSource&>(atOffsets) : fromTheStart;
     const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
     const screen::RegisterResults failed = screen::Screen(failing, settings, tables);
 
@@ -507,6 +524,144 @@ TEST_F(RegisterScreenTest, AReadFailureIsGivenWithTheLinesBeforeIt) {
     const screen::RegisterResults alone = ScreenRegister(FirstLines(registerBytes, failed.lines), settings, tables);
     EXPECT_EQ(Describe(failed.candidates.front()), Describe(alone.candidates.front()));
 }
+
+INSTANTIATE_TEST_SUITE_P(Sources, RegisterScreenFailureTest,
+                         testing::Values(FailureCase{"ReadFromTheStart", false, 2},
+                                         FailureCase{"AtOffsetsOneWorker", true, 1},
+                                         FailureCase{"AtOffsetsFiveWorkers", true, 5}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// A register file and the pieces it is read in at offsets.
+struct OffsetsCase {
+    const char* name;
+    std::string registerBytes;
+    bool header;
+    std::size_t chunkBytes;
+    unsigned threads;
+};
+
+void PrintTo(const OffsetsCase& c, std::ostream* os) { *os << c.name; }
+
+class RegisterOffsetsTest : public RegisterScreenTest, public testing::WithParamInterface<OffsetsCase> {};
+
+// Read in pieces at offsets by the workers, a register file gives what the
+// same bytes in memory give: each line judged once, under its own number,
+// the header row counted and not judged, the same marks; and the progress
+// ends at the whole file.
+TEST_P(RegisterOffsetsTest, GivesWhatTheRegisterInMemoryGives) {
+    const OffsetsCase& c = GetParam();
+    ScreenSettings settings;
+    settings.candidates = {"ｷﾞｬﾗｸｼｰ", "ｱｲｳ"};
+    settings.fold = true;
+    settings.keepAll = true;
+    settings.recordSkips = true;
+    settings.header = c.header;
+    const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
+    const screen::RegisterResults whole = ScreenRegister(c.registerBytes, settings, tables);
+    settings.chunkBytes = c.chunkBytes;
+    settings.threads = c.threads;
+    testing_support::OffsetSource file(c.registerBytes);
+    RecordingObserver observer;
+    const screen::RegisterResults pieces = screen::Screen(file, settings, tables, &observer);
+
+    EXPECT_FALSE(pieces.readFailure);
+    EXPECT_FALSE(pieces.incomplete);
+    EXPECT_EQ(pieces.lines, whole.lines);
+    EXPECT_EQ(pieces.marks.Marks(), whole.marks.Marks());
+    for (std::size_t candidate = 0; candidate < settings.candidates.size(); ++candidate) {
+        EXPECT_EQ(Describe(pieces.candidates[candidate]), Describe(whole.candidates[candidate]));
+    }
+    ASSERT_FALSE(observer.snapshots.empty());
+    EXPECT_EQ(observer.snapshots.back().bytesDone, c.registerBytes.size());
+    EXPECT_EQ(observer.snapshots.back().linesDone, whole.lines);
+}
+
+const std::string kGenerated = tools::GenerateRegister({2000, 17, tools::ReadingForm::Mixed});
+const std::string kByteOrderMark = "\xEF\xBB\xBF";
+const std::string kBreaksOfEveryKind = "R1\tｱｲｳ\r\nR2\tｱｲｳ\rR3\tｷﾞｬﾗｸｼｰ\n\r\n\rR4\tｱｲｳ\r";
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, RegisterOffsetsTest,
+    testing::Values(OffsetsCase{"HostileLinesInPiecesOfAPage", kGenerated + kHostileLines + kGenerated, false, 4096, 4},
+                    OffsetsCase{"HostileLinesInTheUsualPieces", kHostileLines + kGenerated + "R\tｱｲｳ", false,
+                                screen::kChunkBytes, 3},
+                    OffsetsCase{"BreaksOfEveryKindInPiecesOfAByte", kBreaksOfEveryKind, false, 1, 3},
+                    OffsetsCase{"BreaksOfEveryKindInPiecesOfTwoBytes", kBreaksOfEveryKind, false, 2, 1},
+                    OffsetsCase{"HeaderAfterAByteOrderMark", kByteOrderMark + "id\treading\n" + kGenerated, true, 64, 4},
+                    OffsetsCase{"HeaderInPiecesOfAByte", kByteOrderMark + "id\treading\r\n" + kBreaksOfEveryKind, true,
+                                1, 2},
+                    OffsetsCase{"HeaderTooLongToKeep", std::string(3 << 19, 'h') + "\r\n" + kGenerated, true, 4096,
+                                4},
+                    OffsetsCase{"HeaderAlone", "id\treading", true, 3, 2},
+                    OffsetsCase{"NothingButAByteOrderMark", kByteOrderMark, false, 1, 2}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A file read at offsets that another program cuts short or adds to while
+// it is read: after this many reads it holds `after` instead of `before`.
+class ChangingFile : public screen::RegisterSource {
+public:
+    ChangingFile(std::string before, std::string after, int reads)
+        : before_(std::move(before)), after_(std::move(after)), reads_(reads) {}
+    std::optional<std::uint64_t> Size() const override { return before_.size(); }
+    bool ReadsAtOffsets() const override { return true; }
+
+protected:
+    std::optional<std::size_t> ReadSome(char*, std::size_t, std::string& error) override {
+        error = "read from the start";
+        return std::nullopt;
+    }
+    std::optional<std::size_t> ReadSomeAt(std::uint64_t offset, char* out, std::size_t bytes,
+                                          std::string&) override {
+        const std::string& now = reads_.fetch_sub(1) > 0 ? before_ : after_;
+        if (offset >= now.size()) return 0;
+        return now.copy(out, bytes, static_cast<std::size_t>(offset));
+    }
+
+private:
+    std::string before_;
+    std::string after_;
+    std::atomic<int> reads_;
+};
+
+struct ChangeCase {
+    const char* name;
+    bool grows;
+    unsigned threads;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* os) { *os << c.name; }
+
+class RegisterChangingTest : public RegisterScreenTest, public testing::WithParamInterface<ChangeCase> {};
+
+// A file that shrinks or grows while read (by whole lines) is screened to
+// an end one of its reads saw: what it gives is what the register's first
+// lines give, at least as many as both forms of the file share.
+TEST_P(RegisterChangingTest, GivesTheFirstLinesOfTheFileAsItWasRead) {
+    const ChangeCase& c = GetParam();
+    const std::string longer = tools::GenerateRegister({20000, 19, tools::ReadingForm::Mixed});
+    const std::string shorter = FirstLines(longer, 9000);
+    ChangingFile file(c.grows ? shorter : longer, c.grows ? longer : shorter, 40);
+    ScreenSettings settings;
+    settings.candidates = {"ｱｲｳ"};
+    settings.keepAll = true;
+    settings.threads = c.threads;
+    settings.chunkBytes = 2048;
+    const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
+    const screen::RegisterResults changed = screen::Screen(file, settings, tables);
+
+    EXPECT_FALSE(changed.readFailure);
+    EXPECT_GE(changed.lines, 9000u);
+    EXPECT_LE(changed.lines, 20000u);
+    const screen::RegisterResults alone = ScreenRegister(FirstLines(longer, changed.lines), settings, tables);
+    EXPECT_EQ(Describe(changed.candidates.front()), Describe(alone.candidates.front()));
+    EXPECT_EQ(changed.marks.Marks(), alone.marks.Marks());
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, RegisterChangingTest,
+                         testing::Values(ChangeCase{"ShrinksOneWorker", false, 1},
+                                         ChangeCase{"ShrinksFourWorkers", false, 4},
+                                         ChangeCase{"GrowsOneWorker", true, 1}, ChangeCase{"GrowsFourWorkers", true, 4}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // How a screen of many candidates is cut into pieces and shared out.
 struct PiecesCase {
