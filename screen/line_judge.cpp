@@ -1,6 +1,7 @@
 // One register line judged against every candidate of a screen.
 #include "screen/line_judge.h"
 
+#include <optional>
 #include <string>
 #include <variant>
 
@@ -27,24 +28,35 @@ constexpr std::size_t kLongestFoldedReading = 4096;
 // One candidate with its judge, made once for the screen.
 struct LineJudge::CandidateScreen {
     CandidateScreen(const TypedMark& typed, bool pad, const engine::LoadedTables& tables)
-        : candidate(typed, pad),
-          judge(candidate,
-                [&tables](std::string_view first, std::string_view second, int length) {
-                    return tables.Lookup(first, second, length);
-                }),
-          tooLong(engine::RejectionBesideOverlong(candidate.Mark())) {}
+        : candidate(typed, pad), judge(candidate, [&tables](std::string_view first, std::string_view second, int length) {
+              return tables.Lookup(first, second, length);
+          }) {}
 
     Candidate candidate;
     CandidateJudge judge;
-    engine::MarkRejection tooLong;
 };
 
-LineJudge::LineJudge(const ScreenSettings& settings, const engine::LoadedTables& tables)
-    : settings_(settings), reader_(settings.syntax, settings.encoding, settings.columns), preparer_(settings.fold) {
+std::vector<std::unique_ptr<LineJudge::CandidateScreen>> LineJudge::MakeScreens(const ScreenSettings& settings,
+                                                                               const engine::LoadedTables& tables) {
+    std::vector<std::unique_ptr<CandidateScreen>> screens;
     for (const std::string& typed : settings.candidates) {
-        screens_.push_back(std::make_unique<CandidateScreen>(TypeMark(typed, settings.fold), settings.pad, tables));
+        screens.push_back(std::make_unique<CandidateScreen>(TypeMark(typed, settings.fold), settings.pad, tables));
     }
+    return screens;
 }
+
+std::vector<const Candidate*> LineJudge::CandidatesOf(const std::vector<std::unique_ptr<CandidateScreen>>& screens) {
+    std::vector<const Candidate*> candidates;
+    for (const auto& screen : screens) candidates.push_back(&screen->candidate);
+    return candidates;
+}
+
+LineJudge::LineJudge(const ScreenSettings& settings, const engine::LoadedTables& tables)
+    : settings_(settings),
+      reader_(settings.syntax, settings.encoding, settings.columns),
+      preparer_(settings.fold),
+      screens_(MakeScreens(settings, tables)),
+      classes_(CandidatesOf(screens_)) {}
 
 LineJudge::~LineJudge() = default;
 
@@ -74,31 +86,53 @@ bool LineJudge::Judge(const CutLine& line, std::uint64_t lineNumber, PieceResult
     const PreparedReading prepared = overlong ? PreparedReading{} : preparer_.Prepare(record.reading);
     // Folding leaves nothing of a reading that carries no sound.
     if (!overlong && prepared.size == 0) return SkipAll(SkipReason::NoReading, lineNumber, results);
-    bool goesOn = true;
-    for (std::size_t c = 0; c < screens_.size() && goesOn; ++c) {
-        goesOn = overlong ? Skip(SkipReasonFor(screens_[c]->tooLong), lineNumber, c, results)
-                          : JudgeFor(c, record, prepared, lineNumber, results);
+    const Reading reading{record, prepared, overlong ? kTooLongClass : ClassOf(prepared), lineNumber};
+    if (RecordsSkips()) return JudgeEach(reading, results);
+    // Only the candidates that judge the reading's class look at it.
+    for (const std::uint32_t c : classes_.Judging(reading.readingClass)) {
+        if (!JudgeFor(c, reading, results)) return StopBefore(c, reading.readingClass, results);
     }
-    return goesOn;
+    ++results.classes[reading.readingClass];
+    return true;
 }
 
 bool LineJudge::SkipAll(SkipReason reason, std::uint64_t lineNumber, PieceResults& results) const {
     bool goesOn = true;
-    for (std::size_t c = 0; c < results.Candidates(); ++c) goesOn = Skip(reason, lineNumber, c, results) && goesOn;
+    if (RecordsSkips()) {
+        for (std::size_t c = 0; c < results.Candidates(); ++c) goesOn = Record(reason, lineNumber, c, results) && goesOn;
+    }
+    ++results.classes[SkippedClass(reason)];
     return goesOn;
 }
 
-bool LineJudge::JudgeFor(std::size_t candidate, const RegisterRecord& record, const PreparedReading& prepared,
-                         std::uint64_t lineNumber, PieceResults& results) const {
+// Every candidate in order, each skipped line kept; a skip or a failure
+// that stops the screen leaves the candidates after it without the line.
+bool LineJudge::JudgeEach(const Reading& reading, PieceResults& results) const {
+    for (std::size_t c = 0; c < screens_.size(); ++c) {
+        const std::optional<SkipReason> refusal = classes_.RefusalOf(c, reading.readingClass);
+        if (!refusal) {
+            if (!JudgeFor(c, reading, results)) return StopBefore(c, reading.readingClass, results);
+        } else if (!Record(*refusal, reading.lineNumber, c, results)) {
+            return StopBefore(c + 1, reading.readingClass, results);
+        }
+    }
+    ++results.classes[reading.readingClass];
+    return true;
+}
+
+// A candidate that judges the reading's class counts what it gives itself.
+bool LineJudge::JudgeFor(std::size_t candidate, const Reading& reading, PieceResults& results) const {
     const CandidateScreen& screen = *screens_[candidate];
-    const std::string_view reading = prepared.Mark();
-    const CandidateOutcome outcome = screen.judge.Judge(prepared);
+    const CandidateOutcome outcome = screen.judge.Judge(reading.prepared);
     if (outcome.kind == CandidateOutcome::Kind::Failed) {
-        results.Findings(candidate).tableFailure = TableFailure{lineNumber, screen.judge.FailureMessage(outcome)};
+        results.Findings(candidate).tableFailure =
+            TableFailure{reading.lineNumber, screen.judge.FailureMessage(outcome)};
         return false;
     }
     if (outcome.kind == CandidateOutcome::Kind::Rejected) {
-        return Skip(SkipReasonFor(outcome.rejection), lineNumber, candidate, results);
+        const SkipReason reason = SkipReasonFor(outcome.rejection);
+        results.CountRefusal(candidate, reason);
+        return !RecordsSkips() || Record(reason, reading.lineNumber, candidate, results);
     }
     PieceCounts& counts = results.Counts(candidate);
     ++counts.judged;
@@ -106,22 +140,33 @@ bool LineJudge::JudgeFor(std::size_t candidate, const RegisterRecord& record, co
     if (similar) ++counts.similar;
     if (!similar && !settings_.keepAll) return true;
     ScreenResult& found = results.Findings(candidate);
+    const RegisterRecord& record = reading.record;
     if (similar) found.similarMarks.Add(record.id);
-    const auto [mark1, mark2] = screen.judge.JudgedNames(outcome, reading);
-    found.readings.Add(lineNumber, record.id, record.reading, mark1, mark2, outcome.valueN, outcome.valueT);
+    const auto [mark1, mark2] = screen.judge.JudgedNames(outcome, reading.prepared.Mark());
+    found.readings.Add(reading.lineNumber, record.id, record.reading, mark1, mark2, outcome.valueN, outcome.valueT);
     return true;
 }
 
-// Counts a line that cannot be judged; gives false when that stops the
-// screen.
-bool LineJudge::Skip(SkipReason reason, std::uint64_t lineNumber, std::size_t candidate,
-                     PieceResults& results) const {
-    ++results.Counts(candidate).skipped[static_cast<std::size_t>(reason)];
-    if (!settings_.recordSkips && !settings_.stopAtFirstSkip) return true;
+// Keeps a skipped line of one candidate; gives false when that stops the
+// screen. Only when skipped lines are kept or stop the screen.
+bool LineJudge::Record(SkipReason reason, std::uint64_t lineNumber, std::size_t candidate,
+                       PieceResults& results) const {
     ScreenResult& found = results.Findings(candidate);
     found.skippedLines.push_back(SkippedLine{lineNumber, reason});
     if (!settings_.stopAtFirstSkip) return true;
     found.stoppedAtSkip = true;
+    return false;
+}
+
+// The line that stops the screen is not counted by its class: the
+// candidates before `end` that refuse its class count it one by one, those
+// from `end` on not at all, as the screen ends before them. Gives false.
+bool LineJudge::StopBefore(std::size_t end, ReadingClass readingClass, PieceResults& results) const {
+    for (std::size_t c = 0; c < end; ++c) {
+        if (const std::optional<SkipReason> refusal = classes_.RefusalOf(c, readingClass)) {
+            results.CountRefusal(c, *refusal);
+        }
+    }
     return false;
 }
 

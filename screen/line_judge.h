@@ -7,8 +7,10 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/candidate_classes.h"
 #include "screen/cut_line.h"
 #include "screen/piece_results.h"
+#include "screen/reading_class.h"
 #include "screen/reading_preparation.h"
 #include "screen/register_record.h"
 #include "screen/register_screen.h"
@@ -21,13 +23,20 @@ namespace screen {
 
 // Judges single lines against every candidate, counting into the results of
 // a piece and its marks; shared by all workers (the judges' rows and the
-// preparer's codes fill as they go, safely between threads).
+// preparer's codes fill as they go, safely between threads). A line is
+// judged only by the candidates that judge its class; the others' refusals
+// are counted by class, once for all of them, unless each skipped line is
+// to be kept or may stop the screen: then every candidate looks at every
+// line, in order.
 class LineJudge {
 public:
     LineJudge(const ScreenSettings& settings, const engine::LoadedTables& tables);
     ~LineJudge();
 
     std::size_t Candidates() const { return screens_.size(); }
+    // Which candidates judge which classes of readings, for counting the
+    // refusals of the classes' readings taken in (PieceResults::classes).
+    const CandidateClasses& Classes() const { return classes_; }
 
     // Judges one line that is not empty for every candidate; gives false
     // when it stops the screen. The caller counts it as read.
@@ -41,15 +50,28 @@ public:
 private:
     struct CandidateScreen;
 
-    bool JudgeFor(std::size_t candidate, const RegisterRecord& record, const PreparedReading& prepared,
-                  std::uint64_t lineNumber, PieceResults& results) const;
-    bool Skip(SkipReason reason, std::uint64_t lineNumber, std::size_t candidate, PieceResults& results) const;
+    struct Reading {
+        const RegisterRecord& record;
+        const PreparedReading& prepared;
+        ReadingClass readingClass;
+        std::uint64_t lineNumber;
+    };
+
+    static std::vector<std::unique_ptr<CandidateScreen>> MakeScreens(const ScreenSettings& settings,
+                                                                     const engine::LoadedTables& tables);
+    static std::vector<const Candidate*> CandidatesOf(const std::vector<std::unique_ptr<CandidateScreen>>& screens);
+    bool RecordsSkips() const { return settings_.recordSkips || settings_.stopAtFirstSkip; }
+    bool JudgeEach(const Reading& reading, PieceResults& results) const;
+    bool JudgeFor(std::size_t candidate, const Reading& reading, PieceResults& results) const;
+    bool Record(SkipReason reason, std::uint64_t lineNumber, std::size_t candidate, PieceResults& results) const;
+    bool StopBefore(std::size_t candidate, ReadingClass readingClass, PieceResults& results) const;
 
     const ScreenSettings& settings_;
     RecordReader reader_;
     ReadingPreparer preparer_;
     // Candidates are judged by reference, so each stays where it was made.
     std::vector<std::unique_ptr<CandidateScreen>> screens_;
+    CandidateClasses classes_;
 };
 
 }  // namespace screen

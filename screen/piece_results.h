@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/reading_class.h"
 #include "screen/register_screen.h"
 #include "screen/skip_reason.h"
 
@@ -17,11 +18,15 @@ namespace screen {
 // the neighbouring line that the processor fetches along with it.
 inline constexpr std::size_t kApartBytes = 128;
 
-// A candidate's counts over one piece.
-struct alignas(kApartBytes) PieceCounts {
+// A candidate's counts of the readings it judged over one piece. Those it
+// refuses by their class alone are counted once for all candidates
+// (PieceResults::classes).
+struct PieceCounts {
     std::uint64_t judged = 0;
     std::uint64_t similar = 0;
-    SkipCounts skipped{};
+    // Of its script and a length padding reaches, yet of too many bytes to
+    // take the zeros.
+    std::uint64_t unequalLength = 0;
 };
 
 // One piece's results, filled by the one worker that judges it. What is
@@ -33,9 +38,13 @@ class PieceResults {
 public:
     PieceResults(std::size_t candidates, std::string_view piece, std::size_t markMemory);
 
-    std::size_t Candidates() const { return counts_.size(); }
-    PieceCounts& Counts(std::size_t candidate) { return counts_[candidate]; }
-    const PieceCounts& Counts(std::size_t candidate) const { return counts_[candidate]; }
+    std::size_t Candidates() const { return findings_.size(); }
+    PieceCounts& Counts(std::size_t candidate) { return counts_[kMarginCounts + candidate]; }
+    const PieceCounts& Counts(std::size_t candidate) const { return counts_[kMarginCounts + candidate]; }
+    // Counts a reading that the candidate refused on its own account: of the
+    // length, or (on the line that stops a screen, where every refusal is
+    // counted on its own) any other, with its findings.
+    void CountRefusal(std::size_t candidate, SkipReason reason);
     // Where the candidate's readings, marks, skipped lines and failure go;
     // made the first time it is asked for.
     ScreenResult& Findings(std::size_t candidate);
@@ -45,8 +54,15 @@ public:
     std::uint64_t readingsRead = 0;  // lines that are not empty
     std::uint64_t otherGoods = 0;
     std::uint64_t malformedGroupCodes = 0;
+    // The lines that every candidate took in, by class: those that stop the
+    // screen midway are counted candidate by candidate instead.
+    ClassCounts classes{};
 
 private:
+    // The counters lie between margins, so that nothing another worker
+    // writes shares their first or last cache lines.
+    static constexpr std::size_t kMarginCounts = (kApartBytes + sizeof(PieceCounts) - 1) / sizeof(PieceCounts);
+
     std::string_view piece_;
     std::size_t markMemory_;
     std::vector<PieceCounts> counts_;

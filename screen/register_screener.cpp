@@ -333,6 +333,7 @@ void RegisterScreener::Merge(Chunk& chunk) {
     linesBefore_ += chunk.lines;
     results_.marks.Merge(std::move(chunk.marks));
     const PieceResults& piece = *chunk.results;
+    for (std::size_t k = 0; k < kReadingClassCount; ++k) classesMerged_[k] += piece.classes[k];
     for (std::size_t c = 0; c < piece.Candidates(); ++c) {
         ScreenResult& whole = results_.candidates[c];
         const PieceCounts& counts = piece.Counts(c);
@@ -341,8 +342,11 @@ void RegisterScreener::Merge(Chunk& chunk) {
         whole.malformedGroupCodes += piece.malformedGroupCodes;
         whole.judged += counts.judged;
         whole.similar += counts.similar;
-        for (std::size_t r = 0; r < kSkipReasonCount; ++r) whole.skipped[r] += counts.skipped[r];
-        if (ScreenResult* found = piece.FoundFor(c)) MergeFindings(*found, offset, whole);
+        whole.skipped[static_cast<std::size_t>(SkipReason::UnequalLength)] += counts.unequalLength;
+        if (ScreenResult* found = piece.FoundFor(c)) {
+            for (std::size_t r = 0; r < kSkipReasonCount; ++r) whole.skipped[r] += found->skipped[r];
+            MergeFindings(*found, offset, whole);
+        }
     }
 }
 
@@ -387,6 +391,7 @@ void RegisterScreener::TellProgress(const RegisterSource& source) const {
 
 RegisterResults RegisterScreener::Finish() {
     Work(false);
+    judge_->Classes().AddRefusals(classesMerged_, results_.candidates);
     results_.marks.Seal(&workers_);
     for (ScreenResult& result : results_.candidates) result.similarMarks.Seal();
     results_.lines = linesBefore_;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "screen/in_order_completion.h"
+#include "screen/reading_class.h"
 #include "screen/register_screen.h"
 #include "screen/register_source.h"
 
@@ -94,6 +95,9 @@ private:
     bool headerDue_;                 // the feeding thread's
     std::uint64_t linesBefore_ = 0;  // of the pieces merged; the merging thread's
     std::atomic<std::uint64_t> linesDone_{0};
+    // The readings of the pieces merged that every candidate took in, by
+    // class; the merging thread's.
+    ClassCounts classesMerged_{};
     RegisterResults results_;
 };
 

@@ -79,6 +79,14 @@ protected:
         const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
         return std::move(ScreenRegister(registerBytes, settings, tables).candidates.front());
     }
+    // Rows for ｱ to ｷ only, and the file ends there: a lookup of ﾝ, found in
+    // no row, fails.
+    void WriteKanaTableWithoutN() {
+        const std::string kana = SampleTables::Kana().Text();
+        std::size_t cut = 0;
+        for (int line = 0; line < 8; ++line) cut = kana.find("\r\n", cut) + 2;
+        dir_.WriteFile(engine::kKanaTableFile, kana.substr(0, cut));
+    }
 
     testing_support::ScratchDirectory dir_;
 };
@@ -205,11 +213,7 @@ TEST_F(RegisterScreenTest, StrictStopsAtTheFirstLineThatCannotBeJudged) {
 }
 
 TEST_F(RegisterScreenTest, TableFailureStopsAtTheFirstLineWhoseLookupFails) {
-    // Rows for ｱ to ｷ only, and the file ends there: ﾝ is found in no row.
-    const std::string kana = SampleTables::Kana().Text();
-    std::size_t cut = 0;
-    for (int line = 0; line < 8; ++line) cut = kana.find("\r\n", cut) + 2;
-    dir_.WriteFile(engine::kKanaTableFile, kana.substr(0, cut));
+    WriteKanaTableWithoutN();
     std::string registerBytes;
     for (int line = 1; line <= 50000; ++line) {
         registerBytes += line == 20001 || line == 45000 ? "ｱｲﾝ\n" : "ｱｲｳ\n";
@@ -708,5 +712,120 @@ INSTANTIATE_TEST_SUITE_P(Cuts, RegisterPiecesTest,
                                          PiecesCase{"AFewLinesAPiece", 200, 7, true},
                                          PiecesCase{"SkipsCountedNotListed", 64, 5, false}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+
+// Settings under which many candidates share one pass.
+struct SharedPassCase {
+    const char* name;
+    bool fold;
+    bool pad;
+    bool keepAll;
+    bool recordSkips;
+};
+
+void PrintTo(const SharedPassCase& c, std::ostream* os) { *os << c.name; }
+
+class RegisterSharedPassTest : public RegisterScreenTest, public testing::WithParamInterface<SharedPassCase> {};
+
+// Candidates of both scripts and every length, some refused beside every
+// reading, share a pass over readings of every script and length, hostile
+// lines and readings too long to be prepared: each gets exactly what it gets
+// screened alone.
+TEST_P(RegisterSharedPassTest, EachCandidateGetsWhatItGetsAlone) {
+    tools::RegisterShape kana{4000, 17, tools::ReadingForm::Mixed};
+    std::string registerBytes = tools::GenerateRegister(kana) + kHostileLines + "R\t" + std::string(50, 'A') +
+                                "\nR\tABCDEFGHIJK\nR\tABCDEFGHIJ\nR\tAB\nR\tA\nR\tｱ\nR\tｷﾞｬｷﾞｬｷﾞｬ\nR\t1ABC\n";
+    for (const char* line : {"ABCD", "ABCE", "XBCD", "ABD", "ABCDE", "AB"}) registerBytes += std::string("R\t") + line + "\n";
+    ScreenSettings settings;
+    settings.candidates = {"ｷﾞｬﾗｸｼｰ", "ABCD", "ｱｲｳ", "", "ｱ", "AB", "ｱｲｳｴｵｶｷｸｹｺ", std::string(12, 'A'), "ｶﾝｹﾞ",
+                           "1AB", "ABCDEFGHIJ", "ｱｲｳ"};
+    settings.fold = GetParam().fold;
+    settings.pad = GetParam().pad;
+    settings.keepAll = GetParam().keepAll;
+    settings.recordSkips = GetParam().recordSkips;
+    settings.chunkBytes = 4096;
+    settings.threads = 3;
+    const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
+    const screen::RegisterResults together = ScreenRegister(registerBytes, settings, tables);
+    ASSERT_EQ(together.candidates.size(), settings.candidates.size());
+    std::uint64_t judged = 0;
+    for (std::size_t c = 0; c < settings.candidates.size(); ++c) {
+        SCOPED_TRACE(testing_support::RowName(settings.candidates[c]));
+        ScreenSettings one = settings;
+        one.candidates = {settings.candidates[c]};
+        const screen::RegisterResults alone = ScreenRegister(registerBytes, one, tables);
+        EXPECT_EQ(Describe(together.candidates[c]), Describe(alone.candidates.front()));
+        EXPECT_EQ(together.candidates[c].similarMarks.Marks(), alone.candidates.front().similarMarks.Marks());
+        judged += alone.candidates.front().judged;
+    }
+    EXPECT_GT(judged, 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, RegisterSharedPassTest,
+                         testing::Values(SharedPassCase{"Plain", false, false, false, false},
+                                         SharedPassCase{"Padded", false, true, false, false},
+                                         SharedPassCase{"FoldedPadded", true, true, false, false},
+                                         SharedPassCase{"EveryReadingKept", false, true, true, false},
+                                         SharedPassCase{"SkipsListed", true, true, false, true}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+// The candidates judged in order, a strict screen ends at the first line
+// that one of them cannot judge: that line counts for the candidates before
+// and at the stop, not for those after it.
+TEST_F(RegisterScreenTest, StrictStopCountsItsLineForTheCandidatesUpToTheStop) {
+    std::string registerBytes;
+    for (int line = 1; line <= 30000; ++line) registerBytes += line == 20001 ? "ｱｲｳｴｵ\n" : "ｱｲｳ\n";
+    ScreenSettings settings;
+    // Padded, each judges three units, but ｱｲ not five.
+    settings.candidates = {"ｱｲｳｴ", "ｱｲ", "ｱｲｳ"};
+    settings.pad = true;
+    settings.stopAtFirstSkip = true;
+    settings.threads = 4;
+    settings.chunkBytes = 1000;
+    const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
+    const screen::RegisterResults stopped = ScreenRegister(registerBytes, settings, tables);
+    for (const ScreenResult& result : stopped.candidates) EXPECT_EQ(result.readingsRead, 20001u);
+    EXPECT_EQ(stopped.candidates[0].judged, 20001u);
+    EXPECT_FALSE(stopped.candidates[0].stoppedAtSkip);
+    EXPECT_EQ(stopped.candidates[1].judged, 20000u);
+    EXPECT_TRUE(stopped.candidates[1].stoppedAtSkip);
+    EXPECT_EQ(screen::SkippedTotal(stopped.candidates[1].skipped), 1u);
+    EXPECT_EQ(stopped.candidates[1].skipped[static_cast<std::size_t>(SkipReason::UnequalLength)], 1u);
+    ASSERT_EQ(stopped.candidates[1].skippedLines.size(), 1u);
+    EXPECT_EQ(stopped.candidates[1].skippedLines[0].line, 20001u);
+    EXPECT_EQ(stopped.candidates[2].judged, 20000u);
+    EXPECT_EQ(screen::SkippedTotal(stopped.candidates[2].skipped), 0u);
+}
+
+// A table failure ends the screen at its line too: the line counts for the
+// candidates before the one whose lookup failed, not for those after it,
+// whether they would judge it or refuse it.
+TEST_F(RegisterScreenTest, TableFailureCountsItsLineForTheCandidatesBeforeTheFailure) {
+    WriteKanaTableWithoutN();
+    std::string registerBytes;
+    for (int line = 1; line <= 30000; ++line) registerBytes += line == 20001 ? "ｱｲﾝ\n" : "ｱｲｳ\n";
+    ScreenSettings settings;
+    settings.candidates = {"ｱｲｳｴ", "ABC", "ｱｲｶ", "ｱｲｷ", "ABCD"};
+    settings.threads = 4;
+    settings.chunkBytes = 1000;
+    const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
+    const screen::RegisterResults failed = ScreenRegister(registerBytes, settings, tables);
+    const auto skipped = [&](std::size_t c, SkipReason reason) {
+        return failed.candidates[c].skipped[static_cast<std::size_t>(reason)];
+    };
+    EXPECT_EQ(skipped(0, SkipReason::UnequalLength), 20001u);
+    EXPECT_EQ(skipped(1, SkipReason::MixedScript), 20001u);
+    ASSERT_TRUE(failed.candidates[2].tableFailure.has_value());
+    EXPECT_EQ(failed.candidates[2].tableFailure->line, 20001u);
+    EXPECT_EQ(failed.candidates[2].judged, 20000u);
+    EXPECT_EQ(failed.candidates[3].judged, 20000u);
+    EXPECT_FALSE(failed.candidates[3].tableFailure.has_value());
+    EXPECT_EQ(skipped(4, SkipReason::MixedScript), 20000u);
+    for (std::size_t c = 0; c < failed.candidates.size(); ++c) {
+        const ScreenResult& result = failed.candidates[c];
+        EXPECT_EQ(result.readingsRead, 20001u);
+        EXPECT_EQ(result.judged + screen::SkippedTotal(result.skipped) + (c == 2 ? 1 : 0), c < 3 ? 20001u : 20000u);
+    }
+}
 
 }  // namespace
