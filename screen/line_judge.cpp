@@ -60,11 +60,6 @@ LineJudge::LineJudge(const ScreenSettings& settings, const engine::LoadedTables&
 
 LineJudge::~LineJudge() = default;
 
-bool LineJudge::Judge(std::string_view line, std::uint64_t lineNumber, PieceResults& results,
-                      MarkTally& marks) const {
-    return Judge(CutLine(line), lineNumber, results, marks);
-}
-
 bool LineJudge::Judge(const CutLine& line, std::uint64_t lineNumber, PieceResults& results,
                       MarkTally& marks) const {
     thread_local RecordScratch scratch;

@@ -38,10 +38,9 @@ public:
     // refusals of the classes' readings taken in (PieceResults::classes).
     const CandidateClasses& Classes() const { return classes_; }
 
-    // Judges one line that is not empty for every candidate; gives false
-    // when it stops the screen. The caller counts it as read.
-    bool Judge(std::string_view line, std::uint64_t lineNumber, PieceResults& results, MarkTally& marks) const;
-    // The same for a line as the piece's cutter gives it, its fields found.
+    // Judges one line that is not empty, as the piece's cutter gives it with
+    // its fields found, for every candidate; gives false when it stops the
+    // screen. The caller counts it as read.
     bool Judge(const CutLine& line, std::uint64_t lineNumber, PieceResults& results, MarkTally& marks) const;
     // Counts a line that no candidate can judge; gives false when that stops
     // the screen.
