@@ -15,15 +15,6 @@
 namespace screen {
 namespace {
 
-// Row entries not yet looked up, and those whose lookup fails; every real
-// value fits in 8 bits. An entry holds its value with the sign bit flipped,
-// so that one not looked up is zero and the rows need no filling: most of
-// their entries are never read.
-constexpr std::int16_t kLookupFails = INT16_MIN + 1;
-constexpr std::int16_t kStoredBits = INT16_MIN;
-constexpr std::int16_t kStoredNotLookedUp = 0;
-
-std::int16_t Stored(std::int16_t value) { return static_cast<std::int16_t>(value ^ kStoredBits); }
 constexpr UnitId kZeroUnit = static_cast<unsigned char>(kPaddingZero);
 
 CandidateOutcome Rejected(engine::MarkRejection rejection) {
@@ -142,6 +133,10 @@ CandidateJudge::CandidateJudge(const Candidate& candidate, Lookup lookup)
     // Fresh zeroed pages from calloc cost nothing until an entry is read.
     values_.reset(static_cast<std::int16_t*>(std::calloc(rowUnits_.size() * kUnitIdCount, sizeof(std::int16_t))));
     if (!values_) throw std::bad_alloc();
+    for (int k = 0; k < plain_.walk.count; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        plainRows_[i] = values_.get() + std::size_t{plain_.rows[i]} * kUnitIdCount;
+    }
 }
 
 void CandidateJudge::FreeValues::operator()(std::int16_t* values) const { std::free(values); }
@@ -234,35 +229,22 @@ CandidateOutcome CandidateJudge::Judge(std::string_view reading, engine::MarkTex
     return JudgeOfLength(reading, alphabet ? static_cast<std::int32_t>(reading.size()) : ShortNameUnits(reading));
 }
 
-CandidateOutcome CandidateJudge::Judge(const PreparedReading& reading) const {
-    // Nearly every reading passes the checks before the lengths and is
-    // refused on its length: both tested at once, without a branch on the
-    // script. A failed check goes the long way to find which failed first.
-    const auto lead = static_cast<unsigned char>(reading.bytes[0]);
-    const bool passes = reading.size - 1u < engine::kMaxMarkBytes && reading.text == engine::MarkText::Whole &&
-                        static_cast<unsigned>(lead - scriptFirst_) < scriptCount_;
-    if (!passes) {
-        if (auto refusal = RefusalBeforeLength(reading.Mark(), reading.text)) return *refusal;
-    }
-    return JudgeOfLength(reading.Mark(), std::int32_t{reading.size} - (reading.combining & combiningMask_));
-}
-
-inline CandidateOutcome CandidateJudge::JudgeOfLength(std::string_view reading, std::int32_t length) const {
+CandidateOutcome CandidateJudge::JudgeOfLength(std::string_view reading, std::int32_t length) const {
     // Lengths apart by more than padding mends, none without it.
     const std::int32_t difference = length_ - length;
     if (static_cast<std::uint32_t>(difference + padding_) > static_cast<std::uint32_t>(2 * padding_)) {
         return Rejected(engine::MarkRejection::UnequalLength);
     }
-    return JudgeWalked(reading, difference);
+    return JudgeWalked(reading, difference, WalkFromEnd(reading));
 }
 
-CandidateOutcome CandidateJudge::JudgeWalked(std::string_view reading, std::int32_t difference) const {
-    const UnitWalk walk = WalkFromEnd(reading);
+CandidateOutcome CandidateJudge::JudgeWalked(std::string_view reading, std::int32_t difference,
+                                             const UnitWalk& walk) const {
     if (difference > 0) return JudgeReadingPadded(reading, walk, difference);
     if (difference < 0) return JudgeCandidatePadded(walk, -difference);
 
     CandidateOutcome outcome = Judged(plain_.valueN, 0);
-    SumPairs(plain_, walk.ids.data(), walk.count, outcome.valueT, outcome);
+    if (!KnownT(walk, outcome.valueT)) SumPairs(plain_, walk.ids.data(), walk.count, outcome.valueT, outcome);
     return outcome;
 }
 

@@ -2,10 +2,12 @@
 // values of its units kept as dense rows.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,6 +16,8 @@
 #include <vector>
 
 #include "engine/mark_check.h"
+#include "engine/swap_rule.h"
+#include "engine/t_coefficient.h"
 #include "screen/reading_judgement.h"
 #include "screen/reading_preparation.h"
 #include "screen/unit_walk.h"
@@ -57,8 +61,10 @@ public:
     // `text` says whether the reading holds stand-ins; only the first
     // eleven bytes of a longer reading are needed.
     CandidateOutcome Judge(std::string_view reading, engine::MarkText text = engine::MarkText::Whole) const;
-    // The same for a prepared reading, whose units are counted already.
-    CandidateOutcome Judge(const PreparedReading& reading) const;
+    // The same for a prepared reading of a class the candidate judges
+    // (CandidateClasses), walked from its end once for all the candidates
+    // that judge it: only the judgement proper is left to each.
+    [[gnu::always_inline]] CandidateOutcome JudgeOfClass(const PreparedReading& reading, const UnitWalk& walk) const;
 
     // The two names as judged, for a judged outcome of `reading`.
     std::pair<std::string, std::string> JudgedNames(const CandidateOutcome& outcome,
@@ -79,13 +85,24 @@ private:
     };
     enum class PairResult { Summed, Swapped, Failed };
 
+    // Row entries not yet looked up, and those whose lookup fails; every
+    // real value fits in 8 bits. An entry holds its value with the sign bit
+    // flipped, so that one not looked up is zero and the rows need no
+    // filling: most of their entries are never read.
+    static constexpr std::int16_t kLookupFails = INT16_MIN + 1;
+    static constexpr std::int16_t kStoredBits = INT16_MIN;
+    static constexpr std::int16_t kStoredNotLookedUp = 0;
+    static constexpr std::int16_t Stored(std::int16_t value) {
+        return static_cast<std::int16_t>(value ^ kStoredBits);
+    }
+
     // The refusal of the checks before the lengths, if any.
     std::optional<CandidateOutcome> RefusalBeforeLength(std::string_view reading, engine::MarkText text) const;
     // The judgement of a reading that passed them, of that length in the
     // candidate's script.
     CandidateOutcome JudgeOfLength(std::string_view reading, std::int32_t length) const;
     // The same for a length that is the candidate's, or that padding mends.
-    CandidateOutcome JudgeWalked(std::string_view reading, std::int32_t difference) const;
+    CandidateOutcome JudgeWalked(std::string_view reading, std::int32_t difference, const UnitWalk& walk) const;
     FirstWalk MakeFirstWalk(std::string_view mark);
     std::uint8_t RowOf(std::string_view unit);
     std::atomic_ref<std::int16_t> Entry(std::uint8_t row, UnitId second) const;
@@ -96,6 +113,11 @@ private:
     // or the first pair whose lookup fails, noted in `failure`.
     PairResult SumPairs(const FirstWalk& first, const UnitId* second, int secondCount, std::int32_t& valueT,
                         CandidateOutcome& failure, bool swapPossible = true) const;
+    // T of the candidate beside a reading of its length, by the swap rule or
+    // from the entries as they stand; false, T unmade, when an entry is not
+    // yet looked up or its lookup failed.
+    bool KnownT(const UnitWalk& reading, std::int32_t& valueT) const;
+    bool ExchangesWith(const UnitWalk& reading) const;
     struct Diagonals;
     // The T of one padded form: the swap rule's, or `valueT` as the
     // diagonals summed it. Where a lookup of the diagonals `failed`, the
@@ -134,6 +156,54 @@ private:
     };
     // kUnitIdCount entries a row, zero until looked up.
     std::unique_ptr<std::int16_t[], FreeValues> values_;
+    std::array<std::int16_t*, engine::kMaxMarkBytes> plainRows_{};  // the row of each unit of the candidate
 };
+
+// Nearly every reading is judged here, by candidates of its length, so the
+// screen's loop over them inlines it; the rest goes the long way.
+inline CandidateOutcome CandidateJudge::JudgeOfClass(const PreparedReading& reading, const UnitWalk& walk) const {
+    // The class holds the checks before the lengths and a length in reach.
+    const std::int32_t difference = length_ - (std::int32_t{reading.size} - (reading.combining & combiningMask_));
+    CandidateOutcome outcome;
+    outcome.kind = CandidateOutcome::Kind::Judged;
+    outcome.valueN = plain_.valueN;
+    if (difference == 0 && KnownT(walk, outcome.valueT)) return outcome;
+    return JudgeWalked(reading.Mark(), difference, walk);
+}
+
+// Nearly every judged reading meets only entries known already, summed as
+// stored: a known entry is its value plus 2^15, 2^15 - 128 at least, while
+// one not yet looked up, or whose lookup failed, is 0 or 1. So ten entries
+// or fewer sum to kLowestKnown each at least exactly when all are known, and
+// the loop keeps to reads and additions.
+inline bool CandidateJudge::KnownT(const UnitWalk& reading, std::int32_t& valueT) const {
+    if (swapAllowed_ && ExchangesWith(reading)) {
+        valueT = engine::kSwapT;
+        return true;
+    }
+    constexpr std::int32_t kLowestKnown = static_cast<std::uint16_t>(Stored(std::numeric_limits<std::int8_t>::min()));
+    constexpr std::int32_t kHighestKnown = static_cast<std::uint16_t>(Stored(std::numeric_limits<std::int8_t>::max()));
+    static_assert(static_cast<std::uint16_t>(Stored(kLookupFails)) + (engine::kMaxMarkBytes - 1) * kHighestKnown <
+                  engine::kMaxMarkBytes * kLowestKnown);
+    const int count = plain_.walk.count;
+    std::int32_t sum = 0;
+    for (int k = 0; k < count; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        sum += static_cast<std::uint16_t>(
+            std::atomic_ref<std::int16_t>(plainRows_[i][reading.ids[i]]).load(std::memory_order_relaxed));
+    }
+    if (sum < count * kLowestKnown) return false;
+    valueT = sum + count * std::int32_t{kStoredBits};
+    return true;
+}
+
+// The swap rule over the candidate's units and the reading's, which read
+// past their end as the stand-in.
+inline bool CandidateJudge::ExchangesWith(const UnitWalk& reading) const {
+    const auto& first = plain_.walk.ids;
+    return engine::DifferByOneExchange(
+        plain_.walk.count, [&](int k) { return first[static_cast<std::size_t>(k)]; },
+        [&](int k) { return reading.ids[static_cast<std::size_t>(k)]; });
+}
 
 }  // namespace screen

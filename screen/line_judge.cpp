@@ -81,10 +81,14 @@ bool LineJudge::Judge(const CutLine& line, std::uint64_t lineNumber, PieceResult
     const PreparedReading prepared = overlong ? PreparedReading{} : preparer_.Prepare(record.reading);
     // Folding leaves nothing of a reading that carries no sound.
     if (!overlong && prepared.size == 0) return SkipAll(SkipReason::NoReading, lineNumber, results);
-    const Reading reading{record, prepared, overlong ? kTooLongClass : ClassOf(prepared), lineNumber};
+    const ReadingClass readingClass = overlong ? kTooLongClass : ClassOf(prepared);
+    const std::span<const std::uint32_t> judging = classes_.Judging(readingClass);
+    // Only the candidates that judge the reading's class look at it, all on
+    // its one walk.
+    const Reading reading{record, prepared, judging.empty() ? UnitWalk{} : WalkFromEnd(prepared.Mark()),
+                          readingClass, lineNumber};
     if (RecordsSkips()) return JudgeEach(reading, results);
-    // Only the candidates that judge the reading's class look at it.
-    for (const std::uint32_t c : classes_.Judging(reading.readingClass)) {
+    for (const std::uint32_t c : judging) {
         if (!JudgeFor(c, reading, results)) return StopBefore(c, reading.readingClass, results);
     }
     ++results.classes[reading.readingClass];
@@ -116,9 +120,22 @@ bool LineJudge::JudgeEach(const Reading& reading, PieceResults& results) const {
 }
 
 // A candidate that judges the reading's class counts what it gives itself.
-bool LineJudge::JudgeFor(std::size_t candidate, const Reading& reading, PieceResults& results) const {
+// Nearly every reading is judged and leaves nothing but the count, in line;
+// the rest is counted out of the way.
+inline bool LineJudge::JudgeFor(std::size_t candidate, const Reading& reading, PieceResults& results) const {
     const CandidateScreen& screen = *screens_[candidate];
-    const CandidateOutcome outcome = screen.judge.Judge(reading.prepared);
+    const CandidateOutcome outcome = screen.judge.JudgeOfClass(reading.prepared, reading.walk);
+    if (outcome.kind == CandidateOutcome::Kind::Judged && !engine::VerdictIsSimilar(outcome.TPlusN()) &&
+        !settings_.keepAll) {
+        ++results.Counts(candidate).judged;
+        return true;
+    }
+    return Count(candidate, reading, outcome, results);
+}
+
+bool LineJudge::Count(std::size_t candidate, const Reading& reading, const CandidateOutcome& outcome,
+                      PieceResults& results) const {
+    const CandidateScreen& screen = *screens_[candidate];
     if (outcome.kind == CandidateOutcome::Kind::Failed) {
         results.Findings(candidate).tableFailure =
             TableFailure{reading.lineNumber, screen.judge.FailureMessage(outcome)};

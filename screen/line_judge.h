@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -14,12 +15,15 @@
 #include "screen/reading_preparation.h"
 #include "screen/register_record.h"
 #include "screen/register_screen.h"
+#include "screen/unit_walk.h"
 
 namespace engine {
 class LoadedTables;
 }  // namespace engine
 
 namespace screen {
+
+struct CandidateOutcome;
 
 // Judges single lines against every candidate, counting into the results of
 // a piece and its marks; shared by all workers (the judges' rows and the
@@ -52,6 +56,7 @@ private:
     struct Reading {
         const RegisterRecord& record;
         const PreparedReading& prepared;
+        UnitWalk walk;  // when a candidate judges its class
         ReadingClass readingClass;
         std::uint64_t lineNumber;
     };
@@ -61,7 +66,9 @@ private:
     static std::vector<const Candidate*> CandidatesOf(const std::vector<std::unique_ptr<CandidateScreen>>& screens);
     bool RecordsSkips() const { return settings_.recordSkips || settings_.stopAtFirstSkip; }
     bool JudgeEach(const Reading& reading, PieceResults& results) const;
-    bool JudgeFor(std::size_t candidate, const Reading& reading, PieceResults& results) const;
+    [[gnu::always_inline]] bool JudgeFor(std::size_t candidate, const Reading& reading, PieceResults& results) const;
+    [[gnu::noinline]] bool Count(std::size_t candidate, const Reading& reading, const CandidateOutcome& outcome,
+                                 PieceResults& results) const;
     bool Record(SkipReason reason, std::uint64_t lineNumber, std::size_t candidate, PieceResults& results) const;
     bool StopBefore(std::size_t candidate, ReadingClass readingClass, PieceResults& results) const;
 

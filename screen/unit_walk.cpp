@@ -1,12 +1,12 @@
 // Cutting a name into unit ids from its end.
 #include "screen/unit_walk.h"
 
-
 namespace screen {
 
 UnitWalk WalkFromEnd(std::string_view mark) {
     const auto* bytes = reinterpret_cast<const unsigned char*>(mark.data());
     UnitWalk walk;
+    walk.ids.fill(kMissingUnit);
     int end = static_cast<int>(mark.size());  // one past the unit's last byte
     while (end >= 1) {
         int length = 1;

@@ -7,12 +7,17 @@
 #include <string_view>
 
 #include "engine/mark_check.h"
+#include "engine/unit_pairs.h"
 #include "screen/unit_ids.h"
 
 namespace screen {
 
+// What stands in for a unit past a name's first one, as the engine pairs it.
+inline constexpr UnitId kMissingUnit = static_cast<unsigned char>(engine::kMissingUnitStandIn[0]);
+
 // The units of a name of at most ten bytes, last first, cut exactly as
-// engine::PairUnitsFromEnd cuts them.
+// engine::PairUnitsFromEnd cuts them; past them, the stand-in, so that a
+// longer name's units meet what the engine pairs them with.
 struct UnitWalk {
     std::array<UnitId, engine::kMaxMarkBytes> ids{};
     std::array<std::uint8_t, engine::kMaxMarkBytes> starts{};  // byte offset of each unit

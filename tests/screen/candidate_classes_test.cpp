@@ -15,6 +15,7 @@
 #include "screen/reading_class.h"
 #include "screen/reading_preparation.h"
 #include "screen/typed_mark.h"
+#include "screen/unit_walk.h"
 #include "tests/support/row_name.h"
 
 namespace {
@@ -57,13 +58,24 @@ std::vector<std::string> Readings() {
     return readings;
 }
 
+// What an outcome holds, as text to compare.
+std::string Numbers(const CandidateOutcome& outcome) {
+    return std::to_string(static_cast<int>(outcome.kind)) + " " + std::to_string(static_cast<int>(outcome.rejection)) +
+           " N " + std::to_string(outcome.valueN) + " T " + std::to_string(outcome.valueT) + " zeros " +
+           std::to_string(outcome.readingZeros) + " at " + std::to_string(outcome.gaps[0]) + "," +
+           std::to_string(outcome.gaps[1]) + " candidate " + std::to_string(outcome.candidateZeros) + "/" +
+           std::to_string(outcome.candidateVariant);
+}
+
 class CandidateClassesTest : public testing::TestWithParam<ClassCase> {};
 
 // Beside another candidate (so that the answers are the candidate's own),
 // a candidate judges a reading's class exactly when the judge gets past the
 // checks before the length and the length that padding can reach: what the
 // judge refuses it refuses for the same reason, and what it judges the judge
-// judges, or refuses for a length that the padding's zeros cannot take.
+// judges, or refuses for a length that the padding's zeros cannot take;
+// and judged as its class, on its walk, it gets what the whole judgement
+// gives it.
 TEST_P(CandidateClassesTest, AnswersEveryClassAsTheJudgeAnswersItsReadings) {
     const screen::Candidate other(screen::TypeMark("ｱｲｳ", false), GetParam().pad);
     const screen::Candidate candidate(screen::TypeMark(GetParam().candidate, false), GetParam().pad);
@@ -79,7 +91,7 @@ TEST_P(CandidateClassesTest, AnswersEveryClassAsTheJudgeAnswersItsReadings) {
         ASSERT_GT(reading.size, 0u);
         const screen::ReadingClass readingClass = screen::ClassOf(reading);
         seen[readingClass] = true;
-        const CandidateOutcome outcome = judge.Judge(reading);
+        const CandidateOutcome outcome = judge.Judge(reading.Mark(), reading.text);
         const std::optional<screen::SkipReason> refusal = classes.RefusalOf(1, readingClass);
         const auto judging = classes.Judging(readingClass);
         SCOPED_TRACE(testing_support::RowName(text));
@@ -92,6 +104,10 @@ TEST_P(CandidateClassesTest, AnswersEveryClassAsTheJudgeAnswersItsReadings) {
             EXPECT_EQ(outcome.rejection, engine::MarkRejection::UnequalLength);
         } else {
             ++judged;
+        }
+        if (!refusal) {
+            const CandidateOutcome ofClass = judge.JudgeOfClass(reading, screen::WalkFromEnd(reading.Mark()));
+            EXPECT_EQ(Numbers(ofClass), Numbers(outcome));
         }
     }
     for (std::size_t k = screen::kTooLongClass; k < screen::kReadingClassCount; ++k) {

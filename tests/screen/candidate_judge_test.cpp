@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -17,6 +18,8 @@
 #include "engine/loaded_tables.h"
 #include "engine/mark_normalisation.h"
 #include "engine/memoised_lookup.h"
+#include "screen/candidate_classes.h"
+#include "screen/reading_class.h"
 #include "screen/reading_judgement.h"
 #include "screen/reading_preparation.h"
 #include "screen/typed_mark.h"
@@ -207,14 +210,25 @@ TEST_P(CandidateJudgeTest, GivesWhatJudgeReadingGivesForEveryReading) {
                 judged += std::holds_alternative<screen::JudgedPair>(expected);
                 failed += std::holds_alternative<engine::LookupFailure>(expected);
             }
-            // As the screen judges them: prepared, their units counted on the way.
+            // As the screen judges them: prepared, their units counted on the
+            // way, refused by their class or judged on their one walk.
+            const screen::CandidateClasses classes({&candidate});
             for (const RegisterReading& generatedReading : generated) {
                 const screen::TypedMark typedReading = screen::TypeMark(generatedReading.utf8, generatedReading.fold);
                 const screen::ReadingOutcome expected = screen::JudgeReading(candidate, typedReading, reference);
                 const screen::PreparedReading prepared = preparers[generatedReading.fold].Prepare(generatedReading.utf8);
-                const std::string got = Describe(judge, judge.Judge(prepared), std::string(prepared.Mark()));
-                EXPECT_EQ(got, Describe(expected)) << "prepared reading: " << generatedReading.utf8;
-                if (got != Describe(expected) && ++mismatches == 5) break;
+                ASSERT_GT(prepared.size, 0u);
+                const std::optional<screen::SkipReason> refusal = classes.RefusalOf(0, screen::ClassOf(prepared));
+                const std::string got =
+                    refusal ? "refused " + std::to_string(static_cast<int>(*refusal))
+                            : Describe(judge, judge.JudgeOfClass(prepared, screen::WalkFromEnd(prepared.Mark())),
+                                       std::string(prepared.Mark()));
+                const auto* rejection = std::get_if<engine::MarkRejection>(&expected);
+                const std::string want = refusal && rejection
+                                             ? "refused " + std::to_string(static_cast<int>(screen::SkipReasonFor(*rejection)))
+                                             : Describe(expected);
+                EXPECT_EQ(got, want) << "prepared reading: " << generatedReading.utf8;
+                if (got != want && ++mismatches == 5) break;
             }
         }
     }

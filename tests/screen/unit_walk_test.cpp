@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/sound_units.h"
+#include "engine/unit_pairs.h"
 
 namespace {
 
@@ -45,6 +46,10 @@ TEST(UnitWalkTest, CutsAndCountsEveryNameAsTheEngine) {
             end = span.start - 1;
         }
         EXPECT_EQ(walk.count, k);
+        // Past its units, a longer name's units meet the engine's stand-in.
+        for (auto past = static_cast<std::size_t>(k); past < walk.ids.size(); ++past) {
+            EXPECT_EQ(screen::UnitText(walk.ids[past]), engine::kMissingUnitStandIn);
+        }
     }
 }
 
