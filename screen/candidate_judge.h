@@ -177,7 +177,9 @@ inline CandidateOutcome CandidateJudge::JudgeOfClass(const PreparedReading& read
 // or fewer sum to kLowestKnown each at least exactly when all are known, and
 // the loop keeps to reads and additions.
 inline bool CandidateJudge::KnownT(const UnitWalk& reading, std::int32_t& valueT) const {
-    if (swapAllowed_ && ExchangesWith(reading)) {
+    const int count = plain_.walk.count;
+    const auto units = static_cast<std::size_t>(count);
+    if (swapAllowed_ && reading.idSums[units] == plain_.walk.idSums[units] && ExchangesWith(reading)) {
         valueT = engine::kSwapT;
         return true;
     }
@@ -185,10 +187,8 @@ inline bool CandidateJudge::KnownT(const UnitWalk& reading, std::int32_t& valueT
     constexpr std::int32_t kHighestKnown = static_cast<std::uint16_t>(Stored(std::numeric_limits<std::int8_t>::max()));
     static_assert(static_cast<std::uint16_t>(Stored(kLookupFails)) + (engine::kMaxMarkBytes - 1) * kHighestKnown <
                   engine::kMaxMarkBytes * kLowestKnown);
-    const int count = plain_.walk.count;
     std::int32_t sum = 0;
-    for (int k = 0; k < count; ++k) {
-        const auto i = static_cast<std::size_t>(k);
+    for (std::size_t i = 0; i < units; ++i) {
         sum += static_cast<std::uint16_t>(
             std::atomic_ref<std::int16_t>(plainRows_[i][reading.ids[i]]).load(std::memory_order_relaxed));
     }

@@ -19,6 +19,7 @@ UnitWalk WalkFromEnd(std::string_view mark) {
         walk.starts[k] = static_cast<std::uint8_t>(start);
         end = start;
     }
+    for (std::size_t k = 0; k < engine::kMaxMarkBytes; ++k) walk.idSums[k + 1] = walk.idSums[k] + walk.ids[k];
     return walk;
 }
 

@@ -12,7 +12,8 @@
 
 namespace screen {
 
-// What stands in for a unit past a name's first one, as the engine pairs it.
+// What stands in for a unit once the walk has passed a name's first one, as
+// the engine pairs it.
 inline constexpr UnitId kMissingUnit = static_cast<unsigned char>(engine::kMissingUnitStandIn[0]);
 
 // The units of a name of at most ten bytes, last first, cut exactly as
@@ -22,6 +23,9 @@ struct UnitWalk {
     std::array<UnitId, engine::kMaxMarkBytes> ids{};
     std::array<std::uint8_t, engine::kMaxMarkBytes> starts{};  // byte offset of each unit
     int count = 0;
+    // The sums of the first k ids, k up to ten: two names that differ by an
+    // exchange of units have the same sum over them.
+    std::array<std::uint32_t, engine::kMaxMarkBytes + 1> idSums{};
 };
 
 UnitWalk WalkFromEnd(std::string_view mark);
