@@ -107,7 +107,12 @@ std::array<std::uint8_t, kMostPaddingZeros> ZerosAfter(const UnitWalk& name, con
 }  // namespace
 
 CandidateJudge::CandidateJudge(const Candidate& candidate, Lookup lookup)
-    : candidate_(candidate), lookup_(std::move(lookup)) {
+    : CandidateJudge(candidate, std::make_unique<UnitRows>(std::move(lookup)), nullptr) {}
+
+CandidateJudge::CandidateJudge(const Candidate& candidate, UnitRows& rows) : CandidateJudge(candidate, nullptr, &rows) {}
+
+CandidateJudge::CandidateJudge(const Candidate& candidate, std::unique_ptr<UnitRows> ownRows, UnitRows* sharedRows)
+    : candidate_(candidate), ownRows_(std::move(ownRows)), rows_(sharedRows ? sharedRows : ownRows_.get()) {
     const std::string& mark = candidate.Mark();
     // A candidate with stand-ins is refused beside every reading.
     check_ = engine::CheckMarks(mark, mark, candidate.Typed().text);
@@ -130,16 +135,11 @@ CandidateJudge::CandidateJudge(const Candidate& candidate, Lookup lookup)
             }
         }
     }
-    // Fresh zeroed pages from calloc cost nothing until an entry is read.
-    values_.reset(static_cast<std::int16_t*>(std::calloc(rowUnits_.size() * kUnitIdCount, sizeof(std::int16_t))));
-    if (!values_) throw std::bad_alloc();
     for (int k = 0; k < plain_.walk.count; ++k) {
         const auto i = static_cast<std::size_t>(k);
-        plainRows_[i] = values_.get() + std::size_t{plain_.rows[i]} * kUnitIdCount;
+        plainRows_[i] = rowValues_[plain_.rows[i]];
     }
 }
-
-void CandidateJudge::FreeValues::operator()(std::int16_t* values) const { std::free(values); }
 
 CandidateJudge::FirstWalk CandidateJudge::MakeFirstWalk(std::string_view mark) {
     FirstWalk first;
@@ -158,11 +158,12 @@ std::uint8_t CandidateJudge::RowOf(std::string_view unit) {
     const auto found = std::find(rowUnits_.begin(), rowUnits_.end(), unit);
     if (found != rowUnits_.end()) return static_cast<std::uint8_t>(found - rowUnits_.begin());
     rowUnits_.emplace_back(unit);
+    rowValues_.push_back(rows_->RowOf(unit));
     return static_cast<std::uint8_t>(rowUnits_.size() - 1);
 }
 
 inline std::atomic_ref<std::int16_t> CandidateJudge::Entry(std::uint8_t row, UnitId second) const {
-    return std::atomic_ref<std::int16_t>(values_[std::size_t{row} * kUnitIdCount + second]);
+    return std::atomic_ref<std::int16_t>(rowValues_[row][second]);
 }
 
 inline std::int16_t CandidateJudge::Value(std::uint8_t row, UnitId second) const {
@@ -174,7 +175,7 @@ std::int16_t CandidateJudge::LookUp(std::uint8_t row, UnitId second) const {
     std::int16_t value = kLookupFails;
     const std::string& first = rowUnits_[row];
     try {
-        value = lookup_(first, UnitText(second), static_cast<int>(first.size()));
+        value = rows_->TableLookup()(first, UnitText(second), static_cast<int>(first.size()));
     } catch (const platform::Exception&) {
         value = kLookupFails;
     }
@@ -283,11 +284,9 @@ inline bool CandidateJudge::FormT(const FirstWalk& first, const UnitId* second, 
 // known.
 template <typename Sum>
 void CandidateJudge::SumKnownFirst(Diagonals& diagonals, const Sum& sum) const {
-    std::int16_t* const values = values_.get();
     std::int16_t lowest = 0;
     sum([&](std::uint8_t row, UnitId second) {
-        std::atomic_ref<std::int16_t> entry(values[std::size_t{row} * kUnitIdCount + second]);
-        const std::int16_t value = Stored(entry.load(std::memory_order_relaxed));
+        const std::int16_t value = Stored(Entry(row, second).load(std::memory_order_relaxed));
         lowest = std::min(lowest, value);
         return value;
     });
@@ -436,7 +435,7 @@ std::pair<std::string, std::string> CandidateJudge::JudgedNames(const CandidateO
 std::string CandidateJudge::FailureMessage(const CandidateOutcome& outcome) const {
     const std::string& first = rowUnits_[outcome.failedRow];
     try {
-        lookup_(first, UnitText(outcome.failedUnit), static_cast<int>(first.size()));
+        rows_->TableLookup()(first, UnitText(outcome.failedUnit), static_cast<int>(first.size()));
     } catch (const platform::Exception& failure) {
         return failure.Message();
     }

@@ -20,6 +20,7 @@
 #include "engine/t_coefficient.h"
 #include "screen/reading_judgement.h"
 #include "screen/reading_preparation.h"
+#include "screen/unit_rows.h"
 #include "screen/unit_walk.h"
 
 namespace screen {
@@ -48,15 +49,19 @@ struct CandidateOutcome {
 // Gives for every typed reading exactly what JudgeReading gives with a
 // lookup of the same tables: the same rejection, N, T, names as judged and
 // first table failure. Each table value is looked up once, on first need,
-// and kept in a row per unit of the candidate, so a reading (and each of its
-// padded forms) costs a few array reads. Safe to share between threads: the
+// and kept in a row per unit of the candidate (UnitRows, which candidates of
+// one screen share), so a reading (and each of its padded forms) costs a few
+// array reads. Safe to share between threads: the
 // rows are filled with relaxed atomic stores of values every thread would
 // compute alike. Making one costs only the candidate's own checks.
 class CandidateJudge {
 public:
-    using Lookup = std::function<std::int8_t(std::string_view, std::string_view, int)>;
+    using Lookup = UnitRows::Lookup;
 
+    // With rows of table values of its own, or shared with the other judges
+    // of a screen, which must outlive it.
     CandidateJudge(const Candidate& candidate, Lookup lookup);
+    CandidateJudge(const Candidate& candidate, UnitRows& rows);
 
     // `text` says whether the reading holds stand-ins; only the first
     // eleven bytes of a longer reading are needed.
@@ -103,6 +108,7 @@ private:
     CandidateOutcome JudgeOfLength(std::string_view reading, std::int32_t length) const;
     // The same for a length that is the candidate's, or that padding mends.
     CandidateOutcome JudgeWalked(std::string_view reading, std::int32_t difference, const UnitWalk& walk) const;
+    CandidateJudge(const Candidate& candidate, std::unique_ptr<UnitRows> ownRows, UnitRows* sharedRows);
     FirstWalk MakeFirstWalk(std::string_view mark);
     std::uint8_t RowOf(std::string_view unit);
     std::atomic_ref<std::int16_t> Entry(std::uint8_t row, UnitId second) const;
@@ -135,7 +141,8 @@ private:
     CandidateOutcome JudgeCandidatePadded(const UnitWalk& reading, int zeros) const;
 
     const Candidate& candidate_;
-    Lookup lookup_;
+    std::unique_ptr<UnitRows> ownRows_;
+    UnitRows* rows_;
     engine::MarkCheck check_;  // of the candidate beside itself
     engine::MarkScript script_ = engine::MarkScript::Alphabet;
     std::int32_t length_ = 0;
@@ -150,12 +157,9 @@ private:
     FirstWalk plain_;
     std::uint8_t zeroRow_ = 0;  // the padding zero's row, when padding
     std::vector<FirstWalk> padded_[kMostPaddingZeros];
+    // The units of the candidate's rows, and their values in rows_.
     std::vector<std::string> rowUnits_;
-    struct FreeValues {
-        void operator()(std::int16_t* values) const;
-    };
-    // kUnitIdCount entries a row, zero until looked up.
-    std::unique_ptr<std::int16_t[], FreeValues> values_;
+    std::vector<std::int16_t*> rowValues_;
     std::array<std::int16_t*, engine::kMaxMarkBytes> plainRows_{};  // the row of each unit of the candidate
 };
 

@@ -27,20 +27,17 @@ constexpr std::size_t kLongestFoldedReading = 4096;
 
 // One candidate with its judge, made once for the screen.
 struct LineJudge::CandidateScreen {
-    CandidateScreen(const TypedMark& typed, bool pad, const engine::LoadedTables& tables)
-        : candidate(typed, pad), judge(candidate, [&tables](std::string_view first, std::string_view second, int length) {
-              return tables.Lookup(first, second, length);
-          }) {}
+    CandidateScreen(const TypedMark& typed, bool pad, UnitRows& rows) : candidate(typed, pad), judge(candidate, rows) {}
 
     Candidate candidate;
     CandidateJudge judge;
 };
 
 std::vector<std::unique_ptr<LineJudge::CandidateScreen>> LineJudge::MakeScreens(const ScreenSettings& settings,
-                                                                               const engine::LoadedTables& tables) {
+                                                                               UnitRows& rows) {
     std::vector<std::unique_ptr<CandidateScreen>> screens;
     for (const std::string& typed : settings.candidates) {
-        screens.push_back(std::make_unique<CandidateScreen>(TypeMark(typed, settings.fold), settings.pad, tables));
+        screens.push_back(std::make_unique<CandidateScreen>(TypeMark(typed, settings.fold), settings.pad, rows));
     }
     return screens;
 }
@@ -55,7 +52,10 @@ LineJudge::LineJudge(const ScreenSettings& settings, const engine::LoadedTables&
     : settings_(settings),
       reader_(settings.syntax, settings.encoding, settings.columns),
       preparer_(settings.fold),
-      screens_(MakeScreens(settings, tables)),
+      rows_([&tables](std::string_view first, std::string_view second, int length) {
+          return tables.Lookup(first, second, length);
+      }),
+      screens_(MakeScreens(settings, rows_)),
       classes_(CandidatesOf(screens_)) {}
 
 LineJudge::~LineJudge() = default;

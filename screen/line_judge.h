@@ -15,6 +15,7 @@
 #include "screen/reading_preparation.h"
 #include "screen/register_record.h"
 #include "screen/register_screen.h"
+#include "screen/unit_rows.h"
 #include "screen/unit_walk.h"
 
 namespace engine {
@@ -61,8 +62,7 @@ private:
         std::uint64_t lineNumber;
     };
 
-    static std::vector<std::unique_ptr<CandidateScreen>> MakeScreens(const ScreenSettings& settings,
-                                                                     const engine::LoadedTables& tables);
+    static std::vector<std::unique_ptr<CandidateScreen>> MakeScreens(const ScreenSettings& settings, UnitRows& rows);
     static std::vector<const Candidate*> CandidatesOf(const std::vector<std::unique_ptr<CandidateScreen>>& screens);
     bool RecordsSkips() const { return settings_.recordSkips || settings_.stopAtFirstSkip; }
     bool JudgeEach(const Reading& reading, PieceResults& results) const;
@@ -75,6 +75,7 @@ private:
     const ScreenSettings& settings_;
     RecordReader reader_;
     ReadingPreparer preparer_;
+    UnitRows rows_;  // every candidate's table values
     // Candidates are judged by reference, so each stays where it was made.
     std::vector<std::unique_ptr<CandidateScreen>> screens_;
     CandidateClasses classes_;
