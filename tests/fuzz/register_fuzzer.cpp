@@ -40,8 +40,8 @@
 //     and each counts every line of its id;
 //   - a strict screen stops at the first line that cannot be judged, counting
 //     only the lines before it and that one; a failed lookup stops any screen;
-//   - screened in one pass beside a second candidate, the candidate counts
-//     and keeps what it does alone.
+//   - screened in one pass beside a second candidate and beside itself, the
+//     candidate counts and keeps what it does alone.
 // Results do not depend on the number of workers or the size of the pieces
 // (but for which readings beyond the best marks --top happens to leave),
 // since each run is held against the same single judgements. Reading the
@@ -458,24 +458,32 @@ void CheckRanking(const ScreenResult& result, const screen::MarkTally& marks, co
     }
 }
 
-// Screened beside a second candidate in the same pass, the candidate gets
-// what it got alone, whenever neither screen stopped early.
+// Screened beside a second candidate in the same pass, and beside itself
+// (judging the same readings on their one walk and the same rows of table
+// values), the candidate gets what it got alone, whenever no screen stopped
+// early.
 void CheckBesideAnother(std::string_view registerBytes, const Case& c, const engine::LoadedTables& tables,
                         const ScreenResult& alone) {
     ScreenSettings together = c.settings;
     together.candidates.push_back("ｱｲｳｴ");
-    const screen::RegisterResults both = screen::ScreenRegister(registerBytes, together, tables);
-    Require(both.candidates.size() == 2, "every candidate has its result");
-    const ScreenResult& first = both.candidates[0];
-    if (alone.Stopped() || first.Stopped() || both.candidates[1].Stopped()) return;
-    Require(first.readingsRead == alone.readingsRead && first.judged == alone.judged &&
-                first.similar == alone.similar && first.skipped == alone.skipped,
-            "a candidate beside another counts as it counts alone");
-    Require(first.readings.size() == alone.readings.size() &&
-                std::equal(first.readings.begin(), first.readings.end(), alone.readings.begin(),
-                           fuzzing::SameReading),
-            "a candidate beside another keeps the readings it keeps alone");
-    Require(both.candidates[1].readingsRead == alone.readingsRead, "every candidate reads every line");
+    together.candidates.push_back(c.settings.candidates.front());
+    const screen::RegisterResults all = screen::ScreenRegister(registerBytes, together, tables);
+    Require(all.candidates.size() == 3, "every candidate has its result");
+    if (alone.Stopped() || std::any_of(all.candidates.begin(), all.candidates.end(),
+                                       [](const ScreenResult& result) { return result.Stopped(); })) {
+        return;
+    }
+    for (const std::size_t index : {std::size_t{0}, std::size_t{2}}) {
+        const ScreenResult& same = all.candidates[index];
+        Require(same.readingsRead == alone.readingsRead && same.judged == alone.judged &&
+                    same.similar == alone.similar && same.skipped == alone.skipped,
+                "a candidate beside others counts as it counts alone");
+        Require(same.readings.size() == alone.readings.size() &&
+                    std::equal(same.readings.begin(), same.readings.end(), alone.readings.begin(),
+                               fuzzing::SameReading),
+                "a candidate beside others keeps the readings it keeps alone");
+    }
+    Require(all.candidates[1].readingsRead == alone.readingsRead, "every candidate reads every line");
 }
 
 }  // namespace
