@@ -728,17 +728,22 @@ void PrintTo(const SharedPassCase& c, std::ostream* os) { *os << c.name; }
 class RegisterSharedPassTest : public RegisterScreenTest, public testing::WithParamInterface<SharedPassCase> {};
 
 // Candidates of both scripts and every length, some refused beside every
-// reading, share a pass over readings of every script and length, hostile
-// lines and readings too long to be prepared: each gets exactly what it gets
-// screened alone.
+// reading and several of one length with units in common (sharing each
+// reading's walk and their rows of table values), some an exchange of
+// neighbours apart, share a pass over readings of every script and length,
+// hostile lines and readings too long to be prepared: each gets exactly what
+// it gets screened alone.
 TEST_P(RegisterSharedPassTest, EachCandidateGetsWhatItGetsAlone) {
     tools::RegisterShape kana{4000, 17, tools::ReadingForm::Mixed};
     std::string registerBytes = tools::GenerateRegister(kana) + kHostileLines + "R\t" + std::string(50, 'A') +
                                 "\nR\tABCDEFGHIJK\nR\tABCDEFGHIJ\nR\tAB\nR\tA\nR\tｱ\nR\tｷﾞｬｷﾞｬｷﾞｬ\nR\t1ABC\n";
-    for (const char* line : {"ABCD", "ABCE", "XBCD", "ABD", "ABCDE", "AB"}) registerBytes += std::string("R\t") + line + "\n";
+    for (const char* line : {"ABCD", "ABCE", "XBCD", "ABD", "ABCDE", "AB", "ABDC", "ｷﾞｬﾗｸｼｰ", "ｷﾞｬｸﾗｼｰ", "ｲｱｳ",
+                             "ｱｲｳ", "ｱｲ0", "ｳｲｱ", "ｶｹﾞﾝ"}) {
+        registerBytes += std::string("R\t") + line + "\n";
+    }
     ScreenSettings settings;
     settings.candidates = {"ｷﾞｬﾗｸｼｰ", "ABCD", "ｱｲｳ", "", "ｱ", "AB", "ｱｲｳｴｵｶｷｸｹｺ", std::string(12, 'A'), "ｶﾝｹﾞ",
-                           "1AB", "ABCDEFGHIJ", "ｱｲｳ"};
+                           "1AB", "ABCDEFGHIJ", "ｱｲｳ", "ｷﾞｬｸﾗｼｰ", "ｲｱｳ", "ｱｲｴ", "ABDC", "ｳｲｱ", "ｱｲ"};
     settings.fold = GetParam().fold;
     settings.pad = GetParam().pad;
     settings.keepAll = GetParam().keepAll;
@@ -766,8 +771,43 @@ INSTANTIATE_TEST_SUITE_P(Settings, RegisterSharedPassTest,
                                          SharedPassCase{"Padded", false, true, false, false},
                                          SharedPassCase{"FoldedPadded", true, true, false, false},
                                          SharedPassCase{"EveryReadingKept", false, true, true, false},
-                                         SharedPassCase{"SkipsListed", true, true, false, true}),
+                                         SharedPassCase{"SkipsListed", true, true, false, true},
+                                         SharedPassCase{"PlainSkipsListed", false, false, true, true}),
                          [](const auto& row) { return std::string(row.param.name); });
+
+// Strict, candidates of one length that judge every line (the swap rule
+// applying between some) share a pass on each line's one walk: each gets
+// what it gets alone, every line judged.
+TEST_F(RegisterScreenTest, CandidatesOfOneLengthShareAStrictPassAsEachScreensAlone) {
+    const std::vector<std::string> units = {"ｱ", "ｲ", "ｳ", "ｶﾞ", "ｷｬ", "ｼﾞｮ", "0"};
+    std::string registerBytes;
+    std::uint64_t lines = 0;
+    for (std::size_t a = 0; a + 1 < units.size(); ++a) {
+        for (const std::string& b : units) {
+            for (const std::string& c : units) {
+                registerBytes += "R" + std::to_string(lines++) + "\t" + units[a] + b + c + "\n";
+            }
+        }
+    }
+    ScreenSettings settings;
+    settings.candidates = {"ｱｲｳ", "ｲｱｳ", "ｶﾞｷｬｳ", "ｷｬｶﾞｳ", "ｼﾞｮｱ0", "ｱｲｱ"};
+    settings.stopAtFirstSkip = true;
+    settings.recordSkips = true;
+    settings.keepAll = true;
+    settings.chunkBytes = 512;
+    settings.threads = 3;
+    const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
+    const screen::RegisterResults together = ScreenRegister(registerBytes, settings, tables);
+    ASSERT_EQ(together.candidates.size(), settings.candidates.size());
+    for (std::size_t c = 0; c < settings.candidates.size(); ++c) {
+        SCOPED_TRACE(testing_support::RowName(settings.candidates[c]));
+        ScreenSettings one = settings;
+        one.candidates = {settings.candidates[c]};
+        const screen::RegisterResults alone = ScreenRegister(registerBytes, one, tables);
+        EXPECT_EQ(Describe(together.candidates[c]), Describe(alone.candidates.front()));
+        EXPECT_EQ(together.candidates[c].judged, lines);
+    }
+}
 
 // The candidates judged in order, a strict screen ends at the first line
 // that one of them cannot judge: that line counts for the candidates before
