@@ -88,6 +88,23 @@ protected:
         dir_.WriteFile(engine::kKanaTableFile, kana.substr(0, cut));
     }
 
+    // Screens the candidates in one pass, and each alone: each gets exactly
+    // what it gets alone. Gives the pass's results.
+    screen::RegisterResults ExpectEachAsAlone(const std::string& registerBytes, const ScreenSettings& settings) {
+        const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
+        screen::RegisterResults together = ScreenRegister(registerBytes, settings, tables);
+        EXPECT_EQ(together.candidates.size(), settings.candidates.size());
+        for (std::size_t c = 0; c < settings.candidates.size() && c < together.candidates.size(); ++c) {
+            SCOPED_TRACE(testing_support::RowName(settings.candidates[c]));
+            ScreenSettings one = settings;
+            one.candidates = {settings.candidates[c]};
+            const screen::RegisterResults alone = ScreenRegister(registerBytes, one, tables);
+            EXPECT_EQ(Describe(together.candidates[c]), Describe(alone.candidates.front()));
+            EXPECT_EQ(together.candidates[c].similarMarks.Marks(), alone.candidates.front().similarMarks.Marks());
+        }
+        return together;
+    }
+
     testing_support::ScratchDirectory dir_;
 };
 
@@ -750,19 +767,8 @@ TEST_P(RegisterSharedPassTest, EachCandidateGetsWhatItGetsAlone) {
     settings.recordSkips = GetParam().recordSkips;
     settings.chunkBytes = 4096;
     settings.threads = 3;
-    const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
-    const screen::RegisterResults together = ScreenRegister(registerBytes, settings, tables);
-    ASSERT_EQ(together.candidates.size(), settings.candidates.size());
     std::uint64_t judged = 0;
-    for (std::size_t c = 0; c < settings.candidates.size(); ++c) {
-        SCOPED_TRACE(testing_support::RowName(settings.candidates[c]));
-        ScreenSettings one = settings;
-        one.candidates = {settings.candidates[c]};
-        const screen::RegisterResults alone = ScreenRegister(registerBytes, one, tables);
-        EXPECT_EQ(Describe(together.candidates[c]), Describe(alone.candidates.front()));
-        EXPECT_EQ(together.candidates[c].similarMarks.Marks(), alone.candidates.front().similarMarks.Marks());
-        judged += alone.candidates.front().judged;
-    }
+    for (const ScreenResult& result : ExpectEachAsAlone(registerBytes, settings).candidates) judged += result.judged;
     EXPECT_GT(judged, 0u);
 }
 
@@ -796,16 +802,8 @@ TEST_F(RegisterScreenTest, CandidatesOfOneLengthShareAStrictPassAsEachScreensAlo
     settings.keepAll = true;
     settings.chunkBytes = 512;
     settings.threads = 3;
-    const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
-    const screen::RegisterResults together = ScreenRegister(registerBytes, settings, tables);
-    ASSERT_EQ(together.candidates.size(), settings.candidates.size());
-    for (std::size_t c = 0; c < settings.candidates.size(); ++c) {
-        SCOPED_TRACE(testing_support::RowName(settings.candidates[c]));
-        ScreenSettings one = settings;
-        one.candidates = {settings.candidates[c]};
-        const screen::RegisterResults alone = ScreenRegister(registerBytes, one, tables);
-        EXPECT_EQ(Describe(together.candidates[c]), Describe(alone.candidates.front()));
-        EXPECT_EQ(together.candidates[c].judged, lines);
+    for (const ScreenResult& result : ExpectEachAsAlone(registerBytes, settings).candidates) {
+        EXPECT_EQ(result.judged, lines);
     }
 }
 
