@@ -64,7 +64,6 @@ std::size_t GroupOf(std::string_view id) { return HashBuckets::BucketOf(XXH3_64b
 // the other in memory, rather than by rank, where each is a miss.
 std::vector<std::uint32_t> ReadingsOfListed(const KeptReadings& kept, const ListedPlaces& places, std::size_t count,
                                             const MarkTally& marks, WorkerPool* pool) {
-    if (marks.EveryMarkReadOnce()) return std::vector<std::uint32_t>(count, 1);
     // Each listed reading's place, in register order, until its count
     // takes its place.
     std::vector<std::uint32_t> readings;
@@ -115,15 +114,18 @@ std::vector<std::uint32_t> ReadingsOfListed(const KeptReadings& kept, const List
 std::vector<ListedMark> ListedMarks(const ScreenResult& result, const MarkTally& marks, std::optional<std::size_t> top,
                                     WorkerPool* pool) {
     const KeptReadings& kept = result.readings;
-    std::vector<std::uint32_t> ranked = RankMarks(kept, top);
+    const std::vector<std::uint32_t> ranked = RankMarks(kept, top);
+    std::vector<ListedMark> listed(ranked.size());
+    for (std::size_t m = 0; m < ranked.size(); ++m) listed[m].index = ranked[m];
+    // Each mark read once, each listed with its one reading.
+    if (marks.EveryMarkReadOnce()) return listed;
     const ListedPlaces places(kept.size(), ranked);
     const std::vector<std::uint32_t> readings = ReadingsOfListed(kept, places, ranked.size(), marks, pool);
-    std::vector<ListedMark> listed(ranked.size());
     // By rank, each count is a miss: those a few marks ahead are asked for.
     constexpr std::size_t kAhead = 16;
     for (std::size_t m = 0; m < ranked.size(); ++m) {
         if (m + kAhead < ranked.size()) __builtin_prefetch(&readings[places.Before(ranked[m + kAhead])]);
-        listed[m] = {ranked[m], readings[places.Before(ranked[m])]};
+        listed[m].readings = readings[places.Before(ranked[m])];
     }
     return listed;
 }
