@@ -196,6 +196,10 @@ std::vector<std::uint32_t> MarkTally::ReadingsOfEach(const std::vector<std::stri
     return readings;
 }
 
+// In order, a mark is one run; with no reading beyond a run's first, it
+// was read once.
+bool MarkTally::EveryMarkReadOnce() const { return ordered_ && extras_.size() == 0; }
+
 const std::string& MarkTally::SpillFailure() const {
     return runs_.Failure().empty() ? extras_.Failure() : runs_.Failure();
 }

@@ -76,7 +76,36 @@ struct RegisterScreener::Flow {
     std::uint64_t failedPiece = kNoChunk;
     std::optional<std::string> readFailure;
 
+    // Read at offsets, a worker waits for room in the ring on this count of
+    // the ring's changes rather than on `ready`: a condition variable's
+    // signal can hold its sender until the waiters it woke have run, and
+    // the sender here is the worker merging, whom all the others wait for.
+    std::atomic<std::uint32_t> ringChanges{0};
+
     std::uint64_t Queued() const { return first + pieces.size(); }
+    // Waits, the lock held, until `wanted` holds.
+    template <typename Wanted>
+    void Wait(std::unique_lock<std::mutex>& lock, Wanted wanted) {
+        if (!atOffsets) return ready.wait(lock, wanted);
+        while (!wanted()) {
+            const std::uint32_t seen = ringChanges.load(std::memory_order_relaxed);
+            lock.unlock();
+            ringChanges.wait(seen);
+            lock.lock();
+        }
+    }
+    // Wakes a waiter, or all (the flow stopped), once what they wait for
+    // has changed under the lock.
+    void Wake(bool all) {
+        if (!atOffsets) {
+            if (all) ready.notify_all();
+            else ready.notify_one();
+            return;
+        }
+        ringChanges.fetch_add(1, std::memory_order_relaxed);
+        if (all) ringChanges.notify_all();
+        else ringChanges.notify_one();
+    }
     // In the ring, the place of the piece being merged is kept free too.
     bool Waiting() const { return atOffsets ? !stopped && taken - first + 1 < ring.size() : taken < Queued(); }
     Chunk& Piece(std::uint64_t number) { return atOffsets ? ring[number % ring.size()] : pieces[number - first]; }
@@ -181,7 +210,7 @@ void RegisterScreener::ServePieces(bool untilClosed) {
     Flow& flow = *flow_;
     std::unique_lock lock(flow.mutex);
     for (;;) {
-        flow.ready.wait(lock, [&] { return flow.Waiting() || flow.Closed() || !untilClosed; });
+        flow.Wait(lock, [&] { return flow.Waiting() || flow.Closed() || !untilClosed; });
         if (!flow.Waiting()) return;
         StopIfRequested();
         const std::uint64_t number = flow.taken++;
@@ -239,7 +268,7 @@ void RegisterScreener::Passed(Chunk& chunk, std::uint64_t number, RegisterSource
         flow.lastPiece = std::min(flow.lastPiece, number);
         flow.PassOverFrom(number + 1);
     }
-    if (flow.stopped) flow.ready.notify_all();
+    if (flow.stopped) flow.Wake(true);
 }
 
 // Asks the observer (the lock held, so one worker at a time) whether to stop;
@@ -258,7 +287,7 @@ void RegisterScreener::Fail(std::exception_ptr failure) {
         std::lock_guard lock(flow_->mutex);
         flow_->PassOverFrom(0);
     }
-    flow_->ready.notify_all();
+    flow_->Wake(true);
     merging_.Fail(std::move(failure));
 }
 
@@ -318,7 +347,7 @@ bool RegisterScreener::CompleteInRing(std::uint64_t number) {
         needed = number < flow.firstUnneeded;
         ++flow.first;
     }
-    flow.ready.notify_one();
+    flow.Wake(false);
     if (!needed) return true;
     Chunk& chunk = flow.Piece(number);
     Merge(chunk);
