@@ -2,7 +2,7 @@
 #include "screen/register_screener.h"
 
 #include <algorithm>
-#include <condition_variable>
+#include <atomic>
 #include <deque>
 #include <exception>
 #include <iterator>
@@ -55,7 +55,6 @@ struct alignas(kApartBytes) RegisterScreener::Chunk {
 // merging it then only count, and the lock is held for next to nothing.
 struct RegisterScreener::Flow {
     std::mutex mutex;
-    std::condition_variable ready;  // a piece queued, room in the ring, or the feed closed
     std::deque<Chunk> pieces;
     std::uint64_t first = 0;  // the first piece not merged: all before it are
     std::uint64_t taken = 0;  // pieces handed to a worker, from the first
@@ -76,35 +75,29 @@ struct RegisterScreener::Flow {
     std::uint64_t failedPiece = kNoChunk;
     std::optional<std::string> readFailure;
 
-    // Read at offsets, a worker waits for room in the ring on this count of
-    // the ring's changes rather than on `ready`: a condition variable's
-    // signal can hold its sender until the waiters it woke have run, and
-    // the sender here is the worker merging, whom all the others wait for.
-    std::atomic<std::uint32_t> ringChanges{0};
+    // Workers wait on this count of the flow's changes rather than on a
+    // condition variable, whose signal can hold its sender until the
+    // waiters it woke have run: the sender is the worker merging or the
+    // thread feeding, whom all the others wait for.
+    std::atomic<std::uint32_t> changes{0};
 
     std::uint64_t Queued() const { return first + pieces.size(); }
     // Waits, the lock held, until `wanted` holds.
     template <typename Wanted>
     void Wait(std::unique_lock<std::mutex>& lock, Wanted wanted) {
-        if (!atOffsets) return ready.wait(lock, wanted);
         while (!wanted()) {
-            const std::uint32_t seen = ringChanges.load(std::memory_order_relaxed);
+            const std::uint32_t seen = changes.load(std::memory_order_relaxed);
             lock.unlock();
-            ringChanges.wait(seen);
+            changes.wait(seen);
             lock.lock();
         }
     }
-    // Wakes a waiter, or all (the flow stopped), once what they wait for
-    // has changed under the lock.
+    // Wakes a waiter, or all, once what they wait for has changed under
+    // the lock.
     void Wake(bool all) {
-        if (!atOffsets) {
-            if (all) ready.notify_all();
-            else ready.notify_one();
-            return;
-        }
-        ringChanges.fetch_add(1, std::memory_order_relaxed);
-        if (all) ringChanges.notify_all();
-        else ringChanges.notify_one();
+        changes.fetch_add(1, std::memory_order_relaxed);
+        if (all) changes.notify_all();
+        else changes.notify_one();
     }
     // In the ring, the place of the piece being merged is kept free too.
     bool Waiting() const { return atOffsets ? !stopped && taken - first + 1 < ring.size() : taken < Queued(); }
@@ -165,7 +158,7 @@ void RegisterScreener::Queue(std::string_view bytes, bool overlong) {
     Chunk& chunk = flow_->pieces.emplace_back();
     chunk.bytes = bytes;
     chunk.overlong = overlong;
-    flow_->ready.notify_one();
+    flow_->Wake(false);
 }
 
 bool RegisterScreener::WaitMerged(std::uint64_t ticket) { return merging_.WaitCompleted(ticket); }
@@ -179,7 +172,7 @@ void RegisterScreener::CloseFeed() {
         std::lock_guard lock(flow_->mutex);
         flow_->closed = true;
     }
-    flow_->ready.notify_all();
+    flow_->Wake(true);
 }
 
 bool RegisterScreener::WantsMore() {
