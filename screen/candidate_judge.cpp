@@ -2,9 +2,7 @@
 #include "screen/candidate_judge.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <limits>
-#include <new>
 
 #include "engine/cp932_bytes.h"
 #include "engine/sound_units.h"
@@ -120,8 +118,6 @@ CandidateJudge::CandidateJudge(const Candidate& candidate, std::unique_ptr<UnitR
     if (!check_.Accepted()) return;
     length_ = engine::MarkLength(mark, script_);
     const bool alphabet = script_ == engine::MarkScript::Alphabet;
-    scriptFirst_ = alphabet ? std::uint8_t{'A'} : engine::kFirstKanaLetter;
-    scriptCount_ = alphabet ? 26u : engine::kLastKanaLetter - engine::kFirstKanaLetter + 1u;
     combiningMask_ = alphabet ? 0 : 0xFF;
     padding_ = candidate.Pads() ? kMostPaddingZeros : 0;
     swapAllowed_ = !engine::BeginsWithCapital(mark);

@@ -6,7 +6,6 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -51,9 +50,9 @@ struct CandidateOutcome {
 // first table failure. Each table value is looked up once, on first need,
 // and kept in a row per unit of the candidate (UnitRows, which candidates of
 // one screen share), so a reading (and each of its padded forms) costs a few
-// array reads. Safe to share between threads: the
-// rows are filled with relaxed atomic stores of values every thread would
-// compute alike. Making one costs only the candidate's own checks.
+// array reads. Safe to share between threads: the rows are filled with
+// relaxed atomic stores of values every thread would compute alike. Making
+// one costs only the candidate's own checks.
 class CandidateJudge {
 public:
     using Lookup = UnitRows::Lookup;
@@ -146,11 +145,8 @@ private:
     engine::MarkCheck check_;  // of the candidate beside itself
     engine::MarkScript script_ = engine::MarkScript::Alphabet;
     std::int32_t length_ = 0;
-    // The lead bytes of the candidate's script, none when it is refused; the
-    // combining bytes a reading's length leaves out (kana) or keeps; the
+    // The combining bytes a reading's length leaves out (kana) or keeps; the
     // most zeros padding puts.
-    unsigned scriptFirst_ = 0;
-    unsigned scriptCount_ = 0;
     std::int32_t combiningMask_ = 0;
     std::int32_t padding_ = 0;
     bool swapAllowed_ = false;
