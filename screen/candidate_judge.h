@@ -97,6 +97,8 @@ private:
     PairResult SumPairs(const FirstWalk& first, const UnitId* second, int secondCount, std::int32_t& valueT,
                         CandidateOutcome& failure, bool swapPossible = true) const;
     struct Diagonals;
+    struct Gap;
+    static int GapsOf(const UnitWalk& walk, std::string_view reading, Gap* gaps);
     // The T of one padded form: the swap rule's, or `valueT` as the
     // diagonals summed it. Where a lookup of the diagonals `failed`, the
     // form is summed pair by pair instead, to find the failure the
@@ -110,6 +112,10 @@ private:
     // Every padded form of the reading, or of the candidate, the lowest T+N
     // kept; the first failing lookup ends the judgement.
     CandidateOutcome JudgeReadingPadded(std::string_view text, const UnitWalk& reading, int zeros) const;
+    // The same when no form can meet a failed lookup or the swap rule: the
+    // lowest T+N of the forms that put zeros into the reading at `gaps`.
+    CandidateOutcome LowestPaddedReading(const Diagonals& diagonals, int zeros, const Gap* gaps,
+                                         int gapCount) const;
     CandidateOutcome JudgeCandidatePadded(const UnitWalk& reading, int zeros) const;
 
     const Candidate& candidate_;
