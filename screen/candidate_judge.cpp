@@ -136,6 +136,8 @@ CandidateJudge::CandidateJudge(const Candidate& candidate, Lookup lookup)
             for (const std::string& padded : candidate.Padded(zeros)) {
                 FirstWalk& walk = padded_[zeros - 1].emplace_back(MakeFirstWalk(padded));
                 walk.zerosAfter = ZerosAfter(plain_.walk, walk.walk);
+                int& swapFree = swapFreeUnits_[static_cast<std::size_t>(zeros - 1)];
+                swapFree = walk.holdsZero ? std::max(swapFree, walk.walk.count) : std::numeric_limits<int>::max();
             }
         }
     }
@@ -453,6 +455,37 @@ void CandidateJudge::SumCandidateDiagonals(const UnitWalk& reading, int zeros, D
     });
 }
 
+// The T of the form whose zeros stand after `a` and `b` of the candidate's
+// units (a <= b) is the sum of a part that depends on `a` only and one that
+// depends on `b` only, each made once from the diagonals.
+CandidateOutcome CandidateJudge::LowestPaddedCandidate(const Diagonals& diagonals, int zeros) const {
+    const int count = plain_.walk.count;
+    std::array<std::int32_t, engine::kMaxMarkBytes + 1> before{};
+    std::array<std::int32_t, engine::kMaxMarkBytes + 1> after{};
+    for (int k = 0; k <= count; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        before[i] = diagonals.Sum(0, k) + diagonals.zero[i] - diagonals.Sum(1, k);
+        after[i] = zeros == 1 ? diagonals.Sum(1, count)
+                              : diagonals.Sum(1, k) + diagonals.zero[i + 1] + diagonals.Range(2, k, count);
+    }
+    const std::vector<FirstWalk>& variants = padded_[zeros - 1];
+    if (variants.empty()) return Rejected(engine::MarkRejection::UnequalLength);
+    std::int32_t lowest = 0;
+    std::size_t chosen = variants.size();
+    for (std::size_t v = 0; v < variants.size(); ++v) {
+        const FirstWalk& variant = variants[v];
+        const std::int32_t tPlusN = before[variant.zerosAfter[0]] + after[variant.zerosAfter[1]] + variant.valueN;
+        if (chosen != variants.size() && tPlusN >= lowest) continue;
+        lowest = tPlusN;
+        chosen = v;
+    }
+    const std::int32_t valueN = variants[chosen].valueN;
+    CandidateOutcome best = Judged(valueN, lowest - valueN);
+    best.candidateZeros = static_cast<std::uint8_t>(zeros);
+    best.candidateVariant = static_cast<std::uint8_t>(chosen);
+    return best;
+}
+
 CandidateOutcome CandidateJudge::JudgeCandidatePadded(const UnitWalk& reading, int zeros) const {
     Diagonals diagonals;
     SumCandidateDiagonals(reading, zeros, diagonals);
@@ -462,6 +495,8 @@ CandidateOutcome CandidateJudge::JudgeCandidatePadded(const UnitWalk& reading, i
     // padded candidate must meet a zero of the reading, or its end.
     const auto* ids = reading.ids.data();
     const bool readingHoldsZero = std::find(ids, ids + reading.count, kZeroUnit) != ids + reading.count;
+    const bool swapsPossible = swapAllowed_ && (readingHoldsZero || reading.count < swapFreeUnits_[static_cast<std::size_t>(zeros - 1)]);
+    if (!diagonals.failed && !swapsPossible) return LowestPaddedCandidate(diagonals, zeros);
     const int count = plain_.walk.count;
     for (std::size_t v = 0; v < variants.size(); ++v) {
         const FirstWalk& variant = variants[v];

@@ -117,6 +117,8 @@ private:
     CandidateOutcome LowestPaddedReading(const Diagonals& diagonals, int zeros, const Gap* gaps,
                                          int gapCount) const;
     CandidateOutcome JudgeCandidatePadded(const UnitWalk& reading, int zeros) const;
+    // The same when no form can meet a failed lookup or the swap rule.
+    CandidateOutcome LowestPaddedCandidate(const Diagonals& diagonals, int zeros) const;
 
     const Candidate& candidate_;
     Lookup lookup_;
@@ -134,6 +136,10 @@ private:
     FirstWalk plain_;
     std::uint8_t zeroRow_ = 0;  // the padding zero's row, when padding
     std::vector<FirstWalk> padded_[kMostPaddingZeros];
+    // For each count of zeros, the fewest units a reading without a zero
+    // must have for the swap rule to apply to none of the padded forms: the
+    // most units of a form, every one of which holds a zero (else never).
+    std::array<int, kMostPaddingZeros> swapFreeUnits_{};
     std::vector<std::string> rowUnits_;
     struct FreeValues {
         void operator()(std::int16_t* values) const;
