@@ -436,14 +436,15 @@ void ReadingPreparer::EmitFolded(const Folded& entry, PreparedReading& out) {
     if (entry.standIn) out.text = engine::MarkText::WithStandIns;
 }
 
-// The common reading is put whole by its first run of half-width katakana;
-// the rest goes out of the way.
+// The common reading is put whole by its first run of half-width katakana,
+// or when folding of full-width kana; the rest goes out of the way.
 template <bool kFold>
 [[gnu::always_inline]] inline PreparedReading ReadingPreparer::PrepareAs(std::string_view utf8) const {
     PreparedReading out;
     CommonRun run(out);
     const auto* text = reinterpret_cast<const unsigned char*>(utf8.data());
-    const std::size_t i = TakeKana<kFold>(text, 0, std::min(utf8.size(), 3 * run.Room()), run);
+    std::size_t i = TakeKana<kFold>(text, 0, std::min(utf8.size(), 3 * run.Room()), run);
+    if constexpr (kFold) i = TakeFullWidthKana(text, i, utf8.size(), fullWidthKana_, run);
     run.Close();
     if (i < utf8.size()) return PrepareRest<kFold>(utf8, i, out);
     return out;
@@ -508,8 +509,10 @@ std::size_t ReadingPreparer::TakeOther(std::string_view utf8, std::size_t i, Pre
 }
 
 PreparedReading ReadingPreparer::Prepare(std::string_view utf8) const {
-    return fold_ ? PrepareAs<true>(utf8) : PrepareAs<false>(utf8);
+    return fold_ ? PrepareFolded(utf8) : PrepareAs<false>(utf8);
 }
+
+PreparedReading ReadingPreparer::PrepareFolded(std::string_view utf8) const { return PrepareAs<true>(utf8); }
 
 PreparedReading ReadingPreparer::PrepareWhole(std::string_view utf8) const {
     const TypedMark typed = TypeMark(utf8, fold_);

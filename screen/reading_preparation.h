@@ -57,6 +57,8 @@ private:
     static std::uint32_t CodeOf(char32_t codePoint, std::string_view character);
     template <bool kFold>
     PreparedReading PrepareAs(std::string_view utf8) const;
+    // Apart, so that the unfolded way keeps its registers to itself.
+    [[gnu::noinline]] PreparedReading PrepareFolded(std::string_view utf8) const;
     // What is left from `i` on, after the first run of common characters.
     template <bool kFold>
     [[gnu::noinline]] PreparedReading PrepareRest(std::string_view utf8, std::size_t i, PreparedReading out) const;
