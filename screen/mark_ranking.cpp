@@ -8,6 +8,8 @@
 #include <new>
 #include <string_view>
 
+#include "screen/id_comparison.h"
+
 namespace screen {
 namespace {
 
@@ -32,15 +34,16 @@ void Contend(const KeptReadings& readings, std::uint32_t place, Best& best, std:
 
 // When the ids come in order (as exports mostly keep them), each mark's
 // readings stand together in the register: its best is found in one pass
-// over its run. Gives false as soon as an id comes before the one ahead of
-// it.
+// over its run. The order is the mark tally's, so that numbered ids that
+// grow a digit stay in it. Gives false as soon as an id comes before the
+// one ahead of it.
 bool MarkBestOfRuns(const KeptReadings& readings, std::vector<bool>& isBest) {
     std::string_view runId;
     Best best;
     for (std::uint32_t i = 0; i < readings.size(); ++i) {
         const std::string_view id = readings.Id(i);
         if (id.empty()) continue;
-        const int order = runId.empty() ? 1 : id.compare(runId);
+        const int order = runId.empty() ? 1 : IdOrder(id, runId);
         if (order > 0) {
             runId = id;
             best = {i, readings.TPlusN(i)};

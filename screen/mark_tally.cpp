@@ -159,6 +159,8 @@ void MarkTally::SortAndCount(WorkerPool* pool) {
 // order a mark is one run, and the runs need not be read.
 std::vector<std::uint32_t> MarkTally::ReadingsOfEach(const std::vector<std::string_view>& ids) const {
     std::vector<std::uint32_t> readings(ids.size(), 1);
+    // In order with no run of more than one reading, every mark has one.
+    if (ordered_ && extras_.size() == 0) return readings;
     std::vector<std::pair<std::uint64_t, std::size_t>> wanted;
     wanted.reserve(ids.size());
     for (std::size_t i = 0; i < ids.size(); ++i) {

@@ -51,7 +51,11 @@ std::optional<std::uint64_t> LineEnd(RegisterSource& source, PieceBuffer& buffer
 void PieceBuffer::Restart(std::uint64_t offset, std::size_t room) {
     // What a long line made large is given back.
     if (capacity_ < room || capacity_ > 2 * room) {
-        bytes_.reset(new char[room]);
+        // Written here first, not by the read: the kernel filling pages
+        // never touched takes the whole process's memory lock for each,
+        // behind every other worker's heap growing, where a write of our
+        // own faults them in on their own.
+        bytes_.reset(new char[room]());
         capacity_ = room;
     }
     start_ = offset;

@@ -85,6 +85,8 @@ INSTANTIATE_TEST_SUITE_P(
         RankingRow{"order broken after settled runs", {"A", "A", "B", "B", "A", "C"}, {5, 3, 4, 2, 1, 6}},
         RankingRow{"order broken at the start", {"B", "A", "B", "A"}, {1, 2, 0, 3}},
         RankingRow{"shorter ids after longer ones", {"AB", "AB", "B", "B"}, {3, 1, 2, 0}},
+        RankingRow{"numbered ids growing a digit, runs in order", {"R8", "R9", "R9", "R10", "R10", "R11"}, {4, 6, 2, 3, 1, 5}},
+        RankingRow{"a longer id before a shorter that sorts after it", {"AA", "AA", "B", "AA"}, {2, 4, 1, 0}},
         RankingRow{"ids that are prefixes of each other, interleaved", {"A", "AA", "A", "AA", "A"}, {3, 2, 1, 0, 1}},
         Spread("a hundred marks spread over two thousand lines", 100, 2000, 1),
         Spread("five thousand marks of about one reading", 5000, 6000, 2),
