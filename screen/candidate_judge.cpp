@@ -279,6 +279,8 @@ struct CandidateJudge::Diagonals {
     }
     // The units from `from` to before `to` of diagonal `shift`.
     std::int32_t Range(int shift, int from, int to) const { return Sum(shift, to) - Sum(shift, from); }
+    // The zero's value at unit `k`, none past the `count` units summed.
+    std::int32_t ZeroWithin(int k, int count) const { return k < count ? zero[static_cast<std::size_t>(k)] : 0; }
 
     std::array<std::array<std::int32_t, engine::kMaxMarkBytes + 1>, kMostPaddingZeros + 1> diagonal{};
     // Reading padded: the candidate's k-th unit beside a zero; candidate
@@ -364,7 +366,7 @@ CandidateOutcome CandidateJudge::JudgeReadingPadded(std::string_view text, const
         to = std::min(to, count);
         return from < to ? diagonals.Range(shift, from, to) : 0;
     };
-    const auto zeroAt = [&](int k) { return k < count ? std::int32_t{diagonals.zero[static_cast<std::size_t>(k)]} : 0; };
+    const auto zeroAt = [&](int k) { return diagonals.ZeroWithin(k, count); };
     std::array<UnitId, engine::kMaxMarkBytes> padded{};
     // Gives false when the form's lookup failed, which ends the judgement.
     const auto judge = [&](const Gap& gap1, const Gap& gap2) {
@@ -406,7 +408,7 @@ CandidateOutcome CandidateJudge::LowestPaddedReading(const Diagonals& diagonals,
                                                      int gapCount) const {
     const int count = plain_.walk.count;
     const auto sum = [&](int shift, int k) { return diagonals.Sum(shift, std::min(k, count)); };
-    const auto zeroAt = [&](int k) { return k < count ? std::int32_t{diagonals.zero[static_cast<std::size_t>(k)]} : 0; };
+    const auto zeroAt = [&](int k) { return diagonals.ZeroWithin(k, count); };
     std::array<std::int32_t, engine::kMaxMarkBytes> before{};
     std::array<std::int32_t, engine::kMaxMarkBytes> after{};
     // The gaps run front first: the first has the most units after it.
@@ -495,7 +497,8 @@ CandidateOutcome CandidateJudge::JudgeCandidatePadded(const UnitWalk& reading, i
     // padded candidate must meet a zero of the reading, or its end.
     const auto* ids = reading.ids.data();
     const bool readingHoldsZero = std::find(ids, ids + reading.count, kZeroUnit) != ids + reading.count;
-    const bool swapsPossible = swapAllowed_ && (readingHoldsZero || reading.count < swapFreeUnits_[static_cast<std::size_t>(zeros - 1)]);
+    const int swapFree = swapFreeUnits_[static_cast<std::size_t>(zeros - 1)];
+    const bool swapsPossible = swapAllowed_ && (readingHoldsZero || reading.count < swapFree);
     if (!diagonals.failed && !swapsPossible) return LowestPaddedCandidate(diagonals, zeros);
     const int count = plain_.walk.count;
     for (std::size_t v = 0; v < variants.size(); ++v) {

@@ -436,8 +436,8 @@ void ReadingPreparer::EmitFolded(const Folded& entry, PreparedReading& out) {
     if (entry.standIn) out.text = engine::MarkText::WithStandIns;
 }
 
-// The common reading is put whole by its first run of half-width katakana,
-// or when folding of full-width kana; the rest goes out of the way.
+// The common reading is put whole by its first run of half-width katakana
+// or, when folding, of full-width kana; the rest goes out of the way.
 template <bool kFold>
 [[gnu::always_inline]] inline PreparedReading ReadingPreparer::PrepareAs(std::string_view utf8) const {
     PreparedReading out;
