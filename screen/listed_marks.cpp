@@ -62,6 +62,7 @@ std::size_t GroupOf(std::string_view id) { return HashBuckets::BucketOf(XXH3_64b
 // miss.
 std::vector<std::uint32_t> ReadingsOfListed(const KeptReadings& kept, const ListedPlaces& places, std::size_t count,
                                             const MarkTally& marks) {
+    if (marks.EveryMarkReadOnce()) return std::vector<std::uint32_t>(count, 1);
     std::vector<std::uint8_t> groups;  // of each listed reading, in register order
     // Each listed reading's place, in register order, until its count
     // takes its place.

@@ -159,8 +159,6 @@ void MarkTally::SortAndCount(WorkerPool* pool) {
 // order a mark is one run, and the runs need not be read.
 std::vector<std::uint32_t> MarkTally::ReadingsOfEach(const std::vector<std::string_view>& ids) const {
     std::vector<std::uint32_t> readings(ids.size(), 1);
-    // In order with no run of more than one reading, every mark has one.
-    if (ordered_ && extras_.size() == 0) return readings;
     std::vector<std::pair<std::uint64_t, std::size_t>> wanted;
     wanted.reserve(ids.size());
     for (std::size_t i = 0; i < ids.size(); ++i) {
@@ -197,6 +195,10 @@ std::vector<std::uint32_t> MarkTally::ReadingsOfEach(const std::vector<std::stri
     }
     return readings;
 }
+
+// In order, a mark is one run; with no reading beyond a run's first, it
+// was read once.
+bool MarkTally::EveryMarkReadOnce() const { return ordered_ && extras_.size() == 0; }
 
 const std::string& MarkTally::SpillFailure() const {
     return runs_.Failure().empty() ? extras_.Failure() : runs_.Failure();

@@ -67,6 +67,9 @@ public:
     // Throws SpillReadError when the temporary file cannot be read back.
     std::vector<std::uint32_t> ReadingsOfEach(const std::vector<std::string_view>& ids) const;
     std::uint64_t Marks() const { return distinct_ + anonymous_; }
+    // Whether no mark was read more than once: ReadingsOfEach then gives 1
+    // for every id that was added, and need not be asked.
+    bool EveryMarkReadOnce() const;
     // Why the temporary file could not be used, when it could not: the
     // hashes were then held in memory, the counts are the same.
     const std::string& SpillFailure() const;

@@ -42,6 +42,44 @@ TEST(MarkTally, CountsMarksAndTheReadingsOfEachAcrossPieces) {
     EXPECT_EQ(first.Marks(), 5u);
 }
 
+// Pieces of ids, merged in turn; whether any mark was read twice is what
+// lets a listing take every count as 1.
+struct ReadOnceRow {
+    const char* name;
+    std::vector<std::vector<std::string>> pieces;
+    bool readOnce;
+};
+
+class ReadOnceTest : public testing::TestWithParam<ReadOnceRow> {};
+
+TEST_P(ReadOnceTest, SaysWhetherEveryMarkWasReadOnce) {
+    screen::MarkTally whole;
+    std::vector<std::string_view> asked;
+    for (const std::vector<std::string>& ids : GetParam().pieces) {
+        screen::MarkTally piece;
+        for (const std::string& id : ids) {
+            piece.Add(id);
+            asked.push_back(id);
+        }
+        whole.Merge(std::move(piece));
+    }
+    whole.Seal();
+    EXPECT_EQ(whole.EveryMarkReadOnce(), GetParam().readOnce);
+    // Read once, each id asked for is counted once.
+    if (GetParam().readOnce) {
+        EXPECT_EQ(whole.ReadingsOfEach(asked), std::vector<std::uint32_t>(asked.size(), 1));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, ReadOnceTest,
+    testing::Values(ReadOnceRow{"InOrderEachOnce", {{"R8", "R9"}, {"R10", "R11"}}, true},
+                    ReadOnceRow{"LinesWithoutIdBetween", {{"R1", "", "R2"}, {"", "R3"}}, true},
+                    ReadOnceRow{"RunOfTwoInAPiece", {{"R1", "R2", "R2"}, {"R3"}}, false},
+                    ReadOnceRow{"RunGoingOnIntoTheNextPiece", {{"R1", "R2"}, {"R2", "R3"}}, false},
+                    ReadOnceRow{"OutOfOrderEachOnce", {{"R2", "R1"}, {"R3"}}, false}),
+    [](const testing::TestParamInfo<ReadOnceRow>& row) { return std::string(row.param.name); });
+
 struct ManyMarks {
     const char* name;
     int lines;
