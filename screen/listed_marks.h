@@ -12,6 +12,7 @@
 namespace screen {
 
 struct ScreenResult;
+class WorkerPool;
 
 // A mark as listed: its best reading (an index into result.readings) and
 // how many readings it has.
@@ -23,7 +24,9 @@ struct ListedMark {
 // The marks of the kept readings, each once under its best reading (lowest
 // T+N, then the first in the register; every reading without an id a mark
 // of its own), ranked the same way; only the first `top` when given.
-// `marks` counts the readings of each.
-std::vector<ListedMark> ListedMarks(const ScreenResult& result, const MarkTally& marks, std::optional<std::size_t> top);
+// `marks` counts the readings of each, the counting shared out over `pool`
+// when given.
+std::vector<ListedMark> ListedMarks(const ScreenResult& result, const MarkTally& marks, std::optional<std::size_t> top,
+                                    WorkerPool* pool = nullptr);
 
 }  // namespace screen

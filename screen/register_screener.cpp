@@ -2,7 +2,7 @@
 #include "screen/register_screener.h"
 
 #include <algorithm>
-#include <condition_variable>
+#include <atomic>
 #include <deque>
 #include <exception>
 #include <iterator>
@@ -55,7 +55,6 @@ struct alignas(kApartBytes) RegisterScreener::Chunk {
 // merging it then only count, and the lock is held for next to nothing.
 struct RegisterScreener::Flow {
     std::mutex mutex;
-    std::condition_variable ready;  // a piece queued, room in the ring, or the feed closed
     std::deque<Chunk> pieces;
     std::uint64_t first = 0;  // the first piece not merged: all before it are
     std::uint64_t taken = 0;  // pieces handed to a worker, from the first
@@ -76,7 +75,30 @@ struct RegisterScreener::Flow {
     std::uint64_t failedPiece = kNoChunk;
     std::optional<std::string> readFailure;
 
+    // Workers wait on this count of the flow's changes rather than on a
+    // condition variable, whose signal can hold its sender until the
+    // waiters it woke have run: the sender is the worker merging or the
+    // thread feeding, whom all the others wait for.
+    std::atomic<std::uint32_t> changes{0};
+
     std::uint64_t Queued() const { return first + pieces.size(); }
+    // Waits, the lock held, until `wanted` holds.
+    template <typename Wanted>
+    void Wait(std::unique_lock<std::mutex>& lock, Wanted wanted) {
+        while (!wanted()) {
+            const std::uint32_t seen = changes.load(std::memory_order_relaxed);
+            lock.unlock();
+            changes.wait(seen);
+            lock.lock();
+        }
+    }
+    // Wakes a waiter, or all, once what they wait for has changed under
+    // the lock.
+    void Wake(bool all) {
+        changes.fetch_add(1, std::memory_order_relaxed);
+        if (all) changes.notify_all();
+        else changes.notify_one();
+    }
     // In the ring, the place of the piece being merged is kept free too.
     bool Waiting() const { return atOffsets ? !stopped && taken - first + 1 < ring.size() : taken < Queued(); }
     Chunk& Piece(std::uint64_t number) { return atOffsets ? ring[number % ring.size()] : pieces[number - first]; }
@@ -136,7 +158,7 @@ void RegisterScreener::Queue(std::string_view bytes, bool overlong) {
     Chunk& chunk = flow_->pieces.emplace_back();
     chunk.bytes = bytes;
     chunk.overlong = overlong;
-    flow_->ready.notify_one();
+    flow_->Wake(false);
 }
 
 bool RegisterScreener::WaitMerged(std::uint64_t ticket) { return merging_.WaitCompleted(ticket); }
@@ -150,7 +172,7 @@ void RegisterScreener::CloseFeed() {
         std::lock_guard lock(flow_->mutex);
         flow_->closed = true;
     }
-    flow_->ready.notify_all();
+    flow_->Wake(true);
 }
 
 bool RegisterScreener::WantsMore() {
@@ -181,7 +203,7 @@ void RegisterScreener::ServePieces(bool untilClosed) {
     Flow& flow = *flow_;
     std::unique_lock lock(flow.mutex);
     for (;;) {
-        flow.ready.wait(lock, [&] { return flow.Waiting() || flow.Closed() || !untilClosed; });
+        flow.Wait(lock, [&] { return flow.Waiting() || flow.Closed() || !untilClosed; });
         if (!flow.Waiting()) return;
         StopIfRequested();
         const std::uint64_t number = flow.taken++;
@@ -239,7 +261,7 @@ void RegisterScreener::Passed(Chunk& chunk, std::uint64_t number, RegisterSource
         flow.lastPiece = std::min(flow.lastPiece, number);
         flow.PassOverFrom(number + 1);
     }
-    if (flow.stopped) flow.ready.notify_all();
+    if (flow.stopped) flow.Wake(true);
 }
 
 // Asks the observer (the lock held, so one worker at a time) whether to stop;
@@ -258,7 +280,7 @@ void RegisterScreener::Fail(std::exception_ptr failure) {
         std::lock_guard lock(flow_->mutex);
         flow_->PassOverFrom(0);
     }
-    flow_->ready.notify_all();
+    flow_->Wake(true);
     merging_.Fail(std::move(failure));
 }
 
@@ -318,7 +340,7 @@ bool RegisterScreener::CompleteInRing(std::uint64_t number) {
         needed = number < flow.firstUnneeded;
         ++flow.first;
     }
-    flow.ready.notify_one();
+    flow.Wake(false);
     if (!needed) return true;
     Chunk& chunk = flow.Piece(number);
     Merge(chunk);

@@ -16,7 +16,7 @@ namespace screen {
 namespace {
 
 std::vector<ListedMark> Listed(const ScreenReport& report, const ScreenResult& result) {
-    return ListedMarks(result, report.results.marks, report.settings.top);
+    return ListedMarks(result, report.results.marks, report.settings.top, report.workers);
 }
 
 void WriteLineReport(const ScreenReport& report, std::ostream& out) {

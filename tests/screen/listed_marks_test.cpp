@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "screen/register_screen.h"
+#include "screen/worker_pool.h"
 #include "tests/support/row_name.h"
 
 namespace {
@@ -56,6 +57,14 @@ TEST_P(ListedMarksTest, EachListedMarkHasTheReadingsOfItsId) {
     listedOf.erase("");
     for (const auto& [id, readings] : listedOf) EXPECT_EQ(readings, readingsOf[id]) << id;
     EXPECT_GT(listedOf.size(), 20000u);
+    // Counted part by part on workers, the same list.
+    screen::WorkerPool pool(4);
+    const std::vector<screen::ListedMark> pooled = screen::ListedMarks(result, marks, std::nullopt, &pool);
+    ASSERT_EQ(pooled.size(), listed.size());
+    for (std::size_t m = 0; m < listed.size(); ++m) {
+        EXPECT_EQ(pooled[m].index, listed[m].index) << m;
+        EXPECT_EQ(pooled[m].readings, listed[m].readings) << m;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
