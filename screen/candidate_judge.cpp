@@ -43,25 +43,6 @@ bool SwapApplies(const UnitId* first, int count, const UnitId* second, int secon
         [&](int k) { return k < secondCount ? second[k] : kZeroUnit; });
 }
 
-struct Gap {
-    std::uint8_t offset;  // byte offset of the zero in the reading
-    std::uint8_t after;   // units of the reading after it
-};
-
-// Where padding zeros may go in a reading, front first: before every unit
-// but the first that begins with a byte of its own, and at the end.
-int GapsOf(const UnitWalk& walk, std::string_view reading, std::array<Gap, engine::kMaxMarkBytes + 1>& gaps) {
-    int count = 0;
-    for (int e = walk.count - 2; e >= 0; --e) {
-        const auto start = walk.starts[static_cast<std::size_t>(e)];
-        if (!engine::IsCombiningByte(static_cast<unsigned char>(reading[start]))) {
-            gaps[static_cast<std::size_t>(count++)] = Gap{start, static_cast<std::uint8_t>(e + 1)};
-        }
-    }
-    gaps[static_cast<std::size_t>(count++)] = Gap{static_cast<std::uint8_t>(reading.size()), 0};
-    return count;
-}
-
 // The reading's units from the end with zeros inserted after the first
 // `after1` units and the first `after2` (after1 <= after2), or just one zero
 // when `zeros` is 1.
@@ -104,6 +85,25 @@ std::array<std::uint8_t, kMostPaddingZeros> ZerosAfter(const UnitWalk& name, con
 
 }  // namespace
 
+struct CandidateJudge::Gap {
+    std::uint8_t offset;  // byte offset of the zero in the reading
+    std::uint8_t after;   // units of the reading after it
+};
+
+// Where padding zeros may go in a reading, front first: before every unit
+// but the first that begins with a byte of its own, and at the end.
+int CandidateJudge::GapsOf(const UnitWalk& walk, std::string_view reading, Gap* gaps) {
+    int count = 0;
+    for (int e = walk.count - 2; e >= 0; --e) {
+        const auto start = walk.starts[static_cast<std::size_t>(e)];
+        if (!engine::IsCombiningByte(static_cast<unsigned char>(reading[start]))) {
+            gaps[count++] = Gap{start, static_cast<std::uint8_t>(e + 1)};
+        }
+    }
+    gaps[count++] = Gap{static_cast<std::uint8_t>(reading.size()), 0};
+    return count;
+}
+
 CandidateJudge::CandidateJudge(const Candidate& candidate, Lookup lookup)
     : CandidateJudge(candidate, std::make_unique<UnitRows>(std::move(lookup)), nullptr) {}
 
@@ -128,6 +128,8 @@ CandidateJudge::CandidateJudge(const Candidate& candidate, std::unique_ptr<UnitR
             for (const std::string& padded : candidate.Padded(zeros)) {
                 FirstWalk& walk = padded_[zeros - 1].emplace_back(MakeFirstWalk(padded));
                 walk.zerosAfter = ZerosAfter(plain_.walk, walk.walk);
+                int& swapFree = swapFreeUnits_[static_cast<std::size_t>(zeros - 1)];
+                swapFree = walk.holdsZero ? std::max(swapFree, walk.walk.count) : std::numeric_limits<int>::max();
             }
         }
     }
@@ -250,11 +252,14 @@ CandidateOutcome CandidateJudge::JudgeWalked(std::string_view reading, std::int3
 // Where a lookup failed, `failed` is set and the sums mean nothing: each
 // form is then summed pair by pair.
 struct CandidateJudge::Diagonals {
-    // The units from `from` to before `to` of diagonal `shift`.
-    std::int32_t Range(int shift, int from, int to) const {
-        const auto& sums = diagonal[static_cast<std::size_t>(shift)];
-        return sums[static_cast<std::size_t>(to)] - sums[static_cast<std::size_t>(from)];
+    // The units before `k` of diagonal `shift`.
+    std::int32_t Sum(int shift, int k) const {
+        return diagonal[static_cast<std::size_t>(shift)][static_cast<std::size_t>(k)];
     }
+    // The units from `from` to before `to` of diagonal `shift`.
+    std::int32_t Range(int shift, int from, int to) const { return Sum(shift, to) - Sum(shift, from); }
+    // The zero's value at unit `k`, none past the `count` units summed.
+    std::int32_t ZeroWithin(int k, int count) const { return k < count ? zero[static_cast<std::size_t>(k)] : 0; }
 
     std::array<std::array<std::int32_t, engine::kMaxMarkBytes + 1>, kMostPaddingZeros + 1> diagonal{};
     // Reading padded: the candidate's k-th unit beside a zero; candidate
@@ -323,15 +328,22 @@ CandidateOutcome CandidateJudge::JudgeReadingPadded(std::string_view text, const
     Diagonals diagonals;
     SumReadingDiagonals(reading, zeros, diagonals);
     std::array<Gap, engine::kMaxMarkBytes + 1> gaps{};
-    const int gapCount = GapsOf(reading, text, gaps);
+    const int gapCount = GapsOf(reading, text, gaps.data());
     const int count = plain_.walk.count;
+    // Every gap's `after` is below the reading's units: a swap is possible
+    // for no form when the candidate holds no zero and has at least as many
+    // units.
+    const bool swapsPossible = swapAllowed_ && (plain_.holdsZero || reading.count > count);
+    if (!diagonals.failed && !swapsPossible) {
+        return LowestPaddedReading(diagonals, zeros, gaps.data(), gapCount);
+    }
     // The form's units past the candidate's take no part.
     const auto range = [&](int shift, int from, int to) {
         from = std::min(from, count);
         to = std::min(to, count);
         return from < to ? diagonals.Range(shift, from, to) : 0;
     };
-    const auto zeroAt = [&](int k) { return k < count ? std::int32_t{diagonals.zero[static_cast<std::size_t>(k)]} : 0; };
+    const auto zeroAt = [&](int k) { return diagonals.ZeroWithin(k, count); };
     std::array<UnitId, engine::kMaxMarkBytes> padded{};
     // Gives false when the form's lookup failed, which ends the judgement.
     const auto judge = [&](const Gap& gap1, const Gap& gap2) {
@@ -365,6 +377,43 @@ CandidateOutcome CandidateJudge::JudgeReadingPadded(std::string_view text, const
     return best;
 }
 
+// The T of the form whose zeros stand after `first` and `second` of its
+// units (first <= second) is the sum of a part that depends on `first`
+// only and one that depends on `second` only, each made once from the
+// diagonals; the form's units past the candidate's take no part.
+CandidateOutcome CandidateJudge::LowestPaddedReading(const Diagonals& diagonals, int zeros, const Gap* gaps,
+                                                     int gapCount) const {
+    const int count = plain_.walk.count;
+    const auto sum = [&](int shift, int k) { return diagonals.Sum(shift, std::min(k, count)); };
+    const auto zeroAt = [&](int k) { return diagonals.ZeroWithin(k, count); };
+    std::array<std::int32_t, engine::kMaxMarkBytes> before{};
+    std::array<std::int32_t, engine::kMaxMarkBytes> after{};
+    // The gaps run front first: the first has the most units after it.
+    for (int k = 0; k <= gaps[0].after; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        before[i] = sum(0, k) + zeroAt(k) - sum(1, k + 1);
+        after[i] = zeros == 1 ? sum(1, count) : sum(1, k + 1) + zeroAt(k + 1) + sum(2, count) - sum(2, k + 2);
+    }
+    std::int32_t lowest = 0;
+    int best1 = -1;
+    int best2 = -1;
+    for (int g1 = 0; g1 < gapCount; ++g1) {
+        const int last = zeros == 1 ? g1 + 1 : gapCount;
+        const std::int32_t second = after[gaps[g1].after];
+        for (int g2 = g1; g2 < last; ++g2) {
+            const std::int32_t valueT = before[gaps[g2].after] + second;
+            if (best1 >= 0 && valueT >= lowest) continue;
+            lowest = valueT;
+            best1 = g1;
+            best2 = g2;
+        }
+    }
+    CandidateOutcome best = Judged(plain_.valueN, lowest);
+    best.readingZeros = static_cast<std::uint8_t>(zeros);
+    best.gaps = {gaps[best1].offset, gaps[best2].offset};
+    return best;
+}
+
 void CandidateJudge::SumCandidateDiagonals(const UnitWalk& reading, int zeros, Diagonals& diagonals) const {
     // The reading's units, the missing-unit stand-in past them.
     std::array<UnitId, engine::kMaxMarkBytes + kMostPaddingZeros> units{};
@@ -385,6 +434,37 @@ void CandidateJudge::SumCandidateDiagonals(const UnitWalk& reading, int zeros, D
     });
 }
 
+// The T of the form whose zeros stand after `a` and `b` of the candidate's
+// units (a <= b) is the sum of a part that depends on `a` only and one that
+// depends on `b` only, each made once from the diagonals.
+CandidateOutcome CandidateJudge::LowestPaddedCandidate(const Diagonals& diagonals, int zeros) const {
+    const int count = plain_.walk.count;
+    std::array<std::int32_t, engine::kMaxMarkBytes + 1> before{};
+    std::array<std::int32_t, engine::kMaxMarkBytes + 1> after{};
+    for (int k = 0; k <= count; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        before[i] = diagonals.Sum(0, k) + diagonals.zero[i] - diagonals.Sum(1, k);
+        after[i] = zeros == 1 ? diagonals.Sum(1, count)
+                              : diagonals.Sum(1, k) + diagonals.zero[i + 1] + diagonals.Range(2, k, count);
+    }
+    const std::vector<FirstWalk>& variants = padded_[zeros - 1];
+    if (variants.empty()) return Rejected(engine::MarkRejection::UnequalLength);
+    std::int32_t lowest = 0;
+    std::size_t chosen = variants.size();
+    for (std::size_t v = 0; v < variants.size(); ++v) {
+        const FirstWalk& variant = variants[v];
+        const std::int32_t tPlusN = before[variant.zerosAfter[0]] + after[variant.zerosAfter[1]] + variant.valueN;
+        if (chosen != variants.size() && tPlusN >= lowest) continue;
+        lowest = tPlusN;
+        chosen = v;
+    }
+    const std::int32_t valueN = variants[chosen].valueN;
+    CandidateOutcome best = Judged(valueN, lowest - valueN);
+    best.candidateZeros = static_cast<std::uint8_t>(zeros);
+    best.candidateVariant = static_cast<std::uint8_t>(chosen);
+    return best;
+}
+
 CandidateOutcome CandidateJudge::JudgeCandidatePadded(const UnitWalk& reading, int zeros) const {
     Diagonals diagonals;
     SumCandidateDiagonals(reading, zeros, diagonals);
@@ -394,6 +474,9 @@ CandidateOutcome CandidateJudge::JudgeCandidatePadded(const UnitWalk& reading, i
     // padded candidate must meet a zero of the reading, or its end.
     const auto* ids = reading.ids.data();
     const bool readingHoldsZero = std::find(ids, ids + reading.count, kZeroUnit) != ids + reading.count;
+    const int swapFree = swapFreeUnits_[static_cast<std::size_t>(zeros - 1)];
+    const bool swapsPossible = swapAllowed_ && (readingHoldsZero || reading.count < swapFree);
+    if (!diagonals.failed && !swapsPossible) return LowestPaddedCandidate(diagonals, zeros);
     const int count = plain_.walk.count;
     for (std::size_t v = 0; v < variants.size(); ++v) {
         const FirstWalk& variant = variants[v];

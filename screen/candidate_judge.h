@@ -124,6 +124,8 @@ private:
     bool KnownT(const UnitWalk& reading, std::int32_t& valueT) const;
     bool ExchangesWith(const UnitWalk& reading) const;
     struct Diagonals;
+    struct Gap;
+    static int GapsOf(const UnitWalk& walk, std::string_view reading, Gap* gaps);
     // The T of one padded form: the swap rule's, or `valueT` as the
     // diagonals summed it. Where a lookup of the diagonals `failed`, the
     // form is summed pair by pair instead, to find the failure the
@@ -137,7 +139,13 @@ private:
     // Every padded form of the reading, or of the candidate, the lowest T+N
     // kept; the first failing lookup ends the judgement.
     CandidateOutcome JudgeReadingPadded(std::string_view text, const UnitWalk& reading, int zeros) const;
+    // The same when no form can meet a failed lookup or the swap rule: the
+    // lowest T+N of the forms that put zeros into the reading at `gaps`.
+    CandidateOutcome LowestPaddedReading(const Diagonals& diagonals, int zeros, const Gap* gaps,
+                                         int gapCount) const;
     CandidateOutcome JudgeCandidatePadded(const UnitWalk& reading, int zeros) const;
+    // The same when no form can meet a failed lookup or the swap rule.
+    CandidateOutcome LowestPaddedCandidate(const Diagonals& diagonals, int zeros) const;
 
     const Candidate& candidate_;
     std::unique_ptr<UnitRows> ownRows_;
@@ -153,6 +161,10 @@ private:
     FirstWalk plain_;
     std::uint8_t zeroRow_ = 0;  // the padding zero's row, when padding
     std::vector<FirstWalk> padded_[kMostPaddingZeros];
+    // For each count of zeros, the fewest units a reading without a zero
+    // must have for the swap rule to apply to none of the padded forms: the
+    // most units of a form, every one of which holds a zero (else never).
+    std::array<int, kMostPaddingZeros> swapFreeUnits_{};
     // The units of the candidate's rows, and their values in rows_.
     std::vector<std::string> rowUnits_;
     std::vector<std::int16_t*> rowValues_;

@@ -146,6 +146,22 @@ std::uint32_t LittleEndian16(const unsigned char* bytes) {
     return value;
 }
 
+// Each full-width kana or hiragana, E3 81 80..E3 83 BF (U+3040..U+30FF),
+// as the folded, normalised bytes it puts, at 256 × (second byte - 81) +
+// third byte: the first in bits 0-7, the second in 8-15 (0 where there is
+// none), how many of them combine in 16-23 and how many are put in 24-30;
+// kNoCharacter for a character folded another way (a combining voicing
+// mark, one with stand-ins or of more than two bytes) and for any other
+// bytes, row 3 (E3 84) among them.
+constexpr std::size_t kFullWidthKanaEntries = 4 * 256;
+constexpr std::uint32_t kCombiningCount = 0xFFu << 16;
+
+// The first bytes of full-width kana, E3 81 to E3 83, read as one
+// little-endian number: less E3 81, they leave 0, 0x100 or 0x200, and row 3
+// of the table; nothing else leaves a number without bits outside 0x300.
+constexpr std::uint32_t kFullWidthKanaLead = 0x81E3;
+constexpr std::uint32_t kOutsideKanaRows = ~std::uint32_t{0x300};
+
 // The bytes that runs of common characters put, and the entries of the
 // characters since the sums were last taken, at most 22; a dropped
 // character's 0 lands past the bytes put, where every byte is 0 already.
@@ -157,6 +173,14 @@ struct CommonRun {
         out.bytes[n] = static_cast<char>(entry);
         n += kFold ? entry >> 24 : 1;
         sums += entry;
+    }
+    // Puts the bytes of a full-width kana's entry, both written whatever
+    // their count, so it takes two bytes of room.
+    void PutPair(std::uint32_t entry) {
+        out.bytes[n] = static_cast<char>(entry);
+        out.bytes[n + 1] = static_cast<char>(entry >> 8);
+        n += entry >> 24;
+        sums += entry & kCombiningCount;
     }
     std::size_t Room() const { return engine::kMaxMarkBytes + 1 - n; }
     void TakeSums() {
@@ -206,12 +230,31 @@ template <bool kFold>
     return i;
 }
 
-// Puts the ASCII and half-width katakana from `i` on, up to the first
-// other character or the eleventh byte; gives where it stopped. Nearly
-// every register character is one of these; each run of one kind is
-// bounded once, before it starts, by the bytes and the room left.
+// Puts the full-width kana from `i` on while two bytes of room are left,
+// the most one puts; gives where they stop. Each costs one table read,
+// which also checks it; the rest of a name goes the general way.
+[[gnu::always_inline]] inline std::size_t TakeFullWidthKana(const unsigned char* text, std::size_t i,
+                                                            std::size_t size, const std::uint32_t* fullWidthKana,
+                                                            CommonRun& run) {
+    while (i + 3 <= size && run.Room() >= 2) {
+        const std::uint32_t row = LittleEndian16(text + i) - kFullWidthKanaLead;
+        if ((row & kOutsideKanaRows) != 0) break;
+        const std::uint32_t entry = fullWidthKana[row | text[i + 2]];
+        if ((entry & kNoCharacter) != 0) break;
+        run.PutPair(entry);
+        i += 3;
+    }
+    return i;
+}
+
+// Puts the ASCII and half-width katakana from `i` on, and when folding the
+// full-width kana, up to the first other character or the eleventh byte;
+// gives where it stopped. Nearly every register character is one of these;
+// each run of one kind is bounded once, before it starts, by the bytes and
+// the room left.
 template <bool kFold>
-std::size_t TakeCommon(const unsigned char* text, std::size_t i, std::size_t size, PreparedReading& out) {
+std::size_t TakeCommon(const unsigned char* text, std::size_t i, std::size_t size,
+                       const std::uint32_t* fullWidthKana, PreparedReading& out) {
     constexpr const auto& ascii = kFold ? kFoldedAscii : kAscii;
     CommonRun run(out);
     for (; run.n <= engine::kMaxMarkBytes; run.TakeSums()) {
@@ -221,6 +264,7 @@ std::size_t TakeCommon(const unsigned char* text, std::size_t i, std::size_t siz
         for (const std::size_t asciiEnd = i + std::min(size - i, run.Room()); i < asciiEnd && text[i] < 0x80; ++i) {
             run.Put<kFold>(ascii[text[i]]);
         }
+        if constexpr (kFold) i = TakeFullWidthKana(text, i, size, fullWidthKana, run);
         if (i == start || i == size) break;
     }
     run.Close();
@@ -269,7 +313,8 @@ struct ReadingPreparer::Folded {
     std::array<unsigned char, 12> bytes{};  // four codes of at most three bytes
 };
 
-ReadingPreparer::ReadingPreparer(bool fold) : fold_(fold), folded_(fold ? FoldTable() : nullptr) {}
+ReadingPreparer::ReadingPreparer(bool fold)
+    : fold_(fold), folded_(fold ? FoldTable() : nullptr), fullWidthKana_(fold ? FullWidthKanaTable() : nullptr) {}
 
 // Folding a character depends on nothing but the character: the table is
 // made once per process, on the first screen that folds.
@@ -292,6 +337,27 @@ const ReadingPreparer::Folded* ReadingPreparer::FoldTable() {
         folded[FoldIndex(kCombiningVoicedMark)].kind = Folded::Kind::Whole;
         folded[FoldIndex(kCombiningSemiVoicedMark)].kind = Folded::Kind::Whole;
         return folded;
+    }();
+    return table.data();
+}
+
+// Made from the folding table, so both give a kana the same bytes.
+const std::uint32_t* ReadingPreparer::FullWidthKanaTable() {
+    static const std::array<std::uint32_t, kFullWidthKanaEntries> table = [] {
+        std::array<std::uint32_t, kFullWidthKanaEntries> entries{};
+        entries.fill(kNoCharacter);
+        const Folded* folded = FoldTable();
+        for (char32_t c = kKanaFirst; c <= kKanaLast; ++c) {
+            const Folded& entry = folded[FoldIndex(c)];
+            if (entry.kind != Folded::Kind::Bytes || entry.standIn || entry.size > 2) continue;
+            std::uint32_t bytes = std::uint32_t{entry.size} << 24;
+            for (std::size_t k = 0; k < entry.size; ++k) {
+                bytes |= std::uint32_t{entry.bytes[k]} << (8 * k);
+                if (kByteKinds[entry.bytes[k]] != kBeginsUnit) bytes += kCombiningBit;
+            }
+            entries[256 * (((c >> 6) & 0x3Fu) - 1) + (0x80 | (c & 0x3Fu))] = bytes;
+        }
+        return entries;
     }();
     return table.data();
 }
@@ -370,14 +436,15 @@ void ReadingPreparer::EmitFolded(const Folded& entry, PreparedReading& out) {
     if (entry.standIn) out.text = engine::MarkText::WithStandIns;
 }
 
-// The common reading is put whole by its first run of half-width katakana;
-// the rest goes out of the way.
+// The common reading is put whole by its first run of half-width katakana
+// or, when folding, of full-width kana; the rest goes out of the way.
 template <bool kFold>
 [[gnu::always_inline]] inline PreparedReading ReadingPreparer::PrepareAs(std::string_view utf8) const {
     PreparedReading out;
     CommonRun run(out);
     const auto* text = reinterpret_cast<const unsigned char*>(utf8.data());
-    const std::size_t i = TakeKana<kFold>(text, 0, std::min(utf8.size(), 3 * run.Room()), run);
+    std::size_t i = TakeKana<kFold>(text, 0, std::min(utf8.size(), 3 * run.Room()), run);
+    if constexpr (kFold) i = TakeFullWidthKana(text, i, utf8.size(), fullWidthKana_, run);
     run.Close();
     if (i < utf8.size()) return PrepareRest<kFold>(utf8, i, out);
     return out;
@@ -387,11 +454,11 @@ template <bool kFold>
 PreparedReading ReadingPreparer::PrepareRest(std::string_view utf8, std::size_t i, PreparedReading out) const {
     const auto* text = reinterpret_cast<const unsigned char*>(utf8.data());
     const std::size_t size = utf8.size();
-    i = TakeCommon<kFold>(text, i, size, out);
+    i = TakeCommon<kFold>(text, i, size, fullWidthKana_, out);
     while (i < size && out.size <= engine::kMaxMarkBytes) {
         const std::size_t length = TakeOther<kFold>(utf8, i, out);
         if (length == 0) return PrepareWhole(utf8);
-        i = TakeCommon<kFold>(text, i + length, size, out);
+        i = TakeCommon<kFold>(text, i + length, size, fullWidthKana_, out);
     }
     // A combining mark right after the cut, or after soundless characters
     // there, may join the character before it.
@@ -442,8 +509,10 @@ std::size_t ReadingPreparer::TakeOther(std::string_view utf8, std::size_t i, Pre
 }
 
 PreparedReading ReadingPreparer::Prepare(std::string_view utf8) const {
-    return fold_ ? PrepareAs<true>(utf8) : PrepareAs<false>(utf8);
+    return fold_ ? PrepareFolded(utf8) : PrepareAs<false>(utf8);
 }
+
+PreparedReading ReadingPreparer::PrepareFolded(std::string_view utf8) const { return PrepareAs<true>(utf8); }
 
 PreparedReading ReadingPreparer::PrepareWhole(std::string_view utf8) const {
     const TypedMark typed = TypeMark(utf8, fold_);

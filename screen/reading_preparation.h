@@ -33,8 +33,8 @@ struct PreparedReading {
 // folding, the characters that carry no sound as TypeMark does): ASCII and
 // half-width katakana through a table of normalised bytes, kana and
 // full-width letters (folding) from a table of their normalised bytes made
-// once per process, every other character's code once per process, on first
-// sight. Making one costs next to nothing.
+// once per process (runs of full-width kana one table read a character),
+// every other character's code once per process, on first sight. Making one costs next to nothing.
 // Nothing past the eleventh byte is read: a name that long is refused on its
 // length before anything else. Safe to share between threads.
 class ReadingPreparer {
@@ -47,6 +47,9 @@ private:
     struct Folded;
 
     static const Folded* FoldTable();
+    // The full-width kana that fold to at most two bytes, one entry each,
+    // for the run that takes them.
+    static const std::uint32_t* FullWidthKanaTable();
     static Folded FoldOf(std::string_view halfWidth);
     // False when folding must take the whole reading.
     bool Append(char32_t codePoint, std::string_view character, PreparedReading& out) const;
@@ -54,6 +57,8 @@ private:
     static std::uint32_t CodeOf(char32_t codePoint, std::string_view character);
     template <bool kFold>
     PreparedReading PrepareAs(std::string_view utf8) const;
+    // Apart, so that the unfolded way keeps its registers to itself.
+    [[gnu::noinline]] PreparedReading PrepareFolded(std::string_view utf8) const;
     // What is left from `i` on, after the first run of common characters.
     template <bool kFold>
     [[gnu::noinline]] PreparedReading PrepareRest(std::string_view utf8, std::size_t i, PreparedReading out) const;
@@ -65,6 +70,7 @@ private:
 
     bool fold_;
     const Folded* folded_;  // the process's table, when folding
+    const std::uint32_t* fullWidthKana_;  // the same for the commonest, when folding
 };
 
 }  // namespace screen

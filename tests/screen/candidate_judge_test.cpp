@@ -159,9 +159,12 @@ std::vector<std::string> NearReadings(const std::string& mark) {
     return readings;
 }
 
+// Repeated units (ｱｱｱｱ, ｶﾞｶﾞｶﾞ) make padded forms of equal T+N, of which
+// the first wins; letters with combining bytes (Aｧｧｧｧ) make a shorter
+// reading of more units than the candidate.
 const std::vector<std::string> kCandidates = {
     "ｷﾞｬﾗｸｼｰ", "ｶﾞｯｷｰ", "ｱｲｳｴｵｶｷ", "ABCDEF", "ｱｲｳｴｵ", "ｱ", "ｱｲｳｴｵｶｷｸｹｺ", "ｼﾞｬｼﾞｬ", "ｱ0ｲ", "ｱｬｬﾞ", "ABCD", "A", "AﾞB",
-    "ABCDEFGHIJ", "", "1ｱ", "ABCDEFGHIJK", "ｱ?ｲ", "AB?", "ABCDEFGHIJ?"};
+    "ABCDEFGHIJ", "", "1ｱ", "ABCDEFGHIJK", "ｱ?ｲ", "AB?", "ABCDEFGHIJ?", "ｱｱｱｱ", "ｶﾞｶﾞｶﾞ", "Aｧｧｧｧ", "ｱｲｳ0"};
 
 class CandidateJudgeTest : public testing::TestWithParam<TableSet> {
 protected:

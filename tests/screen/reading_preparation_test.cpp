@@ -99,6 +99,20 @@ std::vector<std::string> Readings() {
         for (std::size_t n = random() % 24; n > 0; --n) reading += pieces[random() % pieces.size()];
         readings.push_back(reading);
     }
+    // Runs of full-width kana, which fold one table read a character, with
+    // now and then a character of another kind or broken bytes among them.
+    const std::vector<std::string> fullWidth = {"ア", "ガ", "パ", "ァ", "ッ", "ャ", "ヴ", "ー", "ヰ", "ヵ", "ヷ", "ヸ",
+                                                "ヿ", "ぁ", "が", "ゔ", "ゕ", "ゝ", "ヽ", "・", "゠", "゛", "゜"};
+    const std::vector<std::string> among = {"\xE3\x82\x99", "\xE3\x82\x9A", "\xE3\x82", "\xE3", "\xE3\x84\x81",
+                                            "\xE3\x80\x80", "\xE3\x81\x80", "\xE3\x82\xC0", "ｶ", "ﾞ", "Ａ", "１",
+                                            "a", "・", std::string(1, '\0'), "\xFF"};
+    for (int i = 0; i < 20000; ++i) {
+        std::string reading;
+        for (std::size_t n = 1 + random() % 8; n > 0; --n) {
+            reading += random() % 6 == 0 ? among[random() % among.size()] : fullWidth[random() % fullWidth.size()];
+        }
+        readings.push_back(reading);
+    }
     return readings;
 }
 
@@ -173,7 +187,31 @@ INSTANTIATE_TEST_SUITE_P(
         Shape{"OverlongKana", "\xF0\x8F\xBD\xB1"}, Shape{"SurrogateThenKana", "\xED\xA0\x80ｱ"},
         // Full-width kana, hiragana and letters, which folding changes.
         Shape{"FullWidthKatakana", "ギャラクシー"}, Shape{"HalfWidthThenHiragana", "ｷﾞｬらくしー"},
-        Shape{"FullWidthLettersAndDigits", "ａｂｃ１２３ＸＹＺ"}, Shape{"VoicedKanaAtTheCut", "ｱｲｳｴｵｶｷｸｹガ"}),
+        Shape{"FullWidthLettersAndDigits", "ａｂｃ１２３ＸＹＺ"}, Shape{"VoicedKanaAtTheCut", "ｱｲｳｴｵｶｷｸｹガ"},
+        // Full-width kana runs: small kana, ヴ and ー, voicing marks as
+        // characters of their own, combining or not.
+        Shape{"FullWidthSmallKana", "ァィゥェォ"}, Shape{"FullWidthSmallTsuAndYa", "キャッシュ"},
+        Shape{"FullWidthVu", "ヴァヴィヴ"}, Shape{"FullWidthLongVowel", "ラーメンー"},
+        Shape{"FullWidthWithoutHalfWidthForm", "ヰヱヵヶヮ"}, Shape{"FullWidthVoicedWa", "ヷヸヹヺ"},
+        Shape{"FullWidthIterationMarks", "ゝゞヽヾヿ"}, Shape{"CombiningMarksAfterFullWidth", "カ\xE3\x82\x99キ\xE3\x82\x9A"},
+        Shape{"SpacingMarksAfterFullWidth", "カ゛キ゜"}, Shape{"HalfWidthMarkAfterFullWidth", "カﾞキﾟ"},
+        Shape{"SoundlessAmongFullWidth", "ギ・ャ゠ラ"}, Shape{"CombiningAfterSoundlessInFullWidth", "ギ・\xE3\x82\x99"},
+        // Folded to ten, eleven and twelve bytes; a voiced kana at the ninth
+        // and tenth, and a combining mark or soundless ones at the cut.
+        Shape{"FullWidthFoldedToTen", "ガギグゲゴ"}, Shape{"FullWidthFoldedToEleven", "ガギグゲゴア"},
+        Shape{"FullWidthFoldedToTwelve", "ガギグゲゴアイ"}, Shape{"FullWidthVoicedAtTheNinth", "アイウエオカキクガ"},
+        Shape{"FullWidthVoicedAtTheTenth", "アイウエオカキクケガ"}, Shape{"FullWidthVoicedAtTheEleventh", "アイウエオカキクケコガ"},
+        Shape{"FullWidthSoundlessAtTheCut", "アイウエオカキクケコ・・サ"},
+        Shape{"FullWidthCombiningAfterTheCut", "ガギグゲゴア\xE3\x82\x99"},
+        Shape{"FullWidthCombiningAfterTheTenth", "アイウエオカキクケコ\xE3\x82\x99"},
+        // Mixed with half-width kana, full-width letters and digits.
+        Shape{"HalfThenFullWidth", "ｷﾞｬラクｼｰ"}, Shape{"FullThenHalfWidth", "ギャﾗｸシｰ"},
+        Shape{"FullWidthAmongLetters", "AギBャ"}, Shape{"FullWidthKanaAndDigits", "ギャ１２ＡＢ"},
+        // Broken UTF-8 inside a full-width run, and the bytes nearest it.
+        Shape{"FullWidthCutAfterTwoBytes", "ギャ\xE3\x82ラ"}, Shape{"FullWidthCutAfterOneByte", "ギャ\xE3ラ"},
+        Shape{"FullWidthCutAtTheEnd", "ギャ\xE3\x82"}, Shape{"FullWidthBadContinuation", "ギ\xE3\x82\xC0ャ"},
+        Shape{"BelowFullWidthKana", "ギ\xE3\x80\x80ャ"}, Shape{"UnassignedBeforeHiragana", "ギ\xE3\x81\x80ャ"},
+        Shape{"AboveFullWidthKana", "ギ\xE3\x84\x81ャ"}, Shape{"NulInFullWidth", "ギ" + kNul + "ャ"}),
     [](const testing::TestParamInfo<Shape>& row) { return std::string(row.param.name); });
 
 }  // namespace
