@@ -4,6 +4,8 @@
 #include "screen_window/screening_window.h"
 
 #include <gtest/gtest.h>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -25,9 +27,14 @@
 #include <QTableView>
 #include <QTableWidget>
 #include <QTest>
+#include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
+#include <thread>
 
 #include "engine/loaded_tables.h"
 #include "platform/text/cp932_text.h"
@@ -428,20 +435,62 @@ TEST_F(ScreeningWindowTest, CopiesTheSelectedRowsAsTsv) {
 
 // ------------------------------------------------------------------- cancel
 
+// Writes `bytes` into `fd` again and again until the reader goes: gives
+// the lines written, the last batch counted whole.
+std::uint64_t WriteUntilClosed(int fd, const std::string& bytes, std::uint64_t batchLines) {
+    std::uint64_t written = 0;
+    for (bool open = true; open; written += batchLines) {
+        for (std::size_t done = 0; open && done < bytes.size();) {
+            const ssize_t wrote = ::write(fd, bytes.data() + done, bytes.size() - done);
+            if (wrote > 0) done += static_cast<std::size_t>(wrote);
+            else open = wrote < 0 && errno == EINTR;
+        }
+    }
+    return written;
+}
+
+// The register is a pipe that never ends, so the screen can end only by
+// being cancelled, however fast it runs. Whoever opens it (the window's
+// look at its first lines too) is given lines until it closes it; in code
+// page 932, half-width kana are a byte each, so wherever the look stops
+// reading, the lines it saw are whole characters.
 TEST_F(ScreeningWindowTest, CancelKeepsWhatWasJudgedMarkedIncomplete) {
-    std::string bytes;
-    constexpr int kLines = 3000000;
-    for (int i = 0; i < kLines; ++i) bytes += std::to_string(i) + (i % 2 ? "\tｶﾞｯｷｰ\n" : "\tﾀﾞｲｺﾝｽﾞ\n");
-    const fs::path registerPath = Write("large.tsv", bytes);
+    constexpr std::uint64_t kBatchLines = 20000;
+    std::string batch;
+    for (std::uint64_t i = 0; i < kBatchLines; ++i) batch += std::to_string(i) + (i % 2 ? "\tｶﾞｯｷｰ\n" : "\tﾀﾞｲｺﾝｽﾞ\n");
+    batch = platform::Utf8ToCp932(batch);
+    const fs::path registerPath = scratch.Path() / "endless.tsv";
+    ASSERT_EQ(::mkfifo(registerPath.c_str(), 0600), 0);
+    const auto oldPipeSignal = std::signal(SIGPIPE, SIG_IGN);
+    std::atomic<bool> done{false};
+    std::uint64_t written = 0;
+    std::thread writer([&] {
+        while (!done) {
+            const int fd = ::open(registerPath.c_str(), O_WRONLY);
+            if (fd < 0) return;
+            written += WriteUntilClosed(fd, batch, kBatchLines);
+            ::close(fd);
+        }
+    });
+    // Once the screen is over, or the test fails before, the writer is let
+    // go: it waits for one more reader.
+    const auto endWriter = [&] {
+        if (!writer.joinable()) return;
+        done = true;
+        ::close(::open(registerPath.c_str(), O_RDONLY | O_NONBLOCK));
+        writer.join();
+        std::signal(SIGPIPE, oldPipeSignal);
+    };
+    const std::unique_ptr<void, std::function<void(void*)>> endsWriter(&done, [&](void*) { endWriter(); });
     Type(window->CandidatesField(), QString::fromUtf8("ｶﾞｯｷｰ"));
     window->OpenRegister(QString::fromStdString(registerPath.string()));
     QTest::mouseClick(window->ScreenButton(), Qt::LeftButton);
-    EXPECT_TRUE(window->Screening());
+    EXPECT_TRUE(window->Screening()) << window->Message()->text().toStdString();
     EXPECT_TRUE(window->CancelButton()->isEnabled());
     // Once the progress shows readings done, so that some are kept.
     const QString none = QString::fromUtf8("称呼 0 件");
-    for (int i = 0; i < 500 && window->Screening() && (window->ProgressText()->text().isEmpty() ||
-                                                       window->ProgressText()->text().startsWith(none));
+    for (int i = 0; i < 2000 && (window->ProgressText()->text().isEmpty() ||
+                                 window->ProgressText()->text().startsWith(none));
          ++i) {
         QTest::qWait(5);
     }
@@ -451,11 +500,14 @@ TEST_F(ScreeningWindowTest, CancelKeepsWhatWasJudgedMarkedIncomplete) {
     ASSERT_NE(finished, nullptr);
     EXPECT_TRUE(finished->incomplete);
     EXPECT_TRUE(window->Summary()->text().contains(QString::fromUtf8("中止")));
+    endWriter();
     const std::uint64_t read = finished->screened->results.candidates[0].readingsRead;
     EXPECT_GT(read, 0u);
-    EXPECT_LT(read, static_cast<std::uint64_t>(kLines));
-    // Every other line is ｶﾞｯｷｰ: the similar marks are those of the lines read.
-    EXPECT_EQ(static_cast<std::uint64_t>(window->Model()->rowCount()), finished->screened->results.candidates[0].similar);
+    EXPECT_LT(read, written);
+    // Every other line is ｶﾞｯｷｰ, its id one of a batch's: the marks listed
+    // are those of the similar lines read.
+    EXPECT_EQ(static_cast<std::uint64_t>(window->Model()->rowCount()),
+              std::min(finished->screened->results.candidates[0].similar, kBatchLines / 2));
     // A CSV would pass the part off as the whole.
     EXPECT_FALSE(window->SaveReportTo(QString::fromStdString((scratch.Path() / "part.csv").string())));
     EXPECT_TRUE(window->SaveReportTo(QString::fromStdString((scratch.Path() / "part.html").string())));
