@@ -83,6 +83,12 @@ bool LineJudge::Judge(const CutLine& line, std::uint64_t lineNumber, PieceResult
     if (!overlong && prepared.size == 0) return SkipAll(SkipReason::NoReading, lineNumber, results);
     const ReadingClass readingClass = overlong ? kTooLongClass : ClassOf(prepared);
     const std::span<const std::uint32_t> judging = classes_.Judging(readingClass);
+    // Most readings are of a class that no candidate judges: counted, they
+    // are done, unless each candidate keeps the lines it skips.
+    if (judging.empty() && !RecordsSkips()) {
+        ++results.classes[readingClass];
+        return true;
+    }
     // Only the candidates that judge the reading's class look at it, all on
     // its one walk.
     const Reading reading{record, prepared, judging.empty() ? UnitWalk{} : WalkFromEnd(prepared.Mark()),
