@@ -7,6 +7,14 @@
 
 namespace screen {
 
+bool IdStretches::Next(std::string& id) {
+    if (id.empty()) return false;
+    char& last = id.back();
+    if (last < '0' || last > '8') return Carry(id);
+    ++last;
+    return true;
+}
+
 bool IdStretches::Carry(std::string& id) {
     char* const first = id.data();
     char* at = first + id.size();
@@ -15,6 +23,16 @@ bool IdStretches::Carry(std::string& id) {
     ++at[-1];
     std::fill(at, first + id.size(), '0');
     return true;
+}
+
+bool IdStretches::FollowsByCarry(std::string_view id) {
+    if (!Carry(last_)) return false;
+    if (SameBytes(id.data(), last_.data(), id.size())) {
+        ++stretches_.back().count;
+        return true;
+    }
+    Previous(last_);
+    return false;
 }
 
 void IdStretches::Previous(std::string& id) {

@@ -22,15 +22,19 @@ public:
     // Takes `id` onto the last stretch when it is the last id with its
     // trailing number raised by one in the same width; false, and nothing
     // changed, when it is not. The cost of a reading in a numbered export:
-    // the last id is raised in place and compared a word at a time.
+    // mostly only the last digit goes up, so the bytes before it are
+    // compared a word at a time as they stand, and the digit alone is
+    // raised in place (a word read over a byte just written would wait for
+    // the write).
     bool Follows(std::string_view id) {
-        if (id.size() != last_.size() || !Next(last_)) return false;
-        if (SameBytes(id.data(), last_.data(), id.size())) {
-            ++stretches_.back().count;
-            return true;
-        }
-        Previous(last_);
-        return false;
+        const std::size_t size = id.size();
+        if (size != last_.size() || size == 0) return false;
+        char& last = last_.back();
+        if (last < '0' || last > '8') return FollowsByCarry(id);
+        if (id.back() != last + 1 || !SameBytes(id.data(), last_.data(), size - 1)) return false;
+        ++last;
+        ++stretches_.back().count;
+        return true;
     }
     // Adds `id`, which comes after every id added so far.
     void Add(std::string_view id);
@@ -52,19 +56,15 @@ private:
         std::uint32_t size;  // of the first id
         std::uint64_t count;
     };
+    // Follows for a last id ending in 9 or in no digit.
+    bool FollowsByCarry(std::string_view id);
     // The id after `id`: its trailing number raised by one in the same
     // width; false, and `id` as it was, when it has none or the number
-    // would grow wider. Mostly only its last digit goes up.
-    static bool Next(std::string& id) {
-        if (id.empty()) return false;
-        char& last = id.back();
-        if (last < '0' || last > '8') return Carry(id);
-        ++last;
-        return true;
-    }
+    // would grow wider.
+    static bool Next(std::string& id);
     // Next for an id ending in 9 or in no digit.
     static bool Carry(std::string& id);
-    // The id before one that Next gave: Next undone.
+    // The id before one that Carry gave: Carry undone.
     static void Previous(std::string& id);
 
     std::string text_;

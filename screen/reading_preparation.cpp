@@ -446,27 +446,31 @@ template <bool kFold>
     std::size_t i = TakeKana<kFold>(text, 0, std::min(utf8.size(), 3 * run.Room()), run);
     if constexpr (kFold) i = TakeFullWidthKana(text, i, utf8.size(), fullWidthKana_, run);
     run.Close();
-    if (i < utf8.size()) return PrepareRest<kFold>(utf8, i, out);
+    // Finished in place: one object returned on every path is built where
+    // the caller keeps it, not copied there whole from bytes just put.
+    if (i < utf8.size()) PrepareRest<kFold>(utf8, i, out);
     return out;
 }
 
 template <bool kFold>
-PreparedReading ReadingPreparer::PrepareRest(std::string_view utf8, std::size_t i, PreparedReading out) const {
+void ReadingPreparer::PrepareRest(std::string_view utf8, std::size_t i, PreparedReading& out) const {
     const auto* text = reinterpret_cast<const unsigned char*>(utf8.data());
     const std::size_t size = utf8.size();
     i = TakeCommon<kFold>(text, i, size, fullWidthKana_, out);
     while (i < size && out.size <= engine::kMaxMarkBytes) {
         const std::size_t length = TakeOther<kFold>(utf8, i, out);
-        if (length == 0) return PrepareWhole(utf8);
+        if (length == 0) {
+            out = PrepareWhole(utf8);
+            return;
+        }
         i = TakeCommon<kFold>(text, i + length, size, fullWidthKana_, out);
     }
     // A combining mark right after the cut, or after soundless characters
     // there, may join the character before it.
     if (kFold && i < size) {
         const std::string_view after = utf8.substr(i);
-        if (StartsWithCombining(after.substr(SoundlessPrefixLength(after)))) return PrepareWhole(utf8);
+        if (StartsWithCombining(after.substr(SoundlessPrefixLength(after)))) out = PrepareWhole(utf8);
     }
-    return out;
 }
 
 template <bool kFold>

@@ -59,9 +59,10 @@ private:
     PreparedReading PrepareAs(std::string_view utf8) const;
     // Apart, so that the unfolded way keeps its registers to itself.
     [[gnu::noinline]] PreparedReading PrepareFolded(std::string_view utf8) const;
-    // What is left from `i` on, after the first run of common characters.
+    // Puts what is left from `i` on, after the first run of common
+    // characters, into `out`.
     template <bool kFold>
-    [[gnu::noinline]] PreparedReading PrepareRest(std::string_view utf8, std::size_t i, PreparedReading out) const;
+    [[gnu::noinline]] void PrepareRest(std::string_view utf8, std::size_t i, PreparedReading& out) const;
     // Puts the character at `i` that is no common one, or the last bytes;
     // gives its length, or 0 when folding must take the whole reading.
     template <bool kFold>

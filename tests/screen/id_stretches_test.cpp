@@ -77,6 +77,8 @@ INSTANTIATE_TEST_SUITE_P(
         StretchCase{"CarriedIntoThePrefix", {"R98", "R99", "R100"}, {"R98", "R100"}},
         StretchCase{"PrefixChanged", {"A98", "A99", "B00", "B01"}, {"A98", "B00"}},
         StretchCase{"Gapped", {"R01", "R02", "R05", "R06", "R09"}, {"R01", "R05", "R09"}},
+        StretchCase{"PrefixChangedAsTheDigitRose", {"A1", "B2", "B3", "C04", "D05"}, {"A1", "B2", "C04", "D05"}},
+        StretchCase{"OneByteIds", {"1", "2", "4", "5"}, {"1", "4"}},
         StretchCase{"NumberBeforeALetter", {"1A", "2A", "3A"}, {"1A", "2A", "3A"}},
         StretchCase{"NoDigits", {"AA", "AB", "B"}, {"AA", "AB", "B"}},
         StretchCase{"ThreeByteIds", Numbered("A", 8, 3, 3), {"A08"}},
