@@ -9,6 +9,7 @@
 #include "engine/mark_check.h"
 #include "engine/verdict.h"
 #include "screen/candidate_judge.h"
+#include "screen/line_cutter.h"
 #include "screen/soundless_characters.h"
 #include "screen/typed_mark.h"
 
@@ -60,9 +61,23 @@ LineJudge::LineJudge(const ScreenSettings& settings, const engine::LoadedTables&
 
 LineJudge::~LineJudge() = default;
 
-bool LineJudge::Judge(const CutLine& line, std::uint64_t lineNumber, PieceResults& results,
-                      MarkTally& marks) const {
+bool LineJudge::JudgeLines(std::string_view text, PieceResults& results, MarkTally& marks, std::uint64_t& lines,
+                           std::uint64_t& readings) const {
+    // A worker's buffers for the lines that need them (converted, unquoted).
     thread_local RecordScratch scratch;
+    LineCutter cutter(text, settings_.syntax);
+    bool goesOn = true;
+    for (CutLine line; goesOn && cutter.Next(line);) {
+        ++lines;
+        if (line.text.empty()) continue;
+        ++readings;
+        goesOn = Judge(line, lines, scratch, results, marks);
+    }
+    return goesOn;
+}
+
+bool LineJudge::Judge(const CutLine& line, std::uint64_t lineNumber, RecordScratch& scratch, PieceResults& results,
+                      MarkTally& marks) const {
     const auto read = reader_.Read(line, scratch);
     if (const auto* reason = std::get_if<SkipReason>(&read)) return SkipAll(*reason, lineNumber, results);
     const RegisterRecord& record = std::get<RegisterRecord>(read);

@@ -43,16 +43,24 @@ public:
     // refusals of the classes' readings taken in (PieceResults::classes).
     const CandidateClasses& Classes() const { return classes_; }
 
-    // Judges one line that is not empty, as the piece's cutter gives it with
-    // its fields found, for every candidate; gives false when it stops the
-    // screen. The caller counts it as read.
-    bool Judge(const CutLine& line, std::uint64_t lineNumber, PieceResults& results, MarkTally& marks) const;
+    // Judges the lines of a piece's text in turn, for every candidate, until
+    // one stops the screen: false then. `lines` counts the lines passed (the
+    // line number of the last), `readings` those not empty. One call a
+    // piece, so that no line costs a call of its own.
+    bool JudgeLines(std::string_view text, PieceResults& results, MarkTally& marks, std::uint64_t& lines,
+                    std::uint64_t& readings) const;
     // Counts a line that no candidate can judge; gives false when that stops
     // the screen.
     bool SkipAll(SkipReason reason, std::uint64_t lineNumber, PieceResults& results) const;
 
 private:
     struct CandidateScreen;
+
+    // Judges one line that is not empty, as the piece's cutter gives it with
+    // its fields found, for every candidate; gives false when it stops the
+    // screen. In the loop of JudgeLines, its one caller.
+    [[gnu::always_inline]] inline bool Judge(const CutLine& line, std::uint64_t lineNumber, RecordScratch& scratch,
+                                             PieceResults& results, MarkTally& marks) const;
 
     struct Reading {
         const RegisterRecord& record;

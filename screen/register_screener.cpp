@@ -13,7 +13,6 @@
 #include <utility>
 #include <vector>
 
-#include "screen/line_cutter.h"
 #include "screen/line_judge.h"
 #include "screen/mark_ranking.h"
 #include "screen/piece_results.h"
@@ -298,13 +297,7 @@ bool RegisterScreener::JudgeChunk(Chunk& chunk) {
         lines = readings = 1;
         goesOn = judge_->SkipAll(SkipReason::LineTooLong, 1, results);
     } else {
-        LineCutter cutter(chunk.bytes, settings_.syntax);
-        for (CutLine line; goesOn && cutter.Next(line);) {
-            ++lines;
-            if (line.text.empty()) continue;
-            ++readings;
-            goesOn = judge_->Judge(line, lines, results, chunk.marks);
-        }
+        goesOn = judge_->JudgeLines(chunk.bytes, results, chunk.marks, lines, readings);
     }
     chunk.lines = lines;
     results.readingsRead = readings;
