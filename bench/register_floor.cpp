@@ -28,7 +28,7 @@ unsigned long Units(const unsigned char* reading, const unsigned char* end) {
     while (reading < end) {
         const unsigned char lead = *reading;
         const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-        if (reading + length > end) break;
+        if (length > static_cast<std::size_t>(end - reading)) break;  // a character cut by the line end
         units += !(lead == 0xEF && Joins(reading));
         reading += length;
     }
