@@ -75,9 +75,11 @@ std::vector<Tables> BaseTables() {
             {"bad_fields", TableWithBadFields(), Shipped(engine::kAlphabetTableFile)}};
 }
 
+// The tail is made when a test runs: megabytes copied as each test is
+// registered would slow the start of every test of the program.
 struct Tail {
     std::string name;
-    std::string bytes;
+    std::string (*bytes)();
 };
 
 // Rows that would give other values, or fail, if they were read.
@@ -102,17 +104,17 @@ TEST_P(TableTailTest, LookupsGiveWhatTheyGiveWithoutIt) {
         SCOPED_TRACE(tables.name);
         WriteTables(tables, "");
         const auto without = Outcomes();
-        WriteTables(tables, GetParam().bytes);
+        WriteTables(tables, GetParam().bytes());
         EXPECT_EQ(Outcomes(), without);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tails, TableTailTest,
-    testing::Values(Tail{"line_breaks", std::string(std::size_t{1} << 20, '\n')},
-                    Tail{"rows_holding_every_unit", RowsHoldingEveryUnit()},
-                    Tail{"nul_then_rows", std::string(1, '\0') + RowsHoldingEveryUnit()},
-                    Tail{"one_long_line", std::string(std::size_t{1} << 20, 'x')}),
+    testing::Values(Tail{"line_breaks", [] { return std::string(std::size_t{1} << 20, '\n'); }},
+                    Tail{"rows_holding_every_unit", RowsHoldingEveryUnit},
+                    Tail{"nul_then_rows", [] { return std::string(1, '\0') + RowsHoldingEveryUnit(); }},
+                    Tail{"one_long_line", [] { return std::string(std::size_t{1} << 20, 'x'); }}),
     [](const testing::TestParamInfo<Tail>& row) { return row.param.name; });
 
 // Lines longer than any one read still read whole: the value far along a

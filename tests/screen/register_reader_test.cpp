@@ -83,8 +83,29 @@ struct ReaderCase {
 
 void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
 
-const std::string kLongest(screen::kLongestRegisterLine, 'x');
-const std::string kTooLong(screen::kLongestRegisterLine + 2, 'x');
+// Rows name their long lines, which are made when a test runs: megabytes
+// copied as each test is registered would slow the start of every test of
+// the program.
+const std::string kLongest = "<the longest line>";
+const std::string kTooLong = "<a line two bytes longer>";
+
+std::string Made(std::string text) {
+    for (const auto& [name, bytes] : {std::pair{&kLongest, screen::kLongestRegisterLine},
+                                      std::pair{&kTooLong, screen::kLongestRegisterLine + 2}}) {
+        for (std::size_t at = text.find(*name); at != std::string::npos; at = text.find(*name, at + bytes)) {
+            text.replace(at, name->size(), std::string(bytes, 'x'));
+        }
+    }
+    return text;
+}
+
+std::string BytesOf(const ReaderCase& c) { return Made(c.bytes); }
+
+std::vector<std::string> LinesOf(const ReaderCase& c) {
+    std::vector<std::string> lines;
+    for (const std::string& line : c.lines) lines.push_back(Made(line));
+    return lines;
+}
 
 class RegisterReaderTest : public testing::TestWithParam<ReaderCase> {};
 
@@ -104,10 +125,11 @@ std::vector<std::size_t> BlockSizes(const std::string& bytes) {
 // register: a break split between blocks stays one break.
 TEST_P(RegisterReaderTest, GivesTheRegistersLinesWhateverTheBlocks) {
     const ReaderCase& c = GetParam();
-    for (const std::size_t blockBytes : BlockSizes(c.bytes)) {
+    const std::string bytes = BytesOf(c);
+    for (const std::size_t blockBytes : BlockSizes(bytes)) {
         SCOPED_TRACE("blocks of " + std::to_string(blockBytes));
-        CopiedSource copied(c.bytes);
-        EXPECT_EQ(LinesRead(copied, c.encoding, blockBytes), c.lines);
+        CopiedSource copied(bytes);
+        EXPECT_EQ(LinesRead(copied, c.encoding, blockBytes), LinesOf(c));
     }
 }
 
@@ -115,17 +137,19 @@ TEST_P(RegisterReaderTest, GivesTheRegistersLinesWhateverTheBlocks) {
 // together they are the register's, each once, whatever the pieces' size.
 TEST_P(RegisterReaderTest, GivesTheSameLinesInPiecesReadAtOffsets) {
     const ReaderCase& c = GetParam();
-    for (const std::size_t pieceBytes : BlockSizes(c.bytes)) {
+    const std::string bytes = BytesOf(c);
+    for (const std::size_t pieceBytes : BlockSizes(bytes)) {
         SCOPED_TRACE("pieces of " + std::to_string(pieceBytes));
-        EXPECT_EQ(LinesReadInPieces(c.bytes, c.encoding, pieceBytes), c.lines);
+        EXPECT_EQ(LinesReadInPieces(bytes, c.encoding, pieceBytes), LinesOf(c));
     }
 }
 
 // Held in memory, the register comes in one piece, its lines cut alike.
 TEST_P(RegisterReaderTest, GivesTheSameLinesFromMemory) {
     const ReaderCase& c = GetParam();
-    const std::unique_ptr<RegisterSource> held = RegisterSource::InMemory(c.bytes);
-    EXPECT_EQ(LinesRead(*held, c.encoding, 1), c.lines);
+    const std::string bytes = BytesOf(c);
+    const std::unique_ptr<RegisterSource> held = RegisterSource::InMemory(bytes);
+    EXPECT_EQ(LinesRead(*held, c.encoding, 1), LinesOf(c));
 }
 
 const TextEncoding kUtf8 = TextEncoding::Utf8;

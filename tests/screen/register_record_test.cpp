@@ -94,9 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         RecordCase{"MissingGroups", kCsv, kUtf8, ExportColumns(), "R1,ｼﾗｳﾒ", SkipReason::MissingColumn},
         RecordCase{"OneFieldWhenColumnsAreChosen", kCsv, kUtf8, ExportColumns(), "ｼﾗｳﾒ", SkipReason::MissingColumn},
         RecordCase{"EmptyReading", kCsv, kUtf8, ExportColumns(), "R1,,25A01", SkipReason::NoReading},
-        RecordCase{"EmptyQuotedReading", kCsv, kUtf8, ExportColumns(), "R1,\"\",25A01", SkipReason::NoReading},
-        RecordCase{"TooLong", kTsv, kUtf8, kPlain, std::string(screen::kLongestRegisterLine + 1, 'A'),
-                   SkipReason::LineTooLong}),
+        RecordCase{"EmptyQuotedReading", kCsv, kUtf8, ExportColumns(), "R1,\"\",25A01", SkipReason::NoReading}),
     [](const testing::TestParamInfo<RecordCase>& row) { return row.param.name; });
 
 // Without options a line is a reading alone or ID<TAB>READING[<TAB>...].
@@ -140,9 +138,25 @@ INSTANTIATE_TEST_SUITE_P(
                     PlainCase{"\xE3\x82\tｱ", SkipReason::NotText},
                     PlainCase{"R\xC0\x80\tｱ", SkipReason::NotText},      // overlong form in the ID
                     PlainCase{"\xED\xA0\x80\tｱ", SkipReason::NotText},  // a surrogate
-                    PlainCase{std::string("ｱ\0ｲ", 7), SkipReason::NotText},  // NUL
-                    PlainCase{std::string((1 << 20) + 1, 'A'), SkipReason::LineTooLong}),
+                    PlainCase{std::string("ｱ\0ｲ", 7), SkipReason::NotText}),  // NUL
     [](const auto& row) { return testing_support::RowName(row.param.line); });
+
+// The longest line is read, a byte more is refused, in either syntax. (Not
+// rows of the tables above: megabytes copied and printed as each test is
+// registered would slow the start of every test of the program.)
+TEST(RecordReader, ReadsTheLongestLineAndRefusesOneByteMore) {
+    for (const FieldSyntax syntax : {kTsv, kCsv}) {
+        const RecordReader reader(syntax, kUtf8, kPlain);
+        screen::RecordScratch scratch;
+        const std::string longest(screen::kLongestRegisterLine, 'A');
+        const auto read = reader.Read(longest, scratch);
+        ASSERT_TRUE(std::holds_alternative<RegisterRecord>(read));
+        EXPECT_EQ(std::get<RegisterRecord>(read).reading, longest);
+        const auto refused = reader.Read(longest + "A", scratch);
+        ASSERT_TRUE(std::holds_alternative<SkipReason>(refused));
+        EXPECT_EQ(std::get<SkipReason>(refused), SkipReason::LineTooLong);
+    }
+}
 
 // A line read as a plain reading of the format reads it: a record of its
 // id and reading, or none where either is no text or the reading is empty.

@@ -655,10 +655,12 @@ INSTANTIATE_TEST_SUITE_P(Sources, RegisterScreenFailureTest,
                                          FailureCase{"AtOffsetsFiveWorkers", true, 5}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-// A register file and the pieces it is read in at offsets.
+// A register file and the pieces it is read in at offsets. The file is made
+// when a test runs: megabytes copied as each test is registered would slow
+// the start of every test of the program.
 struct OffsetsCase {
     const char* name;
-    std::string registerBytes;
+    std::string (*registerBytes)();
     bool header;
     std::size_t chunkBytes;
     unsigned threads;
@@ -674,6 +676,7 @@ class RegisterOffsetsTest : public RegisterScreenTest, public testing::WithParam
 // ends at the whole file.
 TEST_P(RegisterOffsetsTest, GivesWhatTheRegisterInMemoryGives) {
     const OffsetsCase& c = GetParam();
+    const std::string registerBytes = c.registerBytes();
     ScreenSettings settings;
     settings.candidates = {"ｷﾞｬﾗｸｼｰ", "ｱｲｳ"};
     settings.fold = true;
@@ -681,10 +684,10 @@ TEST_P(RegisterOffsetsTest, GivesWhatTheRegisterInMemoryGives) {
     settings.recordSkips = true;
     settings.header = c.header;
     const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
-    const screen::RegisterResults whole = ScreenRegister(c.registerBytes, settings, tables);
+    const screen::RegisterResults whole = ScreenRegister(registerBytes, settings, tables);
     settings.chunkBytes = c.chunkBytes;
     settings.threads = c.threads;
-    testing_support::OffsetSource file(c.registerBytes);
+    testing_support::OffsetSource file(registerBytes);
     RecordingObserver observer;
     const screen::RegisterResults pieces = screen::Screen(file, settings, tables, &observer);
 
@@ -696,7 +699,7 @@ TEST_P(RegisterOffsetsTest, GivesWhatTheRegisterInMemoryGives) {
         EXPECT_EQ(Describe(pieces.candidates[candidate]), Describe(whole.candidates[candidate]));
     }
     ASSERT_FALSE(observer.snapshots.empty());
-    EXPECT_EQ(observer.snapshots.back().bytesDone, c.registerBytes.size());
+    EXPECT_EQ(observer.snapshots.back().bytesDone, registerBytes.size());
     EXPECT_EQ(observer.snapshots.back().linesDone, whole.lines);
 }
 
@@ -706,18 +709,21 @@ const std::string kBreaksOfEveryKind = "R1\tｱｲｳ\r\nR2\tｱｲｳ\rR3\tｷ�
 
 INSTANTIATE_TEST_SUITE_P(
     Files, RegisterOffsetsTest,
-    testing::Values(OffsetsCase{"HostileLinesInPiecesOfAPage", kGenerated + kHostileLines + kGenerated, false, 4096, 4},
-                    OffsetsCase{"HostileLinesInTheUsualPieces", kHostileLines + kGenerated + "R\tｱｲｳ", false,
-                                screen::kChunkBytes, 3},
-                    OffsetsCase{"BreaksOfEveryKindInPiecesOfAByte", kBreaksOfEveryKind, false, 1, 3},
-                    OffsetsCase{"BreaksOfEveryKindInPiecesOfTwoBytes", kBreaksOfEveryKind, false, 2, 1},
-                    OffsetsCase{"HeaderAfterAByteOrderMark", kByteOrderMark + "id\treading\n" + kGenerated, true, 64, 4},
-                    OffsetsCase{"HeaderInPiecesOfAByte", kByteOrderMark + "id\treading\r\n" + kBreaksOfEveryKind, true,
-                                1, 2},
-                    OffsetsCase{"HeaderTooLongToKeep", std::string(3 << 19, 'h') + "\r\n" + kGenerated, true, 4096,
-                                4},
-                    OffsetsCase{"HeaderAlone", "id\treading", true, 3, 2},
-                    OffsetsCase{"NothingButAByteOrderMark", kByteOrderMark, false, 1, 2}),
+    testing::Values(
+        OffsetsCase{"HostileLinesInPiecesOfAPage", [] { return kGenerated + kHostileLines + kGenerated; }, false, 4096,
+                    4},
+        OffsetsCase{"HostileLinesInTheUsualPieces", [] { return kHostileLines + kGenerated + "R\tｱｲｳ"; }, false,
+                    screen::kChunkBytes, 3},
+        OffsetsCase{"BreaksOfEveryKindInPiecesOfAByte", [] { return kBreaksOfEveryKind; }, false, 1, 3},
+        OffsetsCase{"BreaksOfEveryKindInPiecesOfTwoBytes", [] { return kBreaksOfEveryKind; }, false, 2, 1},
+        OffsetsCase{"HeaderAfterAByteOrderMark", [] { return kByteOrderMark + "id\treading\n" + kGenerated; }, true,
+                    64, 4},
+        OffsetsCase{"HeaderInPiecesOfAByte", [] { return kByteOrderMark + "id\treading\r\n" + kBreaksOfEveryKind; },
+                    true, 1, 2},
+        OffsetsCase{"HeaderTooLongToKeep", [] { return std::string(3 << 19, 'h') + "\r\n" + kGenerated; }, true,
+                    4096, 4},
+        OffsetsCase{"HeaderAlone", [] { return std::string("id\treading"); }, true, 3, 2},
+        OffsetsCase{"NothingButAByteOrderMark", [] { return kByteOrderMark; }, false, 1, 2}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // A file read at offsets that another program cuts short or adds to while

@@ -23,8 +23,9 @@ constexpr char32_t kFirstHalfWidth = 0xFF61;
 constexpr char32_t kVoicedMark = 0xFF9E;
 constexpr char32_t kSemiVoicedMark = 0xFF9F;
 
-// Code points of valid UTF-8 without two-byte sequences; nothing otherwise.
-std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view bytes) {
+// The first `most` code points of valid UTF-8 without two-byte sequences;
+// nothing otherwise. Megabyte rows are checked whole but not held whole.
+std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view bytes, std::size_t most) {
     std::vector<char32_t> points;
     for (std::size_t i = 0; i < bytes.size();) {
         const auto lead = static_cast<unsigned char>(bytes[i]);
@@ -36,15 +37,15 @@ std::optional<std::vector<char32_t>> DecodeUtf8(std::string_view bytes) {
             if ((next & 0xC0) != 0x80) return std::nullopt;
             point = (point << 6) | (next & 0x3Fu);
         }
-        points.push_back(point);
+        if (points.size() < most) points.push_back(point);
         i += length;
     }
     return points;
 }
 
-std::vector<char32_t> CodePoints(std::string_view bytes) {
-    if (auto points = DecodeUtf8(bytes)) return *points;
-    return DecodeUtf8(platform::Cp932ToUtf8(bytes)).value_or(std::vector<char32_t>{});
+std::vector<char32_t> CodePoints(std::string_view bytes, std::size_t most) {
+    if (auto points = DecodeUtf8(bytes, most)) return *points;
+    return DecodeUtf8(platform::Cp932ToUtf8(bytes), most).value_or(std::vector<char32_t>{});
 }
 
 std::string Hex(char prefix, std::uint32_t code) {
@@ -80,14 +81,18 @@ void AppendMark(std::string& name, char32_t mark) {
 }  // namespace
 
 std::string ShownText(std::string_view bytes) {
-    if (DecodeUtf8(bytes)) return std::string(bytes);
+    if (DecodeUtf8(bytes, 0)) return std::string(bytes);
     return platform::Cp932ToUtf8(bytes);
 }
 
 std::string RowName(std::string_view bytes) {
     if (bytes.empty()) return "empty";
+    // Long texts are cut, with their length kept so that rows stay apart.
+    // Any two code points add at least one letter, so the cut is known
+    // from the first points: megabyte rows stay cheap to name.
+    constexpr std::size_t kLongest = 32;
     std::string name;
-    for (const char32_t point : CodePoints(bytes)) {
+    for (const char32_t point : CodePoints(bytes, 2 * (kLongest + 1))) {
         if (point == kVoicedMark || point == kSemiVoicedMark) {
             AppendMark(name, point);
         } else if (point >= kFirstHalfWidth && point < kFirstHalfWidth + kHalfWidthKana.size()) {
@@ -101,8 +106,6 @@ std::string RowName(std::string_view bytes) {
             name += Hex(point < 0x80 ? 'x' : 'U', point);
         }
     }
-    // Long texts are cut, with their length kept so that rows stay apart.
-    constexpr std::size_t kLongest = 32;
     if (name.size() > kLongest) name = name.substr(0, 24) + "_" + std::to_string(bytes.size()) + "bytes";
     return name;
 }
