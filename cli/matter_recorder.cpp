@@ -79,10 +79,8 @@ std::optional<matter::MatterProblem> MatterRecorder::Record(const screen::Screen
         file_ = std::move(std::get<matter::MatterFile>(made));
     }
     // A screen that judged no line has no results: a run without hits.
-    const screen::RegisterResults none;
-    const screen::RegisterResults& results = outcome.results ? *outcome.results : none;
-    const std::vector<matter::Hit> hits = matter::HitsOf(results, outcome.listed, candidates);
-    return file_->AddRun(matter::RunOf(results, *identity, hits.size()), hits);
+    const std::vector<matter::Hit> hits = matter::HitsOf(outcome.results.get(), outcome.listed, candidates);
+    return file_->AddRun(matter::RunOf(outcome.results.get(), *identity, hits.size()), hits);
 }
 
 }  // namespace cli

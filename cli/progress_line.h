@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <optional>
 
-#include "screen/register_screen.h"
+#include "screen/screen_observer.h"
 
 namespace cli {
 

@@ -11,7 +11,7 @@
 #include "readings/reading_dictionaries.h"
 #include "register_db/register_export.h"
 #include "screen/register_layout.h"
-#include "screen/register_screen.h"
+#include "screen/screen_settings.h"
 #include "screen/screen_report.h"
 
 namespace cli {

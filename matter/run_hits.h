@@ -11,11 +11,12 @@ namespace matter {
 
 // The listed marks of every candidate of `results` (screened for
 // `candidates`, in order; `listed` as ScreenOutcome holds them) as hits,
-// each candidate's in rank order.
-std::vector<Hit> HitsOf(const screen::RegisterResults& results, const std::vector<std::vector<screen::ListedMark>>& listed,
+// each candidate's in rank order; none when there are no results (a screen
+// that judged no line).
+std::vector<Hit> HitsOf(const screen::RegisterResults* results, const std::vector<std::vector<screen::ListedMark>>& listed,
                         const std::vector<std::string>& candidates);
 
 // The run of `results` on the register `identity`, dated now.
-MatterRun RunOf(const screen::RegisterResults& results, const RegisterIdentity& identity, std::size_t hits);
+MatterRun RunOf(const screen::RegisterResults* results, const RegisterIdentity& identity, std::size_t hits);
 
 }  // namespace matter

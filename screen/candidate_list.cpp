@@ -5,6 +5,7 @@
 
 #include "platform/text/cp932_text.h"
 #include "screen/register_line.h"
+#include "screen/register_record.h"
 
 namespace screen {
 namespace {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "screen/register_layout.h"
-#include "screen/register_record.h"
+#include "screen/skip_reason.h"
 
 namespace screen {
 

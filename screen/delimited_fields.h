@@ -6,12 +6,9 @@
 #include <string>
 #include <string_view>
 
-namespace screen {
+#include "screen/register_layout.h"
 
-enum class FieldSyntax {
-    Tsv,  // fields between tabs, taken as they stand
-    Csv,  // RFC 4180: fields between commas, quoted ones with "" for a quote
-};
+namespace screen {
 
 // Walks the fields of one line (without its line end) from the first.
 // Unquoted fields are views into the line, and so are quoted ones without a

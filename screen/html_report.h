@@ -11,9 +11,9 @@
 #include <utility>
 #include <vector>
 
-#include "screen/register_screen.h"
 #include "screen/report_row.h"
 #include "screen/report_words.h"
+#include "screen/screen_counts.h"
 #include "screen/tpn_bands.h"
 
 namespace screen {

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/kept_record.h"
 #include "screen/part_finding.h"
 #include "screen/reading_judgement.h"
 
@@ -34,25 +35,6 @@ struct ScreenedReading {
     JudgedPair judged;
     bool similar = false;
     KeptPart part;  // whole, or the part it was found through
-};
-
-// A kept reading as read back from the store: views into it, valid while
-// the store lives.
-struct KeptRecord {
-    std::uint64_t line = 0;
-    std::int32_t valueN = 0;
-    std::int32_t valueT = 0;
-    std::string_view id;
-    std::string_view reading;
-    std::string_view mark1;
-    std::string_view mark2;
-    PartFinding part;  // its run a view into the store
-
-    std::int32_t TPlusN() const { return valueT + valueN; }
-    std::string_view Id() const { return id; }
-    std::string_view Reading() const { return reading; }
-    std::string_view Mark1() const { return mark1; }
-    std::string_view Mark2() const { return mark2; }
 };
 
 // The kept readings in the order they came, at most 2^32 of them. Each is

@@ -7,6 +7,7 @@
 
 #include "platform/text/cp932_text.h"
 #include "platform/text/next_code_point.h"
+#include "screen/delimited_fields.h"
 #include "screen/encoding_sniff.h"
 #include "screen/register_line.h"
 #include "screen/similar_group.h"

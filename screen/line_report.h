@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "screen/kept_readings.h"
 #include "screen/listed_marks.h"
 #include "screen/report_columns.h"
 #include "screen/report_format.h"

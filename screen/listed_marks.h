@@ -6,11 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "screen/kept_readings.h"
-#include "screen/mark_tally.h"
-
 namespace screen {
 
+class MarkTally;
 struct ScreenResult;
 class WorkerPool;
 

@@ -10,15 +10,11 @@
 
 #include "screen/hash_buckets.h"
 #include "screen/id_stretches.h"
+#include "screen/screen_sizes.h"
 
 namespace screen {
 
 class WorkerPool;
-
-// What a tally holds in memory by default: about 2 MiB of hashes of runs and
-// as much of readings beyond their run's first; the rest is in a temporary
-// file.
-inline constexpr std::size_t kMarkTallyMemory = 4 * 1024 * 1024;
 
 // Readings come in runs of one id, and a run costs one 64-bit hash of its
 // id (readings beyond a run's first one too, but no sorting). Exports are

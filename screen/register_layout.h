@@ -8,9 +8,12 @@
 #include <string_view>
 #include <variant>
 
-#include "screen/delimited_fields.h"
-
 namespace screen {
+
+enum class FieldSyntax {
+    Tsv,  // fields between tabs, taken as they stand
+    Csv,  // RFC 4180: fields between commas, quoted ones with "" for a quote
+};
 
 enum class TextEncoding { Utf8, Cp932 };
 

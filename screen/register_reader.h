@@ -10,14 +10,11 @@
 
 #include "screen/register_layout.h"
 #include "screen/register_line.h"
+#include "screen/screen_sizes.h"
 
 namespace screen {
 
 class RegisterSource;
-
-// The register is read this much at a time, into one of three buffers while
-// the workers judge the others; larger blocks cost memory and gain nothing.
-inline constexpr std::size_t kRegisterBlockBytes = 4 * 1024 * 1024;
 
 // What one fill gives, in register order: perhaps a line too long to keep,
 // which ended here and whose bytes are gone, then whole lines, each with

@@ -7,6 +7,7 @@
 
 #include "platform/text/cp932_text.h"
 #include "screen/byte_mask.h"
+#include "screen/delimited_fields.h"
 #include "screen/register_line.h"
 
 namespace screen {

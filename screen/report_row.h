@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/verdict.h"
-#include "screen/kept_readings.h"
+#include "screen/kept_record.h"
 #include "screen/part_finding.h"
 #include "screen/report_units.h"
 

@@ -1,6 +1,7 @@
 // One screening run: columns, tables, the screen, its stops and the ranking.
 #include "screen/screen_job.h"
 
+#include <memory>
 #include <new>
 #include <system_error>
 #include <variant>
@@ -10,6 +11,7 @@
 #include "platform/text/cp932_text.h"
 #include "screen/candidate_check.h"
 #include "screen/register_header.h"
+#include "screen/register_screen.h"
 #include "screen/register_source.h"
 #include "screen/spill_file.h"
 
@@ -92,10 +94,11 @@ void Run(const ScreenJob& job, RegisterSource& source, const engine::LoadedTable
     outcome.registerBytes = source.Size();
     ScreenSettings settings = job.settings;
     if ((outcome.failure = Prepare(job, source, tables, settings))) return;
-    outcome.results = Screen(source, settings, tables, observer);
-    outcome.failure = StopOf(*outcome.results);
-    outcome.spillFailure = SpillFailureOf(*outcome.results);
-    outcome.listed = Ranked(*outcome.results, settings);
+    const auto results = std::make_shared<const RegisterResults>(Screen(source, settings, tables, observer));
+    outcome.results = results;
+    outcome.failure = StopOf(*results);
+    outcome.spillFailure = SpillFailureOf(*results);
+    outcome.listed = Ranked(*results, settings);
 }
 
 // A failure that ends the run where it stands: what was screened goes with
@@ -107,6 +110,22 @@ void Fail(ScreenOutcome& outcome, ScreenFailureKind kind, std::string message) {
 }
 
 }  // namespace
+
+std::size_t ScreenedCandidates(const RegisterResults& results) { return results.candidates.size(); }
+
+const ScreenCounts& CountsOf(const RegisterResults& results, std::size_t candidate) {
+    return results.candidates.at(candidate);
+}
+
+std::uint64_t SimilarMarksOf(const RegisterResults& results, std::size_t candidate) {
+    return results.candidates.at(candidate).similarMarks.Marks();
+}
+
+std::uint64_t RegisterMarksOf(const RegisterResults& results) { return results.marks.Marks(); }
+
+KeptRecord RecordOf(const RegisterResults& results, std::size_t candidate, const ListedMark& mark) {
+    return results.candidates.at(candidate).readings.Record(mark.index);
+}
 
 ScreenOutcome RunScreenJob(const ScreenJob& job, RegisterSource& source, const engine::LoadedTables& tables,
                            ScreenObserver* observer) {

@@ -3,15 +3,20 @@
 // left outside the handling of its failures.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "screen/kept_record.h"
 #include "screen/listed_marks.h"
 #include "screen/register_layout.h"
-#include "screen/register_screen.h"
+#include "screen/screen_counts.h"
 #include "screen/screen_failure.h"
+#include "screen/screen_observer.h"
+#include "screen/screen_settings.h"
 
 namespace engine {
 class LoadedTables;
@@ -19,6 +24,7 @@ class LoadedTables;
 
 namespace screen {
 
+struct RegisterResults;
 class RegisterSource;
 
 // What a run asks for: how the register is laid out and the settings (the
@@ -33,8 +39,10 @@ struct ScreenJob {
 // also when a failure stopped the run before the register's end (the
 // results are then those of the lines before); `listed` holds, for each of
 // the results' candidates, its marks ranked (the best `keepBest` when set).
+// The results hold the screen's own stores of readings and marks: the front
+// ends read them through the functions below.
 struct ScreenOutcome {
-    std::optional<RegisterResults> results;
+    std::shared_ptr<const RegisterResults> results;
     std::vector<std::vector<ListedMark>> listed;
     std::optional<ScreenFailure> failure;
     std::optional<std::uint64_t> registerBytes;
@@ -44,6 +52,15 @@ struct ScreenOutcome {
 
     bool Incomplete() const { return failure && failure->kind == ScreenFailureKind::Cancelled; }
 };
+
+// What the front ends read of a run's results: the candidates screened,
+// each one's counts and the number of marks its similar readings belong to,
+// the register's marks, and a listed mark's reading.
+std::size_t ScreenedCandidates(const RegisterResults& results);
+const ScreenCounts& CountsOf(const RegisterResults& results, std::size_t candidate);
+std::uint64_t SimilarMarksOf(const RegisterResults& results, std::size_t candidate);
+std::uint64_t RegisterMarksOf(const RegisterResults& results);
+KeptRecord RecordOf(const RegisterResults& results, std::size_t candidate, const ListedMark& mark);
 
 // Screens `source` as the job asks and ranks each candidate's marks, with
 // the settings' workers when they lend some. Never throws: every failure,

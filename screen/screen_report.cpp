@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "screen/each_candidate.h"
 #include "screen/line_report.h"
 #include "screen/part_finding.h"
 #include "screen/report_row.h"

@@ -6,10 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "screen/each_candidate.h"
+#include "screen/candidate_check.h"
 #include "screen/html_report.h"
 #include "screen/listed_marks.h"
-#include "screen/register_screen.h"
 #include "screen/report_format.h"
 #include "screen/report_language.h"
 
@@ -19,6 +18,7 @@ class LoadedTables;
 
 namespace screen {
 
+struct RegisterResults;
 class WorkerPool;
 
 struct ReportSettings {

@@ -3,6 +3,8 @@
 
 #include <ostream>
 
+#include "screen/each_candidate.h"
+#include "screen/register_screen.h"
 #include "screen/skip_reason.h"
 
 namespace screen {

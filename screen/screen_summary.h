@@ -3,11 +3,12 @@
 
 #include <iosfwd>
 
-#include "screen/mark_tally.h"
-#include "screen/register_screen.h"
 #include "screen/screen_report.h"
 
 namespace screen {
+
+class MarkTally;
+struct ScreenResult;
 
 // What was read, judged, found similar and skipped, by reason; the marks
 // read and those with a similar reading; when the settings say the screen

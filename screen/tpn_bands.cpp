@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "screen/kept_readings.h"
+
 namespace screen {
 namespace {
 

@@ -9,10 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/kept_readings.h"
 #include "screen/listed_marks.h"
 
 namespace screen {
+
+class KeptReadings;
 
 // Below 30, 30–39, 40–49, 50–59, 60–69, 70 and above.
 inline constexpr std::size_t kTPlusNBands = 6;

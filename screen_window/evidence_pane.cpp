@@ -17,7 +17,7 @@
 #include "engine/t_coefficient.h"
 #include "platform/core/errors.h"
 #include "platform/text/cp932_text.h"
-#include "screen/kept_readings.h"
+#include "screen/kept_record.h"
 #include "screen/report_units.h"
 
 namespace screen_window {

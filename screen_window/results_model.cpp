@@ -22,8 +22,7 @@ const QColor kDissimilarColor(0x00, 0x00, 0xFF);
 
 std::vector<ResultRow> ResultsModel::RowsOf(const ScreenedResults& screened) {
     std::vector<ResultRow> rows;
-    const screen::RegisterResults& results = screened.results;
-    for (std::size_t c = 0; c < results.candidates.size(); ++c) {
+    for (std::size_t c = 0; c < screen::ScreenedCandidates(*screened.results); ++c) {
         std::size_t rank = 0;
         for (const screen::ListedMark& listed : screened.listed[c]) {
             rows.push_back(ResultRow{c, listed, ++rank});
@@ -97,7 +96,7 @@ QVariant ResultsModel::ReviewData(int row, int column, int role) const {
 
 screen::KeptRecord ResultsModel::Record(int row) const {
     const ResultRow& r = Row(row);
-    return screened_->results.candidates[r.candidate].readings.Record(r.listed.index);
+    return screen::RecordOf(*screened_->results, r.candidate, r.listed);
 }
 
 screen::ReportRow ResultsModel::ReportRowOf(int row) const {

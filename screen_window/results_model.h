@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "screen/register_screen.h"
 #include "screen/listed_marks.h"
 #include "screen/report_columns.h"
 #include "screen/report_row.h"
+#include "screen/screen_job.h"
 #include "screen_window/hit_reviews.h"
 
 namespace screen_window {
@@ -20,7 +20,7 @@ namespace screen_window {
 // What the table was filled from: the results, each candidate's ranked
 // marks and the candidates they are of.
 struct ScreenedResults {
-    screen::RegisterResults results;
+    std::shared_ptr<const screen::RegisterResults> results;  // never null
     std::vector<std::vector<screen::ListedMark>> listed;  // one a result
     std::vector<std::string> candidates;                  // UTF-8, one a result
 };

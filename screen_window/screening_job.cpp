@@ -52,7 +52,7 @@ std::vector<ResultRow> Complete(FinishedScreen& finished, const engine::LoadedTa
     if (!outcome.results) return {};
     try {
         auto screened = std::make_shared<ScreenedResults>();
-        screened->results = std::move(*outcome.results);
+        screened->results = std::move(outcome.results);
         screened->listed = std::move(outcome.listed);
         screened->candidates = request.settings.candidates;
         std::vector<ResultRow> rows = ResultsModel::RowsOf(*screened);

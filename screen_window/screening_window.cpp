@@ -491,8 +491,8 @@ void ScreeningWindow::Finish(std::shared_ptr<FinishedScreen> finished, std::vect
     const std::string failure = FailureText(*finished);
     const QString ended = finished->Incomplete() ? Ja("中止") : failure.empty() ? Ja("完了") : Ja("停止");
     // The readings read, as the summary counts them: the header row is none.
-    const std::uint64_t read = finished->screened && !finished->screened->results.candidates.empty()
-                                   ? finished->screened->results.candidates.front().readingsRead
+    const std::uint64_t read = finished->screened && screen::ScreenedCandidates(*finished->screened->results) > 0
+                                   ? screen::CountsOf(*finished->screened->results, 0).readingsRead
                                    : job_->Progress().LinesDone();
     progressText_->setText(ended + Ja("・称呼 ") + QString::number(read) + Ja(" 件・経過 ") + Duration(elapsed_.elapsed()));
     screenButton_->setEnabled(true);

@@ -80,8 +80,8 @@ std::optional<matter::MatterProblem> AddRun(matter::MatterFile& file, const Fini
     const std::optional<matter::RegisterIdentity> identity = matter::IdentifyRegister(path, failure);
     if (!identity) return matter::MatterProblem{matter::MatterProblemKind::Unreadable, path, failure};
     const ScreenedResults& screened = *finished.screened;
-    const std::vector<matter::Hit> hits = matter::HitsOf(screened.results, screened.listed, screened.candidates);
-    return file.AddRun(matter::RunOf(screened.results, *identity, hits.size()), hits);
+    const std::vector<matter::Hit> hits = matter::HitsOf(screened.results.get(), screened.listed, screened.candidates);
+    return file.AddRun(matter::RunOf(screened.results.get(), *identity, hits.size()), hits);
 }
 
 }  // namespace

@@ -19,7 +19,8 @@ void SkippedLinesModel::Show(std::shared_ptr<const ScreenedResults> screened, bo
     padded_ = padded;
     firstRows_.assign(1, 0);
     if (screened_) {
-        for (const screen::ScreenResult& result : screened_->results.candidates) {
+        for (std::size_t c = 0; c < screen::ScreenedCandidates(*screened_->results); ++c) {
+            const screen::ScreenCounts& result = screen::CountsOf(*screened_->results, c);
             firstRows_.push_back(firstRows_.back() + result.skippedLines.size() + (result.skippedLinesBeyond > 0 ? 1 : 0));
         }
     }
@@ -34,7 +35,7 @@ int SkippedLinesModel::rowCount(const QModelIndex& parent) const {
 
 int SkippedLinesModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : kColumns; }
 
-QVariant SkippedLinesModel::BeyondRow(std::size_t candidate, const screen::ScreenResult& result, int column) const {
+QVariant SkippedLinesModel::BeyondRow(std::size_t candidate, const screen::ScreenCounts& result, int column) const {
     if (column == CandidateColumn) {
         return candidate < screened_->candidates.size() ? FromUtf8(screened_->candidates[candidate]) : QString();
     }
@@ -49,7 +50,7 @@ QVariant SkippedLinesModel::data(const QModelIndex& index, int role) const {
     const auto row = static_cast<std::uint64_t>(index.row());
     const std::size_t candidate =
         static_cast<std::size_t>(std::upper_bound(firstRows_.begin(), firstRows_.end(), row) - firstRows_.begin()) - 1;
-    const screen::ScreenResult& result = screened_->results.candidates[candidate];
+    const screen::ScreenCounts& result = screen::CountsOf(*screened_->results, candidate);
     const std::uint64_t kept = row - firstRows_[candidate];
     if (kept == result.skippedLines.size()) return BeyondRow(candidate, result, index.column());
     const screen::SkippedLine& skipped = result.skippedLines[kept];

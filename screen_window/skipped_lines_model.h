@@ -37,7 +37,7 @@ public:
 
 private:
     // The row after a candidate's kept lines that counts the others.
-    QVariant BeyondRow(std::size_t candidate, const screen::ScreenResult& result, int column) const;
+    QVariant BeyondRow(std::size_t candidate, const screen::ScreenCounts& result, int column) const;
 
     std::shared_ptr<const ScreenedResults> screened_;
     // The first row of each candidate, and past the last one the rows in all.

@@ -11,8 +11,8 @@ namespace {
 QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
 QString Ja(const char* text) { return QString::fromUtf8(text); }
 
-QString CandidateLine(const std::string& candidate, const screen::ScreenResult& result, std::uint64_t marks,
-                      bool groups, bool padded) {
+QString CandidateLine(const std::string& candidate, const screen::ScreenCounts& result, std::uint64_t marks,
+                      std::uint64_t similarMarks, bool groups, bool padded) {
     std::uint64_t skipped = 0;
     QStringList reasons;
     for (std::size_t r = 0; r < screen::kSkipReasonCount; ++r) {
@@ -26,7 +26,7 @@ QString CandidateLine(const std::string& candidate, const screen::ScreenResult& 
                    QString::number(result.judged) + Ja("・類似 ") + QString::number(result.similar) + Ja("・対象外 ") +
                    QString::number(skipped);
     if (!reasons.isEmpty()) line += QStringLiteral(" (") + reasons.join(Ja("、")) + QStringLiteral(")");
-    line += Ja("・商標 ") + QString::number(marks) + Ja("・類似する商標 ") + QString::number(result.similarMarks.Marks());
+    line += Ja("・商標 ") + QString::number(marks) + Ja("・類似する商標 ") + QString::number(similarMarks);
     if (groups) {
         line += Ja("・指定類似群外 ") + QString::number(result.otherGoods) + Ja("・不正な類似群コード ") +
                 QString::number(result.malformedGroupCodes);
@@ -41,16 +41,18 @@ QString SummaryText(const FinishedScreen& finished) {
     const ScreenedResults& screened = *finished.screened;
     QStringList lines;
     if (finished.Incomplete()) {
-        const std::uint64_t read = screened.results.candidates.empty() ? 0 : screened.results.candidates[0].readingsRead;
+        const std::uint64_t read =
+            screen::ScreenedCandidates(*screened.results) == 0 ? 0 : screen::CountsOf(*screened.results, 0).readingsRead;
         lines << Ja("【調査は中止されました: 称呼 ") + QString::number(read) + Ja(" 件まで】");
     }
     if (const std::string failure = FailureText(finished); !failure.empty()) {
         lines << Ja("【途中で停止: ") + FromUtf8(failure) + Ja("】");
     }
     const bool groups = finished.request.settings.groups.has_value();
-    for (std::size_t c = 0; c < screened.results.candidates.size(); ++c) {
-        lines << CandidateLine(screened.candidates[c], screened.results.candidates[c], screened.results.marks.Marks(),
-                               groups, finished.request.settings.pad);
+    const screen::RegisterResults& results = *screened.results;
+    for (std::size_t c = 0; c < screen::ScreenedCandidates(results); ++c) {
+        lines << CandidateLine(screened.candidates[c], screen::CountsOf(results, c), screen::RegisterMarksOf(results),
+                               screen::SimilarMarksOf(results, c), groups, finished.request.settings.pad);
     }
     return lines.join(QLatin1Char('\n'));
 }

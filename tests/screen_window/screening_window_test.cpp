@@ -314,7 +314,7 @@ TEST_F(ScreeningWindowTest, ScreensACp932RegisterWithABrokenDoubleByteAsVorudDoe
     const auto vorud = Vorud("ｶﾞｯｷｰ", registerPath, {"--encoding", "cp932", "--format", "csv", "--excel"});
     ASSERT_EQ(vorud.exitCode, 0) << vorud.err;
     EXPECT_EQ(ReadFile(saved), vorud.out);
-    EXPECT_EQ(window->Finished()->screened->results.candidates[0].skipped[static_cast<std::size_t>(
+    EXPECT_EQ(screen::CountsOf(*window->Finished()->screened->results, 0).skipped[static_cast<std::size_t>(
                   screen::SkipReason::NotCp932Text)],
               1u);
 }
@@ -480,7 +480,9 @@ TEST_F(ScreeningWindowTest, ListsTheFirstSkippedLinesAndCountsTheRest) {
     bytes += "R1\tｶﾞｯｷｰ\n";
     ScreenWritten(bytes, QString::fromUtf8("ｶﾞｯｷｰ\nﾀｯｷｰ\nｶﾞｯｷ"));
     ASSERT_NE(window->Finished(), nullptr);
-    for (const screen::ScreenResult& result : window->Finished()->screened->results.candidates) {
+    const screen::RegisterResults& results = *window->Finished()->screened->results;
+    for (std::size_t c = 0; c < screen::ScreenedCandidates(results); ++c) {
+        const screen::ScreenCounts& result = screen::CountsOf(results, c);
         EXPECT_EQ(result.skippedLines.size(), kept);
         EXPECT_EQ(result.skippedLinesBeyond, 500u);
     }
@@ -711,16 +713,16 @@ TEST_F(ScreeningWindowTest, CancelKeepsWhatWasJudgedMarkedIncomplete) {
     EXPECT_TRUE(finished->Incomplete());
     EXPECT_TRUE(window->Summary()->text().contains(
         QString::fromUtf8("調査は中止されました: 称呼 ") +
-        QString::number(finished->screened->results.candidates[0].readingsRead) + QString::fromUtf8(" 件まで")))
+        QString::number(screen::CountsOf(*finished->screened->results, 0).readingsRead) + QString::fromUtf8(" 件まで")))
         << window->Summary()->text().toStdString();
     endWriter();
-    const std::uint64_t read = finished->screened->results.candidates[0].readingsRead;
+    const std::uint64_t read = screen::CountsOf(*finished->screened->results, 0).readingsRead;
     EXPECT_GT(read, 0u);
     EXPECT_LT(read, written);
     // Every other line is ｶﾞｯｷｰ, its id one of a batch's: the marks listed
     // are those of the similar lines read.
     EXPECT_EQ(static_cast<std::uint64_t>(window->Model()->rowCount()),
-              std::min(finished->screened->results.candidates[0].similar, kBatchLines / 2));
+              std::min(screen::CountsOf(*finished->screened->results, 0).similar, kBatchLines / 2));
     // A CSV would pass the part off as the whole.
     EXPECT_FALSE(window->SaveReportTo(QString::fromStdString((scratch.Path() / "part.csv").string())));
     EXPECT_TRUE(window->SaveReportTo(QString::fromStdString((scratch.Path() / "part.html").string())));
