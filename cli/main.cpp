@@ -52,9 +52,7 @@ int RunJudgementCommandLine(int argc, char** argv) {
                  "After the result, show each unit pair with its table file, section and value, how its "
                  "sounds differ and where it stands, and a summary in words");
     std::string format = "text";
-    app.add_option("--format", format, "text: one figure a line; json: one JSON object")
-        ->option_text("text|json")
-        ->check(CLI::IsMember({"text", "json"}));
+    cli::AddFormatOption(app, format, {"text", "json"}, "text: one figure a line; json: one JSON object");
     app.add_option("MARK1", request.mark1, "First name (UTF-8)")->required();
     app.add_option("MARK2", request.mark2, "Second name (UTF-8)")->required();
 

@@ -8,13 +8,11 @@
 #include <string>
 #include <string_view>
 
-#include "cli/count_option.h"
-#include "cli/exit_codes.h"
 #include "cli/help_output.h"
 #include "cli/matter_command.h"
 #include "cli/result_output.h"
+#include "cli/shared_options.h"
 #include "screen/visible_text.h"
-#include "screen/worker_pool.h"
 
 namespace cli {
 namespace {
@@ -43,10 +41,7 @@ constexpr const char* kDescription =
     "66 the matter or the register cannot be read, 71 memory or threads ran out,\n"
     "74 the matter or the results cannot be written, 75 the matter is open elsewhere.";
 
-int UsageError(const std::string& problem) {
-    std::cerr << "vorud matter: " << problem << '\n' << kUsage << "Run 'vorud matter --help' for more.\n";
-    return kExitUsage;
-}
+int UsageError(const std::string& problem) { return cli::UsageError("matter", kUsage, problem); }
 
 CLI::App* AddFile(CLI::App* command, std::string& path) {
     command->add_option("FILE", path, "The matter file")->required();
@@ -65,9 +60,7 @@ int RunMatterCommandLine(int argc, char** argv) {
     std::string listFormat = "tsv";
     bool changed = false;
     CLI::App* show = AddFile(app.add_subcommand("show", "List the last run's hits with their reviews"), path);
-    show->add_option("--format", listFormat, "Output format")
-        ->option_text("tsv|json|csv")
-        ->check(CLI::IsMember({"tsv", "json", "csv"}));
+    AddFormatOption(*show, listFormat, {"tsv", "json", "csv"});
     show->add_flag("--changed", changed, "Only the hits new or gone since the run before");
 
     ReviewRequest review;
@@ -84,18 +77,14 @@ int RunMatterCommandLine(int argc, char** argv) {
     std::string registerPath;
     CLI::App* rerunCommand = AddFile(app.add_subcommand("rerun", "Screen again and list what is new or gone"), rerun.path);
     rerunCommand->add_option("REGISTER", registerPath, "Register file; none: the last run's");
-    rerunCommand->add_option("-C", directory, "Change into DIR before reading the tables")->option_text("DIR");
-    rerunCommand->add_option("-j,--jobs", rerun.threads, "Worker threads (default: one per core)")
-        ->option_text("N")
-        ->check(CountFromOneTo(screen::kMostWorkers));
+    AddTablesOption(*rerunCommand, directory);
+    AddJobsOption(*rerunCommand, rerun.threads);
 
     std::string reportFormat = "html";
     bool excel = false;
     CLI::App* report = AddFile(app.add_subcommand("report", "Write the client's report"), path);
-    report->add_option("--format", reportFormat, "Output format")
-        ->option_text("html|csv")
-        ->check(CLI::IsMember({"html", "csv"}));
-    report->add_flag("--excel", excel, "With --format csv: a byte order mark and CR LF, for spreadsheets");
+    AddFormatOption(*report, reportFormat, {"html", "csv"});
+    AddExcelFlag(*report, excel);
 
     HeaderRequest header;
     CLI::App* headerCommand = AddFile(app.add_subcommand("header", "Set or show the matter's header"), header.path);

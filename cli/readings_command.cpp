@@ -11,6 +11,7 @@
 #include "cli/help_output.h"
 #include "cli/names_file.h"
 #include "cli/result_output.h"
+#include "cli/shared_options.h"
 #include "readings/mark_readings.h"
 #include "screen/json_report.h"
 #include "screen/visible_text.h"
@@ -139,9 +140,7 @@ int RunReadingsCommandLine(int argc, char** argv) {
     CLI::App app(kDescription, "vorud readings");
     ReadingsRequest request;
     std::string format = "text";
-    app.add_option("--format", format, "text: a reading a line; json: one JSON array")
-        ->option_text("text|json")
-        ->check(CLI::IsMember({"text", "json"}));
+    AddFormatOption(app, format, {"text", "json"}, "text: a reading a line; json: one JSON array");
     app.add_option("--marks", request.marksPath, "Read every mark of FILE, one a line ('-': standard input)")
         ->option_text("FILE");
     app.add_option("MARK", request.marks, "Mark as written (UTF-8)");

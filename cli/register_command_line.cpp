@@ -9,10 +9,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/exit_codes.h"
 #include "cli/help_output.h"
 #include "cli/register_command.h"
 #include "cli/result_output.h"
+#include "cli/shared_options.h"
 #include "screen/visible_text.h"
 
 namespace cli {
@@ -35,10 +35,7 @@ constexpr const char* kDescription =
     "74 the register or the results cannot be written (a full disk), 75 another\n"
     "import holds the register.";
 
-int UsageError(const std::string& problem) {
-    std::cerr << "vorud register: " << problem << '\n' << kUsage << "Run 'vorud register --help' for more.\n";
-    return kExitUsage;
-}
+int UsageError(const std::string& problem) { return cli::UsageError("register", kUsage, problem); }
 
 }  // namespace
 
@@ -69,10 +66,8 @@ int RunRegisterCommandLine(int argc, char** argv) {
     CLI::App* exporting = app.add_subcommand(
         "export",
         "Write the register as TSV, one reading a line: 出願番号, 称呼, 類似群コード, 登録番号, 商標");
-    exporting->add_option("--status", status,
-                          "current: pending applications and registrations in force on the data date; all: every mark")
-        ->option_text("current|all")
-        ->check(CLI::IsMember({"current", "all"}));
+    AddStatusOption(*exporting, status,
+                    "current: pending applications and registrations in force on the data date; all: every mark");
     exporting->add_option("REGISTER", database, "The register database")->required();
 
     try {

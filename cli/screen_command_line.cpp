@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "cli/count_option.h"
-#include "cli/exit_codes.h"
 #include "cli/help_output.h"
 #include "cli/matter_recorder.h"
 #include "cli/register_options.h"
@@ -22,7 +21,6 @@
 #include "cli/shared_options.h"
 #include "register_db/register_database.h"
 #include "screen/visible_text.h"
-#include "screen/worker_pool.h"
 
 namespace cli {
 namespace {
@@ -50,10 +48,7 @@ constexpr const char* kDescription =
     "71 memory or threads ran out, 74 the results cannot be written,\n"
     "75 the --matter file is open elsewhere.";
 
-int UsageError(const std::string& problem) {
-    std::cerr << "vorud screen: " << problem << '\n' << kUsage << "Run 'vorud screen --help' for more.\n";
-    return kExitUsage;
-}
+int UsageError(const std::string& problem) { return cli::UsageError("screen", kUsage, problem); }
 
 // The candidate and the register from the names after the options: a
 // candidate and an optional register, or with --candidates the register
@@ -124,12 +119,8 @@ int RunScreenCommandLine(int argc, char** argv) {
     app.add_option("--top", top, "List only the first K marks")
         ->option_text("K")
         ->check(CountFromOneTo(std::numeric_limits<std::size_t>::max()));
-    // A plain list, not CLI11's checked transformer: that one also takes the
-    // enum's numbers (0, 1) and names them in its message.
-    app.add_option("--format", format, "Output format")
-        ->option_text("tsv|json|csv|html")
-        ->check(CLI::IsMember({"tsv", "json", "csv", "html"}));
-    app.add_flag("--excel", request.excel, "With --format csv: a byte order mark and CR LF, for spreadsheets");
+    AddFormatOption(app, format, {"tsv", "json", "csv", "html"});
+    AddExcelFlag(app, request.excel);
     std::string language = "ja";
     app.add_option(kLanguageOption, language, "Language of the HTML report: Japanese (default) or English")
         ->option_text("ja|en")
@@ -148,15 +139,11 @@ int RunScreenCommandLine(int argc, char** argv) {
                  "'vorud readings' proposes for it, with a written column");
     app.add_flag("--strict", request.settings.stopAtFirstSkip,
                  "Fail at the first line that cannot be judged");
-    app.add_option("-j,--jobs", jobs, "Worker threads (default: one per core)")
-        ->option_text("N")
-        ->check(CountFromOneTo(screen::kMostWorkers));
+    AddJobsOption(app, jobs);
     std::optional<std::string> status;
-    app.add_option("--status", status,
-                   "With a register database: current (default), the pending applications and the registrations "
-                   "in force on its data date; all: every mark")
-        ->option_text("current|all")
-        ->check(CLI::IsMember({"current", "all"}));
+    AddStatusOption(app, status,
+                    "With a register database: current (default), the pending applications and the registrations "
+                    "in force on its data date; all: every mark");
     std::string first;
     std::string second;
     app.add_option("CANDIDATE", first, "Name to screen (UTF-8); with --candidates, the register instead");

@@ -45,9 +45,9 @@ struct CandidateOutcome {
     std::int32_t TPlusN() const { return valueT + valueN; }
 };
 
-// Gives for every typed reading exactly what JudgeReading gives with a
-// lookup of the same tables: the same rejection, N, T, names as judged and
-// first table failure. Each table value is looked up once, on first need,
+// Gives for every typed reading exactly what engine::Judge gives the two
+// names (and each padded form) with a lookup of the same tables: the same
+// rejection, N, T, names as judged and first table failure. Each table value is looked up once, on first need,
 // and kept in a row per unit of the candidate (UnitRows, which candidates of
 // one screen share), so a reading (and each of its padded forms) costs a few
 // array reads. Safe to share between threads: the rows are filled with

@@ -86,6 +86,7 @@
 #include "tests/fuzz/settings_byte.h"
 #include "tests/fuzz/same_reading.h"
 #include "tests/fuzz/utf8_pieces.h"
+#include "tests/support/reference_judgement.h"
 #include "tests/support/scratch_directory.h"
 
 namespace {
@@ -296,7 +297,7 @@ private:
     }
 
     LineOutcome JudgePadded(const screen::TypedMark& reading) {
-        auto outcome = screen::JudgeReading(candidate_, reading, lookup_);
+        auto outcome = testing_support::JudgeReading(candidate_, reading, lookup_);
         if (const auto* rejection = std::get_if<engine::MarkRejection>(&outcome)) {
             return {ReasonFor(*rejection)};
         }

@@ -24,6 +24,7 @@
 #include "screen/reading_preparation.h"
 #include "screen/typed_mark.h"
 #include "tests/support/cp932.h"
+#include "tests/support/reference_judgement.h"
 #include "tests/support/sample_tables.h"
 #include "tests/support/scratch_directory.h"
 #include "tools/register_generator.h"
@@ -69,7 +70,7 @@ std::vector<TableSet> TableSets() {
             FailingTables()};
 }
 
-std::string Describe(const screen::ReadingOutcome& outcome) {
+std::string Describe(const testing_support::ReadingOutcome& outcome) {
     if (const auto* judged = std::get_if<screen::JudgedPair>(&outcome)) {
         return "judged " + judged->mark1 + " / " + judged->mark2 + " N " + std::to_string(judged->valueN) +
                " T " + std::to_string(judged->valueT);
@@ -205,7 +206,8 @@ TEST_P(CandidateJudgeTest, GivesWhatJudgeReadingGivesForEveryReading) {
             int mismatches = 0;
             for (const screen::TypedMark& typedReading : readings) {
                 const std::string& reading = typedReading.mark;
-                const screen::ReadingOutcome expected = screen::JudgeReading(candidate, typedReading, reference);
+                const testing_support::ReadingOutcome expected =
+                    testing_support::JudgeReading(candidate, typedReading, reference);
                 const screen::CandidateOutcome fast = judge.Judge(reading, typedReading.text);
                 const std::string described = Describe(expected);
                 EXPECT_EQ(Describe(judge, fast, reading), described) << "reading: " << reading;
@@ -218,7 +220,8 @@ TEST_P(CandidateJudgeTest, GivesWhatJudgeReadingGivesForEveryReading) {
             const screen::CandidateClasses classes({&candidate});
             for (const RegisterReading& generatedReading : generated) {
                 const screen::TypedMark typedReading = screen::TypeMark(generatedReading.utf8, generatedReading.fold);
-                const screen::ReadingOutcome expected = screen::JudgeReading(candidate, typedReading, reference);
+                const testing_support::ReadingOutcome expected =
+                    testing_support::JudgeReading(candidate, typedReading, reference);
                 const screen::PreparedReading prepared = preparers[generatedReading.fold].Prepare(generatedReading.utf8);
                 ASSERT_GT(prepared.size, 0u);
                 const std::optional<screen::SkipReason> refusal = classes.RefusalOf(0, screen::ClassOf(prepared));

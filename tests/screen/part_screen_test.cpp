@@ -21,6 +21,7 @@
 #include "screen/register_screen.h"
 #include "screen/typed_mark.h"
 #include "tests/support/cp932.h"
+#include "tests/support/reference_judgement.h"
 #include "tests/support/row_name.h"
 #include "tools/register_generator.h"
 
@@ -101,7 +102,7 @@ template <typename Lookup>
 Expected PlainJudgement(const screen::Candidate& candidate, const screen::TypedMark& reading, bool keepAll,
                         Lookup& lookup) {
     Expected expected;
-    const screen::ReadingOutcome whole = screen::JudgeReading(candidate, reading, lookup);
+    const testing_support::ReadingOutcome whole = testing_support::JudgeReading(candidate, reading, lookup);
     const auto* wholePair = std::get_if<screen::JudgedPair>(&whole);
     if (wholePair && engine::VerdictIsSimilar(wholePair->TPlusN())) {
         expected.judged = *wholePair;
@@ -118,10 +119,10 @@ Expected PlainJudgement(const screen::Candidate& candidate, const screen::TypedM
     const bool accepted = engine::CheckMarks(candidate.Mark(), candidate.Mark(), candidate.Typed().text).Accepted();
     if (accepted && readingUnits != candidateUnits) {
         for (const PlainRun& run : PlainRuns(inReading ? reading.mark : candidate.Mark(), length - reach, length + reach)) {
-            const screen::ReadingOutcome outcome =
-                inReading ? screen::JudgeReading(candidate, {run.text, reading.text}, lookup)
-                          : screen::JudgeReading(screen::Candidate({run.text, candidate.Typed().text}, candidate.Pads()),
-                                                 reading, lookup);
+            const testing_support::ReadingOutcome outcome =
+                inReading ? testing_support::JudgeReading(candidate, {run.text, reading.text}, lookup)
+                          : testing_support::JudgeReading(
+                                screen::Candidate({run.text, candidate.Typed().text}, candidate.Pads()), reading, lookup);
             const auto* pair = std::get_if<screen::JudgedPair>(&outcome);
             EXPECT_FALSE(std::holds_alternative<engine::LookupFailure>(outcome));
             if (!pair) {

@@ -5,9 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -22,27 +20,16 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/loaded_tables.h"
 #include "screen_window/matter_pane.h"
 #include "screen_window/results_filter.h"
 #include "screen_window/review_note.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/shipped_tables.h"
+#include "tests/support/typed_keys.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using screen_window::ScreeningWindow;
-
-std::shared_ptr<const engine::LoadedTables> Tables() {
-    static const auto tables = [] {
-        const fs::path before = fs::current_path();
-        fs::current_path(SHIPPED_DATA_DIR);
-        auto loaded = std::make_shared<const engine::LoadedTables>(engine::LoadedTables::LoadFromWorkingDirectory());
-        fs::current_path(before);
-        return loaded;
-    }();
-    return tables;
-}
 
 QString Ja(const char* text) { return QString::fromUtf8(text); }
 
@@ -60,7 +47,7 @@ protected:
     }
 
     std::unique_ptr<ScreeningWindow> NewWindow() {
-        auto made = std::make_unique<ScreeningWindow>(Tables());
+        auto made = std::make_unique<ScreeningWindow>(testing_support::ShippedTables());
         made->show();
         made->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(made.get()));
@@ -109,17 +96,6 @@ protected:
         on.Table()->setCurrentIndex(on.Table()->model()->index(row, 0));
     }
 
-    // Key by key, as typed; kana come as key events that carry their text.
-    void Type(QWidget* field, const QString& text) {
-        field->setFocus();
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(field, &press);
-            QApplication::sendEvent(field, &release);
-        }
-    }
-
     testing_support::ScratchDirectory scratch;
     QString matterPath = QString::fromStdString((scratch.Path() / "case.ruzm").string());
     std::unique_ptr<ScreeningWindow> window;
@@ -132,8 +108,8 @@ TEST_F(MatterWindowTest, AReviewAndItsNoteAreThereWhenTheMatterIsOpenedAgain) {
     QTest::keyClick(window->Table(), Qt::Key_1);
     EXPECT_EQ(Cell(*window, "R1", screen_window::kReviewColumn), Ja("要検討"));
     ASSERT_TRUE(window->Note()->Field()->isEnabled());
-    Type(window->Note()->Field(), Ja("語頭音が同じ"));
-    Type(window->MatterTab()->Client(), Ja("株式会社ルゾフ"));
+    testing_support::TypeInto(window->Note()->Field(), Ja("語頭音が同じ"));
+    testing_support::TypeInto(window->MatterTab()->Client(), Ja("株式会社ルゾフ"));
     window.reset();  // nothing to save: all was written as it was typed
 
     window = NewWindow();
@@ -154,7 +130,7 @@ TEST_F(MatterWindowTest, AWatchRunShowsOnlyWhatIsNewAndKeepsTheReviews) {
     ASSERT_NO_FATAL_FAILURE(ScreenIntoAMatter());
     ASSERT_NO_FATAL_FAILURE(Select(*window, "R1"));
     QTest::keyClick(window->Table(), Qt::Key_3);
-    Type(window->Note()->Field(), Ja("指定商品が異なる"));
+    testing_support::TypeInto(window->Note()->Field(), Ja("指定商品が異なる"));
     ASSERT_NO_FATAL_FAILURE(Select(*window, "R2"));
     QTest::keyClick(window->Table(), Qt::Key_2);
 

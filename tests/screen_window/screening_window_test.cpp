@@ -55,6 +55,8 @@
 #include "tests/support/row_name.h"
 #include "tests/support/run_program.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/shipped_tables.h"
+#include "tests/support/typed_keys.h"
 
 namespace {
 
@@ -62,18 +64,8 @@ namespace fs = std::filesystem;
 using screen_window::ScreeningWindow;
 using testing_support::RunProgram;
 using testing_support::ScratchDirectory;
-
-// The shipped tables, read once from the data directory.
-std::shared_ptr<const engine::LoadedTables> ShippedTables() {
-    static const auto tables = [] {
-        const fs::path before = fs::current_path();
-        fs::current_path(SHIPPED_DATA_DIR);
-        auto loaded = std::make_shared<const engine::LoadedTables>(engine::LoadedTables::LoadFromWorkingDirectory());
-        fs::current_path(before);
-        return loaded;
-    }();
-    return tables;
-}
+using testing_support::ShippedTables;
+using testing_support::TypeInto;
 
 std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -117,21 +109,6 @@ protected:
         return scratch.Path() / name;
     }
 
-    // Key by key, as typed; kana come as key events that carry their text.
-    void Type(QWidget* field, const QString& text) {
-        field->setFocus();
-        for (const QChar c : text) {
-            if (c == QLatin1Char('\n')) {
-                QTest::keyClick(field, Qt::Key_Return);
-                continue;
-            }
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QKeyEvent release(QEvent::KeyRelease, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(field, &press);
-            QApplication::sendEvent(field, &release);
-        }
-    }
-
     // Screens and waits for the screen's end, the window's loop running.
     void ScreenAndWait() {
         QTest::mouseClick(window->ScreenButton(), Qt::LeftButton);
@@ -142,7 +119,7 @@ protected:
     // chosen in the listed-marks box, and screens it.
     fs::path ScreenWritten(const std::string& bytes, const QString& candidate, int listed = 0) {
         const fs::path registerPath = Write("register.tsv", bytes);
-        Type(window->CandidatesField(), candidate);
+        TypeInto(window->CandidatesField(), candidate);
         window->OpenRegister(QString::fromStdString(registerPath.string()));
         window->ListedBox()->setCurrentIndex(listed);
         ScreenAndWait();
@@ -192,7 +169,7 @@ class CandidateMessageTest : public ScreeningWindowTest, public testing::WithPar
 TEST_P(CandidateMessageTest, SaysAsOneTypesWhetherTheNameWouldBeRefused) {
     const CandidateCase& c = GetParam();
     window->FoldBox()->setChecked(c.fold);
-    Type(window->CandidatesField(), c.typed);
+    TypeInto(window->CandidatesField(), c.typed);
     const QString messages = window->CandidateMessages()->text();
     EXPECT_EQ(!messages.isEmpty(), c.refused) << messages.toStdString();
     if (c.refused) {
@@ -214,7 +191,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<CandidateCase>& row) { return row.param.name; });
 
 TEST_F(ScreeningWindowTest, RefusesAgainWhenFoldingIsTurnedOff) {
-    Type(window->CandidatesField(), QString::fromUtf8("がっきー"));
+    TypeInto(window->CandidatesField(), QString::fromUtf8("がっきー"));
     EXPECT_TRUE(window->CandidateMessages()->text().isEmpty());
     // On its box: the check box may be wider than its label.
     QTest::mouseClick(window->FoldBox(), Qt::LeftButton, {}, QPoint(6, window->FoldBox()->height() / 2));
@@ -241,7 +218,7 @@ void PrintTo(const GroupsCase& c, std::ostream* os) { *os << c.name; }
 class GroupsFieldTest : public ScreeningWindowTest, public testing::WithParamInterface<GroupsCase> {};
 
 TEST_P(GroupsFieldTest, ValidatesTheCodesAsOneTypes) {
-    Type(window->GroupsField(), GetParam().typed);
+    TypeInto(window->GroupsField(), GetParam().typed);
     EXPECT_EQ(!window->GroupsMessage()->text().isEmpty(), GetParam().refused)
         << window->GroupsMessage()->text().toStdString();
 }
@@ -347,7 +324,7 @@ class ScreenedTableTest : public ScreeningWindowTest, public testing::WithParamI
 // Each TSV line of vorud against each row of the table, in order.
 TEST_P(ScreenedTableTest, HoldsRowByRowWhatVorudGives) {
     const fs::path registerPath = Write("register.tsv", kRegister);
-    Type(window->CandidatesField(), QString::fromUtf8("ガッキー"));
+    TypeInto(window->CandidatesField(), QString::fromUtf8("ガッキー"));
     window->OpenRegister(QString::fromStdString(registerPath.string()));
     window->ListedBox()->setCurrentIndex(GetParam().listed);
     window->TopBox()->setValue(3);
@@ -399,11 +376,11 @@ TEST_F(ScreeningWindowTest, SortsByNumberAndFiltersByIdOrReading) {
         EXPECT_GE(proxy->index(row - 1, screen_window::kTPlusNColumn).data().toInt(),
                   proxy->index(row, screen_window::kTPlusNColumn).data().toInt());
     }
-    Type(window->FilterField(), "R4");
+    TypeInto(window->FilterField(), "R4");
     ASSERT_EQ(proxy->rowCount(), 1);
     EXPECT_EQ(proxy->index(0, screen_window::kReadingColumn).data().toString(), QString::fromUtf8("ﾊﾞﾝﾀﾞｲ"));
     window->FilterField()->clear();
-    Type(window->FilterField(), QString::fromUtf8("ｯｷ"));
+    TypeInto(window->FilterField(), QString::fromUtf8("ｯｷ"));
     for (int row = 0; row < proxy->rowCount(); ++row) {
         EXPECT_TRUE(proxy->index(row, screen_window::kReadingColumn).data().toString().contains(QString::fromUtf8("ｯｷ")));
     }
@@ -411,7 +388,7 @@ TEST_F(ScreeningWindowTest, SortsByNumberAndFiltersByIdOrReading) {
     // Typed full-width or in hiragana, the filter finds the half-width reading.
     for (const char* typed : {"バンダイ", "ばんだい"}) {
         window->FilterField()->clear();
-        Type(window->FilterField(), QString::fromUtf8(typed));
+        TypeInto(window->FilterField(), QString::fromUtf8(typed));
         ASSERT_EQ(proxy->rowCount(), 1) << typed;
         EXPECT_EQ(proxy->index(0, screen_window::kReadingColumn).data().toString(), QString::fromUtf8("ﾊﾞﾝﾀﾞｲ"));
     }
@@ -692,7 +669,7 @@ TEST_F(ScreeningWindowTest, CancelKeepsWhatWasJudgedMarkedIncomplete) {
         std::signal(SIGPIPE, oldPipeSignal);
     };
     const std::unique_ptr<void, std::function<void(void*)>> endsWriter(&done, [&](void*) { endWriter(); });
-    Type(window->CandidatesField(), QString::fromUtf8("ｶﾞｯｷｰ"));
+    TypeInto(window->CandidatesField(), QString::fromUtf8("ｶﾞｯｷｰ"));
     window->OpenRegister(QString::fromStdString(registerPath.string()));
     // A pipe is read by the screen alone, so its layout is chosen, not proposed.
     window->Layout()->Encoding()->setCurrentIndex(1);
@@ -816,7 +793,7 @@ TEST_F(ScreeningWindowTest, ARememberedRegisterThatBecameAPipeDoesNotHoldUpTheSt
 // the screen stops when asked: the window stays free throughout.
 TEST_F(ScreeningWindowTest, CancelStopsAScreenWaitingForAPipesWriter) {
     const Alarm alarm(30);
-    Type(window->CandidatesField(), QString::fromUtf8("ｶﾞｯｷｰ"));
+    TypeInto(window->CandidatesField(), QString::fromUtf8("ｶﾞｯｷｰ"));
     window->OpenRegister(QString::fromStdString(Pipe(scratch.Path())));
     QTest::mouseClick(window->ScreenButton(), Qt::LeftButton);
     ASSERT_TRUE(window->Screening()) << window->Message()->text().toStdString();
@@ -845,8 +822,8 @@ TEST_P(MessageTest, SaysWhatAndWhereAndKeepsWhatWasTyped) {
     const MessageCase& c = GetParam();
     const fs::path registerPath = scratch.Path() / "register.tsv";
     if (!c.registerBytes.empty()) Write("register.tsv", c.registerBytes);
-    Type(window->CandidatesField(), c.candidates);
-    Type(window->GroupsField(), c.groups);
+    TypeInto(window->CandidatesField(), c.candidates);
+    TypeInto(window->GroupsField(), c.groups);
     window->RegisterField()->setText(QString::fromStdString(registerPath.string()));
     if (!c.registerBytes.empty()) window->OpenRegister(QString::fromStdString(registerPath.string()));
     QTest::mouseClick(window->ScreenButton(), Qt::LeftButton);
@@ -900,7 +877,7 @@ TEST_F(ScreeningWindowTest, ScreensARegisterDatabaseAsVorudDoes) {
     const auto imported =
         RunProgram(VORUD_PATH, {"register", "import", database.string(), (scratch.Path() / "office").string()});
     ASSERT_EQ(imported.exitCode, 0) << imported.err;
-    Type(window->CandidatesField(), QString::fromUtf8("ガッキー"));
+    TypeInto(window->CandidatesField(), QString::fromUtf8("ガッキー"));
     window->OpenRegister(QString::fromStdString(database.string()));
     ScreenAndWait();
     const auto vorud = Vorud("ガッキー", database, {});
@@ -921,7 +898,7 @@ TEST_F(ScreeningWindowTest, ScreensARegisterDatabaseAsVorudDoes) {
 
 TEST_F(ScreeningWindowTest, SaysSoWhenTheHeaderLacksAChosenColumn) {
     const fs::path registerPath = Write("export.csv", "番号,称呼\nA1,ｶﾞｯｷｰ\n");
-    Type(window->CandidatesField(), QString::fromUtf8("ｶﾞｯｷｰ"));
+    TypeInto(window->CandidatesField(), QString::fromUtf8("ｶﾞｯｷｰ"));
     window->OpenRegister(QString::fromStdString(registerPath.string()));
     // The file changes under the window after its layout was proposed.
     Write("export.csv", "id,reading\nA1,ｶﾞｯｷｰ\n");
@@ -1029,7 +1006,7 @@ TEST_F(ScreeningWindowTest, TheTableIsHeadedAsTheSavedPage) {
 }
 
 TEST_F(ScreeningWindowTest, SaysSoWhenTheRegisterIsADirectory) {
-    Type(window->CandidatesField(), QString::fromUtf8("ｶﾞｯｷｰ"));
+    TypeInto(window->CandidatesField(), QString::fromUtf8("ｶﾞｯｷｰ"));
     window->RegisterField()->setText(QString::fromStdString(scratch.Path().string()));
     QTest::mouseClick(window->ScreenButton(), Qt::LeftButton);
     WaitForTheEnd();

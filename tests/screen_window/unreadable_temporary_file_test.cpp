@@ -15,19 +15,12 @@
 #include "screen_window/results_model.h"
 #include "screen_window/screening_window.h"
 #include "tests/support/scratch_directory.h"
+#include "tests/support/shipped_tables.h"
 #include "tests/support/spilling_register.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::shared_ptr<const engine::LoadedTables> ShippedTables() {
-    const fs::path before = fs::current_path();
-    fs::current_path(SHIPPED_DATA_DIR);
-    auto loaded = std::make_shared<const engine::LoadedTables>(engine::LoadedTables::LoadFromWorkingDirectory());
-    fs::current_path(before);
-    return loaded;
-}
 
 TEST(UnreadableTemporaryFile, TheWindowSaysSoAndListsNothing) {
     ASSERT_NE(std::getenv("RUZOV_UNREADABLE_TEMPORARY_FILES"), nullptr) << "run with the failing reader preloaded";
@@ -35,7 +28,7 @@ TEST(UnreadableTemporaryFile, TheWindowSaysSoAndListsNothing) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, settings.path());
     const testing_support::ScratchDirectory scratch;
     scratch.WriteFile("register.tsv", testing_support::SpillingRegister());
-    screen_window::ScreeningWindow window(ShippedTables());
+    screen_window::ScreeningWindow window(testing_support::ShippedTables());
     window.CandidatesField()->setPlainText(QString::fromUtf8("ｶﾞｯｷｰ"));
     window.OpenRegister(QString::fromStdString((scratch.Path() / "register.tsv").string()));
     window.StartScreen();
