@@ -49,13 +49,6 @@ std::optional<std::uint64_t> LineEnd(RegisterSource& source, PieceBuffer& buffer
 }  // namespace
 
 void PieceBuffer::Restart(std::uint64_t offset, std::size_t room) {
-    room_ = room;
-    start_ = offset;
-    size_ = 0;
-    atEnd_ = false;
-}
-
-void PieceBuffer::MakeRoom(std::size_t room) {
     // What a long line made large is given back.
     if (capacity_ < room || capacity_ > 2 * room) {
         // Written here first, not by the read: the kernel filling pages
@@ -65,26 +58,19 @@ void PieceBuffer::MakeRoom(std::size_t room) {
         bytes_.reset(new char[room]());
         capacity_ = room;
     }
-    data_ = bytes_.get();
+    start_ = offset;
+    size_ = 0;
+    atEnd_ = false;
 }
 
 RegisterSource::Read PieceBuffer::ReadUpTo(RegisterSource& source, std::uint64_t end, std::string& error) {
     if (atEnd_ || end <= End()) return RegisterSource::Read::Data;
-    if (const std::string_view mapped = source.Mapped(); !mapped.empty()) {
-        const std::uint64_t reached = std::min<std::uint64_t>(end, mapped.size());
-        data_ = start_ < mapped.size() ? mapped.data() + start_ : nullptr;
-        size_ = static_cast<std::size_t>(std::max(reached, start_) - start_);
-        atEnd_ = reached < end;
-        return RegisterSource::Read::Data;
-    }
-    if (size_ == 0) MakeRoom(room_);
     const auto wanted = static_cast<std::size_t>(end - start_);
     if (wanted > capacity_) {
         std::unique_ptr<char[]> larger(new char[wanted]);
         // Nothing read yet may mean no bytes at all to copy from.
         if (size_ > 0) std::memcpy(larger.get(), bytes_.get(), size_);
         bytes_ = std::move(larger);
-        data_ = bytes_.get();
         capacity_ = wanted;
     }
     std::size_t filled = 0;
@@ -99,7 +85,7 @@ RegisterSource::Read PieceBuffer::ReadUpTo(RegisterSource& source, std::uint64_t
 std::string_view PieceBuffer::View(std::uint64_t from, std::uint64_t to) const {
     to = std::min(to, End());
     if (from < start_ || from >= to) return {};
-    return {data_ + (from - start_), static_cast<std::size_t>(to - from)};
+    return {bytes_.get() + (from - start_), static_cast<std::size_t>(to - from)};
 }
 
 RegisterPieces::RegisterPieces(RegisterSource& source, TextEncoding encoding, std::size_t pieceBytes)

@@ -13,12 +13,11 @@
 namespace screen {
 
 // Bytes of the register from an offset on, read into memory of their own
-// that stays where it is until the buffer reads another piece; of a mapped
-// register, the mapping's bytes where they lie, uncopied.
+// that stays where it is until the buffer reads another piece.
 class PieceBuffer {
 public:
     // Forgets what was read and starts again at `offset`, with room for at
-    // least `room` bytes, and not much more, when the bytes are copied.
+    // least `room` bytes, and not much more.
     void Restart(std::uint64_t offset, std::size_t room);
     // Reads on up to offset `end`, or the register's end before it.
     RegisterSource::Read ReadUpTo(RegisterSource& source, std::uint64_t end, std::string& error);
@@ -32,11 +31,7 @@ public:
     std::string_view View(std::uint64_t from, std::uint64_t to) const;
 
 private:
-    void MakeRoom(std::size_t room);
-
-    const char* data_ = nullptr;  // bytes_, or the mapping's from start_
     std::unique_ptr<char[]> bytes_;
-    std::size_t room_ = 0;  // asked for by Restart
     std::size_t capacity_ = 0;
     std::size_t size_ = 0;
     std::uint64_t start_ = 0;

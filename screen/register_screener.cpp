@@ -214,8 +214,6 @@ void RegisterScreener::ServePieces(bool untilClosed) {
         try {
             if (needed && flow.atOffsets) read = ReadChunk(chunk, number, error);
             if (needed && read != RegisterSource::Read::Failed) stops = !JudgeChunk(chunk);
-            // Judged after the file shrank, the piece may hold zeros for its bytes.
-            if (needed && flow.atOffsets && flow.source->Shrank(error)) read = RegisterSource::Read::Failed;
         } catch (...) {
             Fail(std::current_exception());
         }
@@ -359,7 +357,6 @@ bool RegisterScreener::CompleteInRing(std::uint64_t number) {
     Chunk& chunk = flow.Piece(number);
     Merge(chunk);
     flow.source->Reached(chunk.end);
-    flow.source->DoneBefore(chunk.end);
     TellProgress(*flow.source);
     return true;
 }

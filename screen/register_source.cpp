@@ -10,7 +10,6 @@
 #include <cstring>
 #include <utility>
 
-#include "screen/register_mapping.h"
 #include "screen/visible_text.h"
 
 namespace screen {
@@ -23,35 +22,18 @@ std::string Reason(const std::string& name, int error) {
 }
 
 // A file, or standard input, which is left open. A regular file opened by
-// name that is not empty may be read at offsets, and is mapped where it can
-// be; one that looks empty may be a kernel's file whose bytes are made as it
-// is read from the start.
+// name that is not empty may be read at offsets; one that looks empty may be
+// a kernel's file whose bytes are made as it is read from the start.
 class FileSource final : public RegisterSource {
 public:
     FileSource(int fd, bool owned, std::optional<std::uint64_t> size, std::string name)
-        : fd_(fd), owned_(owned), size_(size), name_(std::move(name)) {
-        if (owned_ && size_) mapping_ = RegisterMapping::Map(fd_, *size_);
-    }
+        : fd_(fd), owned_(owned), size_(size), name_(std::move(name)) {}
     ~FileSource() override {
         if (owned_) ::close(fd_);
     }
 
     std::optional<std::uint64_t> Size() const override { return size_; }
     bool ReadsAtOffsets() const override { return owned_ && size_.value_or(0) > 0; }
-    std::string_view Mapped() const override { return mapping_ ? mapping_->Bytes() : std::string_view(); }
-    bool Shrank(std::string& error) const override {
-        if (!mapping_) return false;
-        // Cut within its last page, the file reads zeros past its new end
-        // without a fault to tell of it.
-        struct stat status {};
-        const bool shorter = ::fstat(fd_, &status) == 0 && static_cast<std::uint64_t>(status.st_size) < *size_;
-        if (!shorter && !mapping_->Shrank()) return false;
-        error = "cannot read '" + VisibleText(name_) + "': the file shrank while it was read";
-        return true;
-    }
-    void DoneBefore(std::uint64_t offset) override {
-        if (mapping_) mapping_->DoneBefore(offset);
-    }
 
 protected:
     std::optional<std::size_t> ReadSome(char* out, std::size_t bytes, std::string& error) override {
@@ -79,7 +61,6 @@ private:
     bool owned_;
     std::optional<std::uint64_t> size_;
     std::string name_;
-    std::unique_ptr<RegisterMapping> mapping_;
 };
 
 class MemorySource final : public RegisterSource {

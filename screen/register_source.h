@@ -43,15 +43,6 @@ public:
     // Whether ReadAt serves: not for pipes, terminals and standard input,
     // which can be read only once from where they stand.
     virtual bool ReadsAtOffsets() const { return false; }
-    // The whole register where it lies in memory, for a regular file that
-    // could be mapped: read there rather than copied by ReadAt. Nothing
-    // (empty) otherwise.
-    virtual std::string_view Mapped() const { return {}; }
-    // Whether the mapped file was found shorter than mapped: what was read
-    // of it since may be zeros, not the file's bytes. Gives the reason.
-    virtual bool Shrank(std::string&) const { return false; }
-    // The mapped bytes before `offset` are done with; their memory may go.
-    virtual void DoneBefore(std::uint64_t) {}
     // Reads up to `bytes` bytes from `offset` on into `out`, fewer only
     // where the source ends, as ReadInto; safe on many threads at once.
     Read ReadAt(std::uint64_t offset, char* out, std::size_t bytes, std::size_t& filled, std::string& error);

@@ -13,7 +13,6 @@
 #include "screen/register_source.h"
 #include "tests/support/copied_source.h"
 #include "tests/support/offset_source.h"
-#include "tests/support/scratch_directory.h"
 
 namespace {
 
@@ -53,8 +52,8 @@ std::vector<std::string> LinesRead(RegisterSource& source, TextEncoding encoding
 
 // Every line of the pieces of `bytes` read at their offsets, one piece after
 // the other, until the one the register ends in; as AddLines.
-std::vector<std::string> LinesReadInPieces(RegisterSource& source, const std::string& bytes, TextEncoding encoding,
-                                           std::size_t pieceBytes) {
+std::vector<std::string> LinesReadInPieces(const std::string& bytes, TextEncoding encoding, std::size_t pieceBytes) {
+    testing_support::OffsetSource source(bytes);
     const screen::RegisterPieces pieces(source, encoding, pieceBytes);
     screen::PieceBuffer buffer;
     std::vector<std::string> lines;
@@ -87,9 +86,6 @@ void PrintTo(const ReaderCase& c, std::ostream* os) { *os << c.name; }
 const std::string kLongest(screen::kLongestRegisterLine, 'x');
 const std::string kTooLong(screen::kLongestRegisterLine + 2, 'x');
 
-// A line that runs across the first 4 KiB page's end, then a last line without its break.
-const std::string kAcrossPages = std::string(4000, 'a') + "\n" + std::string(300, 'b') + "\r\nc";
-
 class RegisterReaderTest : public testing::TestWithParam<ReaderCase> {};
 
 // Block sizes that cut the register everywhere when it is short, and right
@@ -121,25 +117,7 @@ TEST_P(RegisterReaderTest, GivesTheSameLinesInPiecesReadAtOffsets) {
     const ReaderCase& c = GetParam();
     for (const std::size_t pieceBytes : BlockSizes(c.bytes)) {
         SCOPED_TRACE("pieces of " + std::to_string(pieceBytes));
-        testing_support::OffsetSource source(c.bytes);
-        EXPECT_EQ(LinesReadInPieces(source, c.bytes, c.encoding, pieceBytes), c.lines);
-    }
-}
-
-// A register file is mapped, and its pieces are read where they lie in the
-// mapping: the same lines again, those across the mapping's pages too. An
-// empty file, which cannot be mapped, is read as before.
-TEST_P(RegisterReaderTest, GivesTheSameLinesInPiecesOfAMappedFile) {
-    const ReaderCase& c = GetParam();
-    testing_support::ScratchDirectory dir;
-    dir.WriteFile("register.tsv", c.bytes);
-    std::string error;
-    const std::unique_ptr<RegisterSource> file = RegisterSource::Open("register.tsv", error);
-    ASSERT_NE(file, nullptr) << error;
-    EXPECT_EQ(file->Mapped(), c.bytes);
-    for (const std::size_t pieceBytes : BlockSizes(c.bytes)) {
-        SCOPED_TRACE("pieces of " + std::to_string(pieceBytes));
-        EXPECT_EQ(LinesReadInPieces(*file, c.bytes, c.encoding, pieceBytes), c.lines);
+        EXPECT_EQ(LinesReadInPieces(c.bytes, c.encoding, pieceBytes), c.lines);
     }
 }
 
@@ -171,8 +149,7 @@ INSTANTIATE_TEST_SUITE_P(
         ReaderCase{"LongerLineDropped", "a\n" + kTooLong + "\r\nb\n", kUtf8, {"a\n", kOverlong, "b\n"}},
         ReaderCase{"LongerLineAfterAByteOrderMark", "\xEF\xBB\xBF" + kTooLong + "\nb", kUtf8, {kOverlong, "b"}},
         ReaderCase{"LongerLineAtTheEnd", "a\n" + kTooLong, kUtf8, {"a\n", kOverlong}},
-        ReaderCase{"LongerLineEndingInCr", kTooLong + "\rb\n", kUtf8, {kOverlong, "b\n"}},
-        ReaderCase{"LinesAcrossPages", kAcrossPages, kUtf8, {std::string(4000, 'a') + "\n", std::string(300, 'b') + "\r\n", "c"}}),
+        ReaderCase{"LongerLineEndingInCr", kTooLong + "\rb\n", kUtf8, {kOverlong, "b\n"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The lines of a fill stay in their buffer while the next two blocks are

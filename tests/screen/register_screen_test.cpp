@@ -508,28 +508,29 @@ TEST_F(RegisterScreenTest, TellsProgressEveryBlockUpToTheWholeRegister) {
 // A register file cut shorter after it was opened (and mapped) is not read
 // past its new end as if it were whole: the screen ends with the reason,
 // whatever the workers, and never with the process killed by the read.
-// Cut by a third, the reads past the new end fault; cut by a few bytes, they
-// read zeros within the last page.
-TEST_F(RegisterScreenTest, AFileThatShrinksWhileScreenedEndsWithTheReason) {
+// A register file cut shorter, mid-line, after it was opened is screened to
+// its new end, the cut line its last: the same as those bytes alone,
+// whatever the workers.
+TEST_F(RegisterScreenTest, AFileCutShorterAfterItWasOpenedIsScreenedToItsNewEnd) {
     const std::string registerBytes = tools::GenerateRegister({200000, 7, tools::ReadingForm::HalfWidth});
+    const std::string kept = registerBytes.substr(0, registerBytes.size() / 3);
+    ScreenSettings settings;
+    settings.candidates = {"ｱｲｳ"};
+    settings.keepAll = true;
+    const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
+    const screen::RegisterResults alone = ScreenRegister(kept, settings, tables);
     for (const unsigned threads : {1u, 4u}) {
-      for (const std::size_t kept : {registerBytes.size() / 3, registerBytes.size() - 10}) {
-        SCOPED_TRACE(std::to_string(threads) + " workers, " + std::to_string(kept) + " bytes kept");
+        SCOPED_TRACE(std::to_string(threads) + " workers");
         dir_.WriteFile("register.tsv", registerBytes);
         std::string error;
         const std::unique_ptr<screen::RegisterSource> source = screen::RegisterSource::Open("register.tsv", error);
         ASSERT_NE(source, nullptr) << error;
-        ASSERT_EQ(::truncate("register.tsv", static_cast<off_t>(kept)), 0);
-        ScreenSettings settings;
-        settings.candidates = {"ｱｲｳ"};
+        ASSERT_EQ(::truncate("register.tsv", static_cast<off_t>(kept.size())), 0);
         settings.threads = threads;
-        const screen::RegisterResults results =
-            screen::Screen(*source, settings, engine::LoadedTables::LoadFromWorkingDirectory());
-        if (source->Mapped().empty()) GTEST_SKIP() << "the file was not mapped";
-        ASSERT_TRUE(results.readFailure.has_value());
-        EXPECT_EQ(*results.readFailure, "cannot read 'register.tsv': the file shrank while it was read");
-        EXPECT_LT(results.lines, 200000u);
-      }
+        const screen::RegisterResults cut = screen::Screen(*source, settings, tables);
+        EXPECT_FALSE(cut.readFailure);
+        EXPECT_EQ(cut.lines, alone.lines);
+        EXPECT_EQ(Describe(cut.candidates.front()), Describe(alone.candidates.front()));
     }
 }
 
