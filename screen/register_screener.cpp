@@ -72,6 +72,10 @@ struct RegisterScreener::Flow {
     std::uint64_t lastPiece = kNoChunk;
     std::uint64_t failedPiece = kNoChunk;
     std::optional<std::string> readFailure;
+    // The buffers of pieces merged, for the pieces taken next: as many are
+    // made as pieces are in hand at once, not one a place of the ring, for
+    // memory first written costs the system a fault a page.
+    std::vector<PieceBuffer> spare;
 
     // Workers wait on this count of the flow's changes rather than on a
     // condition variable, whose signal can hold its sender until the
@@ -207,6 +211,10 @@ void RegisterScreener::ServePieces(bool untilClosed) {
         const std::uint64_t number = flow.taken++;
         Chunk& chunk = flow.Piece(number);
         const bool needed = number < flow.firstUnneeded;
+        if (needed && flow.atOffsets && !flow.spare.empty()) {
+            chunk.buffer = std::move(flow.spare.back());
+            flow.spare.pop_back();
+        }
         lock.unlock();
         bool stops = false;
         auto read = RegisterSource::Read::Data;
@@ -358,6 +366,8 @@ bool RegisterScreener::CompleteInRing(std::uint64_t number) {
     Merge(chunk);
     flow.source->Reached(chunk.end);
     TellProgress(*flow.source);
+    std::lock_guard lock(flow.mutex);
+    flow.spare.push_back(std::exchange(chunk.buffer, PieceBuffer()));
     return true;
 }
 

@@ -2,6 +2,7 @@
 #include "screen/screen_summary.h"
 
 #include <ostream>
+#include <sstream>
 
 #include "screen/each_candidate.h"
 #include "screen/register_screen.h"
@@ -38,13 +39,17 @@ void WriteSummary(const ScreenResult& result, const MarkTally& marks, const Repo
 }
 
 void WriteSummaries(const ScreenReport& report, bool lineByLine, std::ostream& err) {
+    // Made whole first and written at once: standard error is unbuffered,
+    // and each piece written to it would be a write of its own.
+    std::ostringstream text;
     ForEachCandidate(
         report.candidates, report.results,
         [&](const CandidateLine& candidate, const ScreenResult& result) {
-            if (report.settings.severalCandidates) err << "candidate " << candidate.name << ":\n";
-            WriteSummary(result, report.results.marks, report.settings, lineByLine, err);
+            if (report.settings.severalCandidates) text << "candidate " << candidate.name << ":\n";
+            WriteSummary(result, report.results.marks, report.settings, lineByLine, text);
         },
         [](const CandidateLine&) {});
+    err << text.view();
 }
 
 }  // namespace screen

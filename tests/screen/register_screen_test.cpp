@@ -505,6 +505,35 @@ TEST_F(RegisterScreenTest, TellsProgressEveryBlockUpToTheWholeRegister) {
     EXPECT_EQ(last.linesDone, kLines);
 }
 
+// A register file cut shorter after it was opened (and mapped) is not read
+// past its new end as if it were whole: the screen ends with the reason,
+// whatever the workers, and never with the process killed by the read.
+// A register file cut shorter, mid-line, after it was opened is screened to
+// its new end, the cut line its last: the same as those bytes alone,
+// whatever the workers.
+TEST_F(RegisterScreenTest, AFileCutShorterAfterItWasOpenedIsScreenedToItsNewEnd) {
+    const std::string registerBytes = tools::GenerateRegister({200000, 7, tools::ReadingForm::HalfWidth});
+    const std::string kept = registerBytes.substr(0, registerBytes.size() / 3);
+    ScreenSettings settings;
+    settings.candidates = {"ｱｲｳ"};
+    settings.keepAll = true;
+    const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
+    const screen::RegisterResults alone = ScreenRegister(kept, settings, tables);
+    for (const unsigned threads : {1u, 4u}) {
+        SCOPED_TRACE(std::to_string(threads) + " workers");
+        dir_.WriteFile("register.tsv", registerBytes);
+        std::string error;
+        const std::unique_ptr<screen::RegisterSource> source = screen::RegisterSource::Open("register.tsv", error);
+        ASSERT_NE(source, nullptr) << error;
+        ASSERT_EQ(::truncate("register.tsv", static_cast<off_t>(kept.size())), 0);
+        settings.threads = threads;
+        const screen::RegisterResults cut = screen::Screen(*source, settings, tables);
+        EXPECT_FALSE(cut.readFailure);
+        EXPECT_EQ(cut.lines, alone.lines);
+        EXPECT_EQ(Describe(cut.candidates.front()), Describe(alone.candidates.front()));
+    }
+}
+
 struct KeptSkipsCase {
     const char* name;
     unsigned threads;
