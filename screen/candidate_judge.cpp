@@ -236,36 +236,35 @@ CandidateOutcome CandidateJudge::JudgeCut(std::string_view reading, const UnitWa
 
 inline CandidateOutcome CandidateJudge::JudgeCutOrNot(std::string_view reading, const UnitWalk* walk,
                                                       engine::MarkText text) const {
+    if (auto refusal = RefusalBeforeLength(reading, text)) return *refusal;
     std::int32_t difference = 0;
-    if (auto refusal = RefusalBeforeSums(reading, text, difference)) return *refusal;
+    if (!MendableDifference(LengthOf(reading, ShortNameUnits(reading)), difference)) {
+        return Rejected(engine::MarkRejection::UnequalLength);
+    }
     // Cut only now: a reading refused on its size may be longer than a walk.
     return walk ? JudgeWalked(reading, difference, *walk) : JudgeWalked(reading, difference, WalkFromEnd(reading));
 }
 
-CandidateOutcome CandidateJudge::JudgeFar(std::string_view reading, engine::MarkText text) const {
+CandidateOutcome CandidateJudge::JudgeFar(std::string_view reading, std::int32_t units, engine::MarkText text) const {
+    if (auto refusal = RefusalBeforeLength(reading, text)) return *refusal;
     std::int32_t difference = 0;
-    if (auto refusal = RefusalBeforeSums(reading, text, difference)) return *refusal;
-    // The padded forms' own refusals: too long a reading padded, or no
+    // The padded forms' own refusals too: too long a reading padded, or no
     // padded form of the candidate.
-    const bool refused = difference > 0
-                             ? reading.size() + static_cast<std::size_t>(difference) > engine::kMaxMarkBytes
-                             : difference < 0 && padded_[static_cast<std::size_t>(-difference - 1)].empty();
+    const bool refused = !MendableDifference(LengthOf(reading, units), difference) ||
+                         (difference > 0 ? reading.size() + static_cast<std::size_t>(difference) > engine::kMaxMarkBytes
+                                         : difference < 0 && padded_[static_cast<std::size_t>(-difference - 1)].empty());
     if (refused) return Rejected(engine::MarkRejection::UnequalLength);
     return Judged(lowestN_, engine::kSimilarityThreshold - lowestN_);
 }
 
-inline std::optional<CandidateOutcome> CandidateJudge::RefusalBeforeSums(std::string_view reading,
-                                                                         engine::MarkText text,
-                                                                         std::int32_t& difference) const {
-    if (auto refusal = RefusalBeforeLength(reading, text)) return refusal;
-    const bool alphabet = script_ == engine::MarkScript::Alphabet;
-    const std::int32_t length = alphabet ? static_cast<std::int32_t>(reading.size()) : ShortNameUnits(reading);
+inline std::int32_t CandidateJudge::LengthOf(std::string_view reading, std::int32_t units) const {
+    return script_ == engine::MarkScript::Alphabet ? static_cast<std::int32_t>(reading.size()) : units;
+}
+
+inline bool CandidateJudge::MendableDifference(std::int32_t length, std::int32_t& difference) const {
     // Lengths apart by more than padding mends, none without it.
     difference = length_ - length;
-    if (static_cast<std::uint32_t>(difference + padding_) > static_cast<std::uint32_t>(2 * padding_)) {
-        return Rejected(engine::MarkRejection::UnequalLength);
-    }
-    return std::nullopt;
+    return static_cast<std::uint32_t>(difference + padding_) <= static_cast<std::uint32_t>(2 * padding_);
 }
 
 inline std::int16_t CandidateJudge::LeastOf(std::int16_t* row, const UnitId* units, int from, int to,

@@ -70,7 +70,8 @@ public:
     CandidateOutcome JudgeCut(std::string_view reading, const UnitWalk& walk, engine::MarkText text) const;
     // The same for a run that NoRunSimilarAt found cannot be similar: judged,
     // it is judged not similar without its sums (T+N at the threshold).
-    CandidateOutcome JudgeFar(std::string_view reading, engine::MarkText text) const;
+    // `units` its sound units, as the engine counts them.
+    CandidateOutcome JudgeFar(std::string_view reading, std::int32_t units, engine::MarkText text) const;
     // True when no run of a longer name that ends where `units` begin (the
     // name's units from there towards its head, `count` of them) can be
     // similar in any form, and judging one meets no entry not yet known or
@@ -117,10 +118,12 @@ private:
 
     // The refusal of the checks before the lengths, if any.
     std::optional<CandidateOutcome> RefusalBeforeLength(std::string_view reading, engine::MarkText text) const;
-    // The same and the refusal of lengths that padding cannot mend; else
-    // the candidate's length less the reading's, into `difference`.
-    std::optional<CandidateOutcome> RefusalBeforeSums(std::string_view reading, engine::MarkText text,
-                                                      std::int32_t& difference) const;
+    // A reading's length in the candidate's script, of its `units` sound
+    // units for kana.
+    std::int32_t LengthOf(std::string_view reading, std::int32_t units) const;
+    // The candidate's length less a reading's, into `difference`; false
+    // when padding cannot mend it.
+    bool MendableDifference(std::int32_t length, std::int32_t& difference) const;
     // Judge, with the reading's units cut already when `walk` is given.
     CandidateOutcome JudgeCutOrNot(std::string_view reading, const UnitWalk* walk, engine::MarkText text) const;
     // The least of `least` and the stored values of the entries of `row`

@@ -262,7 +262,7 @@ void PartJudge::JudgeInReading(std::string_view name, engine::MarkText text, boo
             continue;
         }
         const CandidateOutcome outcome = !sliced                                 ? judge_.Judge(runText, text)
-                                         : similarOnly && cut.FarAt(run.end, judge_) ? judge_.JudgeFar(runText, text)
+                                         : similarOnly && cut.FarAt(run.end, judge_) ? judge_.JudgeFar(runText, static_cast<std::int32_t>(run.units), text)
                                                                                     : judge_.JudgeCut(runText, cut.Of(run.begin, run.end), text);
         if (!Take(outcome, judge_, PartMatch::InReading, run, runText, best)) return;
     }
