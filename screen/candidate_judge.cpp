@@ -8,6 +8,7 @@
 #include "engine/sound_units.h"
 #include "engine/swap_rule.h"
 #include "engine/t_coefficient.h"
+#include "engine/verdict.h"
 #include "platform/core/errors.h"
 
 namespace screen {
@@ -122,12 +123,14 @@ CandidateJudge::CandidateJudge(const Candidate& candidate, std::unique_ptr<UnitR
     padding_ = candidate.Pads() ? kMostPaddingZeros : 0;
     swapAllowed_ = !engine::BeginsWithCapital(mark);
     plain_ = MakeFirstWalk(mark);
+    lowestN_ = plain_.valueN;
     if (candidate.Pads()) {
         zeroRow_ = RowOf(std::string(1, kPaddingZero));
         for (int zeros = 1; zeros <= kMostPaddingZeros; ++zeros) {
             for (const std::string& padded : candidate.Padded(zeros)) {
                 FirstWalk& walk = padded_[zeros - 1].emplace_back(MakeFirstWalk(padded));
                 walk.zerosAfter = ZerosAfter(plain_.walk, walk.walk);
+                lowestN_ = std::min(lowestN_, walk.valueN);
                 int& swapFree = swapFreeUnits_[static_cast<std::size_t>(zeros - 1)];
                 swapFree = walk.holdsZero ? std::max(swapFree, walk.walk.count) : std::numeric_limits<int>::max();
             }
@@ -223,18 +226,93 @@ std::optional<CandidateOutcome> CandidateJudge::RefusalBeforeLength(std::string_
 }
 
 CandidateOutcome CandidateJudge::Judge(std::string_view reading, engine::MarkText text) const {
-    if (auto refusal = RefusalBeforeLength(reading, text)) return *refusal;
-    const bool alphabet = script_ == engine::MarkScript::Alphabet;
-    return JudgeOfLength(reading, alphabet ? static_cast<std::int32_t>(reading.size()) : ShortNameUnits(reading));
+    return JudgeCutOrNot(reading, nullptr, text);
 }
 
-CandidateOutcome CandidateJudge::JudgeOfLength(std::string_view reading, std::int32_t length) const {
-    // Lengths apart by more than padding mends, none without it.
-    const std::int32_t difference = length_ - length;
-    if (static_cast<std::uint32_t>(difference + padding_) > static_cast<std::uint32_t>(2 * padding_)) {
+CandidateOutcome CandidateJudge::JudgeCut(std::string_view reading, const UnitWalk& walk,
+                                          engine::MarkText text) const {
+    return JudgeCutOrNot(reading, &walk, text);
+}
+
+inline CandidateOutcome CandidateJudge::JudgeCutOrNot(std::string_view reading, const UnitWalk* walk,
+                                                      engine::MarkText text) const {
+    if (auto refusal = RefusalBeforeLength(reading, text)) return *refusal;
+    std::int32_t difference = 0;
+    if (!MendableDifference(LengthOf(reading, ShortNameUnits(reading)), difference)) {
         return Rejected(engine::MarkRejection::UnequalLength);
     }
-    return JudgeWalked(reading, difference, WalkFromEnd(reading));
+    // Cut only now: a reading refused on its size may be longer than a walk.
+    return walk ? JudgeWalked(reading, difference, *walk) : JudgeWalked(reading, difference, WalkFromEnd(reading));
+}
+
+CandidateOutcome CandidateJudge::JudgeFar(std::string_view reading, std::int32_t units, engine::MarkText text) const {
+    if (auto refusal = RefusalBeforeLength(reading, text)) return *refusal;
+    std::int32_t difference = 0;
+    // The padded forms' own refusals too: too long a reading padded, or no
+    // padded form of the candidate.
+    const bool refused = !MendableDifference(LengthOf(reading, units), difference) ||
+                         (difference > 0 ? reading.size() + static_cast<std::size_t>(difference) > engine::kMaxMarkBytes
+                                         : difference < 0 && padded_[static_cast<std::size_t>(-difference - 1)].empty());
+    if (refused) return Rejected(engine::MarkRejection::UnequalLength);
+    return Judged(lowestN_, engine::kSimilarityThreshold - lowestN_);
+}
+
+inline std::int32_t CandidateJudge::LengthOf(std::string_view reading, std::int32_t units) const {
+    return script_ == engine::MarkScript::Alphabet ? static_cast<std::int32_t>(reading.size()) : units;
+}
+
+inline bool CandidateJudge::MendableDifference(std::int32_t length, std::int32_t& difference) const {
+    // Lengths apart by more than padding mends, none without it.
+    difference = length_ - length;
+    return static_cast<std::uint32_t>(difference + padding_) <= static_cast<std::uint32_t>(2 * padding_);
+}
+
+inline std::int16_t CandidateJudge::LeastOf(std::int16_t* row, const UnitId* units, int from, int to,
+                                            std::int16_t least) {
+    for (int o = from; o < to; ++o) {
+        least = std::min(least, Stored(std::atomic_ref<std::int16_t>(row[units[o]]).load(std::memory_order_relaxed)));
+    }
+    return least;
+}
+
+// A unit of the candidate meets, in any form of a run ending here, a unit
+// of the run at most as many places from its own as padding puts zeros, or
+// a zero put into the run. A zero of a padded candidate meets one of the
+// run's first units. Only a candidate with more units cut than it counts
+// may outrun a run's units, and meet the stand-in or a zero past them.
+// An entry not yet looked up reads as -2^15, one whose lookup failed as
+// -2^15 + 1: the sum is then similar, and the run is judged in full. A swap
+// exchanges units one place apart, moved by the zeros.
+bool CandidateJudge::NoRunSimilarAt(const UnitId* units, int count) const {
+    if (!check_.Accepted()) return false;
+    const int length = plain_.walk.count;
+    const bool beyond = length > length_;  // the reading's units may run out
+    const auto stored = [&](std::int16_t* row, UnitId unit) {
+        return Stored(std::atomic_ref<std::int16_t>(row[unit]).load(std::memory_order_relaxed));
+    };
+    std::int32_t lowest = lowestN_;
+    bool swapImpossible = !swapAllowed_;
+    for (int k = 0; k < length; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        std::int16_t* row = plainRows_[i];
+        std::int16_t least = std::numeric_limits<std::int16_t>::max();
+        if (padding_ != 0 || beyond) least = stored(row, kZeroUnit);
+        if (beyond) least = std::min(least, stored(row, kMissingUnit));
+        lowest += LeastOf(row, units, std::max(0, k - padding_), std::min(count, k + padding_ + 1), least);
+        const UnitId own = plain_.walk.ids[i];
+        if (swapImpossible || own == kZeroUnit || own == kMissingUnit) continue;
+        const UnitId* near = units + std::max(0, k - padding_ - 1);
+        const UnitId* end = units + std::min(count, k + padding_ + 2);
+        swapImpossible = near >= end || std::find(near, end, own) == end;
+    }
+    if (padding_ != 0) {
+        std::int16_t* row = rowValues_[zeroRow_];
+        std::int16_t least = std::numeric_limits<std::int16_t>::max();
+        if (beyond) least = std::min(stored(row, kZeroUnit), stored(row, kMissingUnit));
+        least = LeastOf(row, units, 0, std::min(count, length + padding_), least);
+        lowest += padding_ * std::min<std::int32_t>(0, least);
+    }
+    return swapImpossible && !engine::VerdictIsSimilar(lowest);
 }
 
 CandidateOutcome CandidateJudge::JudgeWalked(std::string_view reading, std::int32_t difference,

@@ -65,6 +65,22 @@ public:
     // `text` says whether the reading holds stand-ins; only the first
     // eleven bytes of a longer reading are needed.
     CandidateOutcome Judge(std::string_view reading, engine::MarkText text = engine::MarkText::Whole) const;
+    // The same for a reading of at most ten bytes whose units are cut
+    // already, as WalkFromEnd cuts them: a run of a longer name.
+    CandidateOutcome JudgeCut(std::string_view reading, const UnitWalk& walk, engine::MarkText text) const;
+    // The same for a run that NoRunSimilarAt found cannot be similar: judged,
+    // it is judged not similar without its sums (T+N at the threshold).
+    // `units` its sound units, as the engine counts them.
+    CandidateOutcome JudgeFar(std::string_view reading, std::int32_t units, engine::MarkText text) const;
+    // True when no run of a longer name that ends where `units` begin (the
+    // name's units from there towards its head, `count` of them) can be
+    // similar in any form, and judging one meets no entry not yet known or
+    // whose lookup fails: every entry its forms may meet is known, the swap
+    // rule can apply to none (some unit of the candidate has none like it
+    // near its place), and the least each unit of the candidate takes beside
+    // the units near its place, a zero or the stand-in, summed with the
+    // lowest N of the forms, is not similar.
+    bool NoRunSimilarAt(const UnitId* units, int count) const;
     // The same for a prepared reading of a class the candidate judges
     // (CandidateClasses), walked from its end once for all the candidates
     // that judge it: only the judgement proper is left to each.
@@ -102,9 +118,17 @@ private:
 
     // The refusal of the checks before the lengths, if any.
     std::optional<CandidateOutcome> RefusalBeforeLength(std::string_view reading, engine::MarkText text) const;
-    // The judgement of a reading that passed them, of that length in the
-    // candidate's script.
-    CandidateOutcome JudgeOfLength(std::string_view reading, std::int32_t length) const;
+    // A reading's length in the candidate's script, of its `units` sound
+    // units for kana.
+    std::int32_t LengthOf(std::string_view reading, std::int32_t units) const;
+    // The candidate's length less a reading's, into `difference`; false
+    // when padding cannot mend it.
+    bool MendableDifference(std::int32_t length, std::int32_t& difference) const;
+    // Judge, with the reading's units cut already when `walk` is given.
+    CandidateOutcome JudgeCutOrNot(std::string_view reading, const UnitWalk* walk, engine::MarkText text) const;
+    // The least of `least` and the stored values of the entries of `row`
+    // beside `units` from `from` to before `to`.
+    static std::int16_t LeastOf(std::int16_t* row, const UnitId* units, int from, int to, std::int16_t least);
     // The same for a length that is the candidate's, or that padding mends.
     CandidateOutcome JudgeWalked(std::string_view reading, std::int32_t difference, const UnitWalk& walk) const;
     CandidateJudge(const Candidate& candidate, std::unique_ptr<UnitRows> ownRows, UnitRows* sharedRows);
@@ -158,6 +182,7 @@ private:
     std::int32_t combiningMask_ = 0;
     std::int32_t padding_ = 0;
     bool swapAllowed_ = false;
+    std::int32_t lowestN_ = 0;  // of the plain and padded forms
     FirstWalk plain_;
     std::uint8_t zeroRow_ = 0;  // the padding zero's row, when padding
     std::vector<FirstWalk> padded_[kMostPaddingZeros];

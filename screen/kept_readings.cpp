@@ -182,7 +182,7 @@ void KeptReadings::Add(std::uint64_t line, std::string_view id, std::string_view
 
 void KeptReadings::push_back(const ScreenedReading& r) {
     Add(r.line, r.id, r.reading, r.judged.mark1, r.judged.mark2, r.judged.valueN, r.judged.valueT,
-        {r.part.match, r.part.place, r.part.from, r.part.to, r.part.run});
+        r.part.As<std::string_view>());
 }
 
 // The entries are copied on into these stretches rather than the pieces'
@@ -257,8 +257,7 @@ ScreenedReading KeptReadings::operator[](std::size_t i) const {
     const KeptRecord record = Record(i);
     JudgedPair judged{std::string(record.Mark1()), std::string(record.Mark2()), record.valueN, record.valueT};
     const bool similar = engine::VerdictIsSimilar(record.TPlusN());
-    KeptPart part{record.part.match, record.part.place, record.part.from, record.part.to,
-                  std::string(record.part.run)};
+    KeptPart part = record.part.As<std::string>();
     return {record.line,
             std::string(record.Id()),
             std::string(record.Reading()),

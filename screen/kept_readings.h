@@ -16,17 +16,6 @@
 
 namespace screen {
 
-// A part finding spelt out: which run, where, and its bytes.
-struct KeptPart {
-    PartMatch match = PartMatch::Whole;
-    PartPlace place = PartPlace::None;
-    std::uint32_t from = 0;
-    std::uint32_t to = 0;
-    std::string run;
-
-    bool operator==(const KeptPart&) const = default;
-};
-
 // One kept reading, spelt out: what is printed of it.
 struct ScreenedReading {
     std::uint64_t line = 0;  // from 1, counting every line of the register

@@ -271,7 +271,7 @@ LineJudge::PartsGave LineJudge::JudgePartsFor(std::size_t candidate, const Readi
                                               const CandidateOutcome& whole, const TypedMark& name,
                                               PieceResults& results) const {
     const CandidateScreen& screen = *screens_[candidate];
-    const PartOutcome part = screen.partJudge->Judge(name.mark, name.text);
+    const PartOutcome part = screen.partJudge->Judge(name.mark, name.text, !settings_.keepAll);
     if (part.runsRefused != 0) results.Findings(candidate).partsRefused += part.runsRefused;
     if (part.outcome.kind == CandidateOutcome::Kind::Failed) {
         results.Findings(candidate).tableFailure =

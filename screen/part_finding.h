@@ -17,14 +17,25 @@ enum class PartMatch : std::uint8_t { Whole, InReading, InCandidate };
 enum class PartPlace : std::uint8_t { None, Head, End, Middle };
 
 // Which run a part finding judged: its units from and to (from 1) in the
-// longer name, where it stands there, and its bytes (code page 932).
-struct PartFinding {
+// longer name, where it stands there, and its bytes (code page 932), seen
+// (PartFinding) or owned (KeptPart, of a reading spelt out).
+template <typename Run>
+struct BasicPartFinding {
     PartMatch match = PartMatch::Whole;
     PartPlace place = PartPlace::None;
     std::uint32_t from = 0;
     std::uint32_t to = 0;
-    std::string_view run;
+    Run run{};
+
+    // The same finding with its run's bytes seen or owned.
+    template <typename Other>
+    BasicPartFinding<Other> As() const {
+        return {match, place, from, to, Other(run)};
+    }
+    bool operator==(const BasicPartFinding&) const = default;
 };
+using PartFinding = BasicPartFinding<std::string_view>;
+using KeptPart = BasicPartFinding<std::string>;
 
 // The field names of the three report columns: whole, in-reading,
 // in-candidate; head, middle, end.

@@ -4,6 +4,8 @@
 #include <algorithm>
 
 #include "engine/sound_units.h"
+#include "screen/unit_ids.h"
+#include "screen/unit_walk.h"
 #include "platform/core/thread_scratch.h"
 #include "platform/text/cp932_text.h"
 
@@ -34,6 +36,74 @@ void BoundariesOf(std::string_view name, std::vector<Boundary>& boundaries) {
     }
     boundaries.push_back({static_cast<std::uint32_t>(name.size()), units});
 }
+
+// The units of a whole name cut from its end as WalkFromEnd cuts a short
+// one. A unit holds no byte that begins a unit but its first, so the cut of
+// a run from one unit's start to another's is the slice of the name's cut
+// between them: a name's runs are cut once for all of them.
+class NameCut {
+public:
+    // False when the name holds a double-byte character, whose bytes the
+    // cut does not know: its runs are then cut one by one.
+    bool Cut(std::string_view name) {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(name.data());
+        if (std::any_of(bytes, bytes + name.size(), IsLeadByte)) return false;
+        ids_.clear();
+        starts_.clear();
+        unitsFrom_.assign(name.size() + 1, 0);
+        std::size_t end = name.size();
+        while (end >= 1) {
+            std::size_t length = 1;
+            if (end > 1 && kByteKinds[bytes[end - 1]] != kBeginsUnit) {
+                length = end >= 3 && kByteKinds[bytes[end - 2]] == kVoicing ? 3 : 2;
+            }
+            const std::size_t start = end - length;
+            ids_.push_back(UnitIdOf(bytes + start, static_cast<int>(length)));
+            starts_.push_back(static_cast<std::uint32_t>(start));
+            unitsFrom_[start] = static_cast<std::uint32_t>(ids_.size());
+            end = start;
+        }
+        far_.assign(ids_.size() + 1, Far::Unknown);
+        return true;
+    }
+
+    // The walk of the run of bytes from `begin` to `end`, both the start
+    // of a unit (or the name's end), at most ten bytes apart.
+    UnitWalk Of(std::uint32_t begin, std::uint32_t end) const {
+        UnitWalk walk;
+        walk.ids.fill(kMissingUnit);
+        const std::uint32_t from = unitsFrom_[end];
+        walk.count = static_cast<int>(unitsFrom_[begin] - from);
+        for (std::size_t k = 0; k < static_cast<std::size_t>(walk.count); ++k) {
+            walk.ids[k] = ids_[from + k];
+            walk.starts[k] = static_cast<std::uint8_t>(starts_[from + k] - begin);
+        }
+        for (std::size_t k = 0; k < engine::kMaxMarkBytes; ++k) walk.idSums[k + 1] = walk.idSums[k] + walk.ids[k];
+        return walk;
+    }
+
+    // Whether no run ending at `end` can be similar to the candidate of
+    // `judge`, asked once an end.
+    bool FarAt(std::uint32_t end, const CandidateJudge& judge) {
+        const std::uint32_t from = unitsFrom_[end];
+        Far& far = far_[from];
+        if (far == Far::Unknown) {
+            const bool none = judge.NoRunSimilarAt(ids_.data() + from, static_cast<int>(ids_.size() - from));
+            far = none ? Far::Yes : Far::No;
+        }
+        return far == Far::Yes;
+    }
+
+private:
+    enum class Far : std::uint8_t { Unknown, Yes, No };
+
+    std::vector<UnitId> ids_;  // last first
+    std::vector<std::uint32_t> starts_;
+    // For each byte that begins a unit, the units from it to the name's
+    // end; 0 at the end.
+    std::vector<std::uint32_t> unitsFrom_;
+    std::vector<Far> far_;  // by the units after the end of a run
+};
 
 // Ties of T+N go to the head, then the end, then the middle.
 bool Better(const CandidateOutcome& outcome, PartPlace place, const PartOutcome& best) {
@@ -166,20 +236,24 @@ PartJudge::PartJudge(const Candidate& candidate, const CandidateJudge& judge, Un
 
 PartJudge::~PartJudge() = default;
 
-PartOutcome PartJudge::Judge(std::string_view name, engine::MarkText text) const {
+PartOutcome PartJudge::Judge(std::string_view name, engine::MarkText text, bool similarOnly) const {
     PartOutcome best;
     if (!accepted_) return best;
     const std::uint32_t units = NameUnits(name);
-    if (units > units_) JudgeInReading(name, text, best);
+    if (units > units_) JudgeInReading(name, text, similarOnly, best);
     else if (units < units_) JudgeInCandidate(name, units, text, best);
     return best;
 }
 
-void PartJudge::JudgeInReading(std::string_view name, engine::MarkText text, PartOutcome& best) const {
+void PartJudge::JudgeInReading(std::string_view name, engine::MarkText text, bool similarOnly,
+                               PartOutcome& best) const {
     const RunCounts counts = RunCountsFor(units_, candidate_.Pads());
     static platform::ThreadScratch<std::vector<NameRun>> kept;
     std::vector<NameRun>& runs = kept.Get();
     RunsOf(name, counts.fewest, counts.most, runs);
+    static platform::ThreadScratch<NameCut> cuts;
+    NameCut& cut = cuts.Get();
+    const bool sliced = cut.Cut(name);
     for (const NameRun& run : runs) {
         const std::string_view runText = name.substr(run.begin, run.end - run.begin);
         // Refused on its size before anything is read.
@@ -187,7 +261,10 @@ void PartJudge::JudgeInReading(std::string_view name, engine::MarkText text, Par
             ++best.runsRefused;
             continue;
         }
-        if (!Take(judge_.Judge(runText, text), judge_, PartMatch::InReading, run, runText, best)) return;
+        const CandidateOutcome outcome = !sliced                                 ? judge_.Judge(runText, text)
+                                         : similarOnly && cut.FarAt(run.end, judge_) ? judge_.JudgeFar(runText, static_cast<std::int32_t>(run.units), text)
+                                                                                    : judge_.JudgeCut(runText, cut.Of(run.begin, run.end), text);
+        if (!Take(outcome, judge_, PartMatch::InReading, run, runText, best)) return;
     }
 }
 

@@ -79,14 +79,17 @@ public:
     // of it): the lowest T+N, then head before end before middle, then the
     // first judged. The first table failure ends the judgement. A run the
     // judgement refuses (too long, another script) is counted, not judged.
-    PartOutcome Judge(std::string_view name, engine::MarkText text) const;
+    // When `similarOnly`, only a similar best part is wanted: the runs that
+    // cannot be similar are counted as judged, and a best that is not
+    // similar then holds N and T of none of them.
+    PartOutcome Judge(std::string_view name, engine::MarkText text, bool similarOnly = false) const;
     // The two names as judged, for a judged part outcome of `name`.
     std::pair<std::string, std::string> JudgedNames(const PartOutcome& part, std::string_view name) const;
 
 private:
     struct CandidateRun;
 
-    void JudgeInReading(std::string_view name, engine::MarkText text, PartOutcome& best) const;
+    void JudgeInReading(std::string_view name, engine::MarkText text, bool similarOnly, PartOutcome& best) const;
     void JudgeInCandidate(std::string_view name, std::uint32_t units, engine::MarkText text, PartOutcome& best) const;
 
     const Candidate& candidate_;

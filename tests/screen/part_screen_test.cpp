@@ -205,6 +205,10 @@ TEST_P(PartScreenTest, FindsWhatEveryRunJudgedAloneGives) {
     const PartCase& c = GetParam();
     std::vector<std::string> readings = CompositeReadings(c.candidate);
     readings.insert(readings.end(), c.more.begin(), c.more.end());
+    // Twice: the second time round every table value the readings meet is
+    // known, and the runs that cannot be similar go unsummed.
+    const std::vector<std::string> once = readings;
+    readings.insert(readings.end(), once.begin(), once.end());
     std::string registerText;
     for (std::size_t i = 0; i < readings.size(); ++i) registerText += "M" + std::to_string(i) + "\t" + readings[i] + "\n";
     screen::ScreenSettings settings;
@@ -267,6 +271,11 @@ INSTANTIATE_TEST_SUITE_P(
     Candidates, PartScreenTest,
     testing::Values(PartCase{"kana of four units", "ｶﾛｰﾗ", false, false, false, {}, true},
                     PartCase{"kana padded and folded, every reading kept", "カローラ", true, true, true, {}, true},
+                    // Only the similar kept: an exchange of units inside a
+                    // long name (the swap rule) is not taken for one that
+                    // cannot be similar.
+                    PartCase{"kana padded and folded, the similar kept", "カローラ", true, true, false,
+                             {"ﾆｭｰｶﾛﾗｰｽﾍﾟｼｬﾙ", "ｽｰﾊﾟｰﾛｶｰﾗｼﾘｰｽﾞ", "ｶﾛｰﾗｶﾛｰﾗｶﾛｰﾗ"}, true},
                     PartCase{"a long candidate holds the short readings", "ｶﾞｯｷｰｽﾞﾏﾝ", false, true, false,
                              {"ｶﾞｯｷｰ", "ｷｰｽﾞ", "ｽﾞﾏﾝ", "ｯｷｰｽﾞﾏ"}, true},
                     PartCase{"three units, the shortest part", "シラウ", true, false, false, {}, true},

@@ -4,6 +4,7 @@
 #include "screen_window/screening_window.h"
 #include "platform/text/cp932_text.h"
 #include "screen/part_finding.h"
+#include "screen/report_columns.h"
 #include "screen_window/written_readings_dialog.h"
 
 #include <gtest/gtest.h>
@@ -423,6 +424,40 @@ TEST_F(ScreeningWindowTest, ShowsTheSelectedPairUnitByUnitWithItsTables) {
     ASSERT_EQ(evidence->rowCount(), 4);
     EXPECT_EQ(evidence->item(0, 4)->text(), QString::fromUtf8("—"));
     EXPECT_EQ(evidence->item(0, 4)->toolTip(), QString());
+}
+
+// The composite marks of a practitioner's register: ｶﾛｰﾗ whole in R3, at
+// the head of R1, R5 and R6 (R6 too long to judge whole), at the end of R2
+// and, voiced, of R4.
+const std::string kCompositeRegister =
+    "R1\tｶﾛｰﾗｽﾍﾟｼｬﾙ\nR2\tﾆｭｰｶﾛｰﾗ\nR3\tｶﾛｰﾗ\nR4\tｽｰﾊﾟｰｶﾞﾛｰﾗ\nR5\tｶﾛｰﾗｰｽ\nR6\tｶﾛｰﾗﾌｨｰﾙﾄﾞｽﾎﾟｰﾂ\n";
+
+TEST_F(ScreeningWindowTest, MarksThePartFindingsAndDropsThemWithThePartsBoxCleared) {
+    ASSERT_TRUE(window->PartsBox()->isChecked()) << "parts are judged unless the box is cleared";
+    ScreenWritten(kCompositeRegister, QString::fromUtf8("ｶﾛｰﾗ"));
+    const auto* model = window->Model();
+    const auto cell = [&](int row, int column) { return model->Text(row, column).toStdString(); };
+    const int partColumn = screen::TableColumns::IndexOf<screen::PartMarkColumn>();
+    std::vector<std::string> rows;
+    for (int row = 0; row < model->rowCount(); ++row) {
+        rows.push_back(cell(row, screen_window::kIdColumn) + " " + cell(row, partColumn));
+    }
+    // The whole finding first, then the parts by T+N, the head before the end.
+    EXPECT_EQ(rows, (std::vector<std::string>{"R3 ", "R1 一部一致（語頭） ｶﾛｰﾗ", "R5 一部一致（語頭） ｶﾛｰﾗ",
+                                              "R6 一部一致（語頭） ｶﾛｰﾗ", "R2 一部一致（語尾） ｶﾛｰﾗ",
+                                              "R4 一部一致（語尾） ｶﾞﾛｰﾗ"}));
+    EXPECT_EQ(model->headerData(partColumn, Qt::Horizontal, Qt::DisplayRole).toString(), QString::fromUtf8("一部一致"));
+
+    // On its box: the check box may be wider than its label.
+    QTest::mouseClick(window->PartsBox(), Qt::LeftButton, {}, QPoint(6, window->PartsBox()->height() / 2));
+    ASSERT_FALSE(window->PartsBox()->isChecked());
+    ScreenAndWait();
+    ASSERT_EQ(model->rowCount(), 1);
+    EXPECT_EQ(cell(0, screen_window::kIdColumn), "R3");
+    EXPECT_EQ(cell(0, partColumn), "");
+    // R6 is too long to judge whole: skipped, as before parts were judged.
+    EXPECT_TRUE(window->Summary()->text().contains(QString::fromUtf8("対象外 3")))
+        << window->Summary()->text().toStdString();
 }
 
 TEST_F(ScreeningWindowTest, ChartsTheListedMarksByBand) {
