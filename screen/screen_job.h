@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "screen/listed_marks.h"
+#include "screen/register_details.h"
 #include "screen/register_layout.h"
 #include "screen/register_screen.h"
 #include "screen/screen_failure.h"
@@ -41,6 +42,10 @@ struct ScreenOutcome {
     // Why a temporary file could not be written, when it could not: the
     // marks were then counted in memory, nothing was lost.
     std::string spillFailure;
+    // The register's facts of the listed marks, when its header names the
+    // registration number (a database's snapshot, vorud register export) and
+    // it could be read again; the front end adds the data's date.
+    std::optional<RegisterDetails> details;
 
     bool Incomplete() const { return failure && failure->kind == ScreenFailureKind::Cancelled; }
 };
