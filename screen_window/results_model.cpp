@@ -138,7 +138,8 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const {
             if (similar) return QBrush(kSimilarColor);
             return index.column() == kVerdictColumn ? QVariant(QBrush(kDissimilarColor)) : QVariant();
         case Qt::TextAlignmentRole:
-            if (index.column() == kRankColumn || (index.column() >= kNColumn && index.column() != kVerdictColumn)) {
+            if (index.column() == kRankColumn || (index.column() >= kNColumn && index.column() != kVerdictColumn &&
+                                                  index.column() < kRegistrationColumn)) {
                 return QVariant(Qt::AlignRight | Qt::AlignVCenter);
             }
             return {};
