@@ -144,9 +144,10 @@ std::optional<int> ToldFailure(const screen::ScreenOutcome& outcome, const std::
 }
 
 // The register file, or a database's snapshot of the marks asked for, made
-// anew when the database changed since; nothing, with the message told and
-// the exit code, when it cannot be read.
-std::unique_ptr<screen::RegisterSource> OpenRegister(const ScreenRequest& request, std::ostream& err, int& exitCode) {
+// anew when the database changed since, with its data's date; nothing, with
+// the message told and the exit code, when it cannot be read.
+std::unique_ptr<screen::RegisterSource> OpenRegister(const ScreenRequest& request, std::ostream& err, int& exitCode,
+                                                     std::string& dataDate) {
     std::string path = request.registerPath;
     exitCode = kExitNoInput;
     if (request.database) {
@@ -154,6 +155,7 @@ std::unique_ptr<screen::RegisterSource> OpenRegister(const ScreenRequest& reques
         try {
             register_db::RegisterDatabase database(path, register_db::RegisterDatabase::Mode::ReadExisting);
             path = register_db::CurrentSnapshot(database, path, *request.database);
+            dataDate = database.DataDate();
         } catch (const register_db::SnapshotError& failure) {
             err << kCommand << screen::VisibleText(failure.what()) << '\n';
             exitCode = kExitIoError;
@@ -175,7 +177,8 @@ int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err
     // The register and the candidates are named from where vorud was
     // started; only the tables are read from the -C directory.
     int exitCode = kExitSimilarityJudged;
-    const std::unique_ptr<screen::RegisterSource> input = OpenRegister(request, err, exitCode);
+    std::string dataDate;
+    const std::unique_ptr<screen::RegisterSource> input = OpenRegister(request, err, exitCode, dataDate);
     if (!input) return exitCode;
     std::vector<screen::CandidateLine> candidates;
     if (!TakeCandidates(request, candidates, err, exitCode)) return exitCode;
@@ -198,8 +201,9 @@ int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err
     settings.workers = &workers;
     ProgressLine progress;
     const screen::ScreenJob job{request.layout, settings};
-    const screen::ScreenOutcome outcome = screen::RunScreenJob(job, *input, tables, &progress);
+    screen::ScreenOutcome outcome = screen::RunScreenJob(job, *input, tables, &progress);
     progress.Clear();
+    if (outcome.details) outcome.details->dataDate = dataDate;
     if (const std::optional<int> failed =
             ToldFailure(outcome, settings.candidates, request.Several(), err)) {
         return *failed;

@@ -31,7 +31,7 @@ screen::ScreenReport Report(const ScreenReport& report) {
                                           request.written,
                                           request.settings.parts};
     return {report.candidates,    *report.outcome.results, report.outcome.listed, report.tables, settings,
-            PageFacts(report), report.workers};
+            PageFacts(report), report.workers, report.outcome.details ? &*report.outcome.details : nullptr};
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ namespace register_db {
 namespace {
 
 // PRAGMA application_id: "RZVR", at byte 68 of the file's header.
+constexpr std::int64_t kPageBytes = 16384;
 constexpr std::int64_t kApplicationId = 0x525A5652;
 
 // Migration n takes the schema from version n to n + 1.
@@ -162,6 +163,10 @@ void RegisterDatabase::Migrate(Mode mode) {
         throw RegisterRefused("a register of schema version " + std::to_string(version) +
                               "; 'vorud register import' brings it up to date");
     }
+    // Larger pages than SQLite's 4 KiB: a register is written in bulk and
+    // read in key order, and each page costs a lookup, a write and an
+    // allocation. Only a file without pages yet takes it.
+    if (empty) connection_.Execute("PRAGMA page_size = " + std::to_string(kPageBytes));
     connection_.Execute("PRAGMA journal_mode = WAL");
     connection_.Execute("BEGIN IMMEDIATE");
     try {

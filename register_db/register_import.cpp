@@ -24,26 +24,37 @@
 namespace register_db {
 namespace {
 
+// A run's pages stay in memory until it commits, up to this many KiB:
+// spilled pages would be written to the log and read back over and over.
 constexpr int kImportCacheKiB = 256 * 1024;
+// Into an empty register a spilled page goes to the file itself (no page
+// had content before, so the journal keeps nothing of it): a smaller cache
+// spares the allocation of every page the run writes.
+constexpr int kEmptyImportCacheKiB = 16 * 1024;
 
-// Into an empty register, a rollback journal holds nothing (no page had
-// content before) and every page is written once, where the log would have
-// it written twice; an interrupted run is rolled back all the same. The
-// log comes back however the run ends.
-class RollbackJournal {
+// How a run writes, set for the run and put back however it ends.
+// Into an empty register, a rollback journal holds nothing and every page
+// is written once, where the log would have it written twice; an
+// interrupted run is rolled back all the same. Foreign keys are not
+// checked row by row: the applier makes each row's mark before the row and
+// removes a mark only once nothing hangs on it.
+class ImportPragmas {
 public:
-    RollbackJournal(Connection& connection, bool use) : connection_(connection), used_(use) {
-        if (used_) connection_.Execute("PRAGMA journal_mode = DELETE");
+    ImportPragmas(Connection& connection, bool empty) : connection_(connection), empty_(empty) {
+        connection_.Execute("PRAGMA foreign_keys = OFF");
+        connection_.Execute("PRAGMA cache_size = -" + std::to_string(empty ? kEmptyImportCacheKiB : kImportCacheKiB));
+        if (empty_) connection_.Execute("PRAGMA journal_mode = DELETE");
     }
-    ~RollbackJournal() {
-        if (used_) connection_.ExecuteQuietly("PRAGMA journal_mode = WAL");
+    ~ImportPragmas() {
+        if (empty_) connection_.ExecuteQuietly("PRAGMA journal_mode = WAL");
+        connection_.ExecuteQuietly("PRAGMA foreign_keys = ON");
     }
-    RollbackJournal(const RollbackJournal&) = delete;
-    RollbackJournal& operator=(const RollbackJournal&) = delete;
+    ImportPragmas(const ImportPragmas&) = delete;
+    ImportPragmas& operator=(const ImportPragmas&) = delete;
 
 private:
     Connection& connection_;
-    bool used_;
+    bool empty_;
 };
 
 // The whole run is refused at a row under strict; nothing is applied.
@@ -203,11 +214,8 @@ ImportOutcome ImportOfficeFiles(RegisterDatabase& database, const std::vector<Of
     Connection& connection = database.Sql();
     const std::string started = UtcNow();
     ImportOutcome outcome;
-    // A run's pages stay in memory until it commits, up to this many KiB:
-    // spilled pages would be written to the log and read back over and over.
-    connection.Execute("PRAGMA cache_size = -" + std::to_string(kImportCacheKiB));
     const bool empty = connection.Integer("SELECT NOT EXISTS (SELECT 1 FROM marks)") != 0;
-    const RollbackJournal journal(connection, empty);
+    const ImportPragmas pragmas(connection, empty);
     connection.Execute("BEGIN IMMEDIATE");
     try {
         RowApplier applier(connection);

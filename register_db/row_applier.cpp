@@ -46,9 +46,13 @@ ChildStatements Prepare(Connection& connection, const ChildTable& table) {
             connection.Prepare("DELETE FROM " + std::string(table.name) + " WHERE " + KeyCondition(table))};
 }
 
-constexpr const char* kBasicColumns =
-    "registration_number = ?3, application_date = ?4, registration_date = ?5, expiry_date = ?6, "
-    "final_disposal_code = ?7, final_disposal_date = ?8, updated_date = ?9";
+// A mark's basic items, made or replaced in one statement.
+constexpr const char* kUpsertBasic =
+    "INSERT INTO marks (application_number, management_number, registration_number, application_date, "
+    "registration_date, expiry_date, final_disposal_code, final_disposal_date, updated_date) "
+    "VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9) ON CONFLICT (application_number) DO UPDATE SET "
+    "management_number = ?2, registration_number = ?3, application_date = ?4, registration_date = ?5, "
+    "expiry_date = ?6, final_disposal_code = ?7, final_disposal_date = ?8, updated_date = ?9";
 
 }  // namespace
 
@@ -60,7 +64,6 @@ struct RowApplier::Statements {
     Statement markOfManagement;
     Statement basicOf;
     Statement upsertBasic;
-    Statement setBasic;
     Statement clearBasic;
     Statement removeEmpty;
     Statement keepDate;
@@ -73,11 +76,7 @@ RowApplier::Statements::Statements(Connection& connection)
       markOfManagement(connection.Prepare("SELECT application_number FROM marks WHERE management_number = ?1")),
       basicOf(connection.Prepare(
           "SELECT management_number IS NOT NULL FROM marks WHERE application_number = ?1")),
-      upsertBasic(connection.Prepare(
-          std::string("INSERT INTO marks (application_number, management_number) VALUES (?1, ?2) "
-                      "ON CONFLICT (application_number) DO UPDATE SET management_number = ?2"))),
-      setBasic(connection.Prepare(std::string("UPDATE marks SET ") + kBasicColumns +
-                                  " WHERE application_number = ?1")),
+      upsertBasic(connection.Prepare(kUpsertBasic)),
       clearBasic(connection.Prepare(
           "UPDATE marks SET management_number = NULL, registration_number = NULL, application_date = NULL, "
           "registration_date = NULL, expiry_date = NULL, final_disposal_code = NULL, "
@@ -131,8 +130,8 @@ void RowApplier::ApplyBasicItems(const OfficeRow& row, ImportCounts& counts) {
     const bool replaced = had.Step() && had.Integer(0) != 0;
     had.Reset();
     ++(replaced ? counts.replaced : counts.added);
-    statements_->upsertBasic.Bind(1, row.applicationNumber).Bind(2, basic.managementNumber).Run();
-    statements_->setBasic.Bind(1, row.applicationNumber)
+    statements_->upsertBasic.Bind(1, row.applicationNumber)
+        .Bind(2, basic.managementNumber)
         .BindOptional(3, basic.registrationNumber)
         .BindOptional(4, basic.applicationDate)
         .BindOptional(5, basic.registrationDate)

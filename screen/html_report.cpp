@@ -9,6 +9,7 @@
 #include "engine/evidence_terms.h"
 #include "platform/text/cp932_text.h"
 #include "platform/text/next_code_point.h"
+#include "screen/register_details.h"
 #include "screen/report_columns.h"
 #include "screen/report_conditions.h"
 #include "screen/report_text.h"
@@ -122,6 +123,9 @@ void JudgedName(std::ostream& out, const JudgedNames& names, bool first, ReportL
 
 void Cell(std::int64_t value, ReportLanguage, std::ostream& out) { out << "<td class=\"n\">" << value << "</td>"; }
 void Cell(std::string_view text, ReportLanguage, std::ostream& out) { out << "<td>" << HtmlEscaped(text) << "</td>"; }
+void Cell(DataDate date, ReportLanguage, std::ostream& out) {
+    out << "<td>" << HtmlEscaped(DataDateText(date.yyyymmdd)) << "</td>";
+}
 void Cell(Verdict verdict, ReportLanguage, std::ostream& out) {
     out << "<td class=\"verdict\">" << HtmlEscaped(VerdictText(verdict.similar)) << "</td>";
 }
@@ -235,7 +239,7 @@ std::string HtmlEscaped(std::string_view text) {
 }
 
 HtmlReportWriter::HtmlReportWriter(std::ostream& out, const ReportFacts& facts, ReportLanguage language)
-    : out_(out), language_(language) {
+    : out_(out), language_(language), shown_(false, false, facts.registerDetails) {
     std::string candidates;
     for (const std::string& candidate : facts.candidates) {
         if (!candidates.empty()) candidates += Words(ReportWord::ListSeparator);
@@ -289,13 +293,13 @@ void HtmlReportWriter::Chart(const TPlusNBandCounts& counts) {
 void HtmlReportWriter::Write(const ReportRow& row) {
     if (rows_++ == 0) {
         out_ << "<table class=\"ranked\">\n<thead><tr>";
-        PageColumns::ForEach(false, [&](auto column) {
-            out_ << "<th>" << HtmlEscaped(column.kNames.Heading(language_)) << "</th>";
+        PageColumns::ForEach(shown_, [&](auto column) {
+            out_ << "<th>" << HtmlEscaped(NamesOf<decltype(column)>(shown_).Heading(language_)) << "</th>";
         });
         out_ << "</tr></thead>\n<tbody>\n";
     }
     out_ << "<tr class=\"" << (row.Similar() ? "similar" : "dissimilar") << "\">";
-    PageColumns::ForEach(false, [&](auto column) { Cell(column.Of(row), language_, out_); });
+    PageColumns::ForEach(shown_, [&](auto column) { Cell(column.Of(row), language_, out_); });
     out_ << "</tr>\n";
 }
 

@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "screen/report_columns.h"
 #include "screen/report_row.h"
 #include "screen/report_words.h"
 #include "screen/screen_counts.h"
@@ -31,6 +32,9 @@ struct ReportFacts {
     // When the screen was stopped before the register's end: the readings
     // read until then, which the page says at its top.
     std::optional<std::uint64_t> stoppedAfter;
+    // The register carries registration numbers and marks as written: the
+    // tables show them, its similar-group codes and its data's date.
+    bool registerDetails = false;
 };
 
 // A candidate's lines not judged, for the page's list of them.
@@ -70,6 +74,7 @@ private:
 
     std::ostream& out_;
     ReportLanguage language_;
+    ShownColumns shown_;
     bool inSection_ = false;
     bool refused_ = false;
     std::uint64_t rows_ = 0;

@@ -3,6 +3,7 @@
 
 #include "screen/csv_report.h"
 #include "screen/json_report.h"
+#include "screen/register_details.h"
 #include "screen/sliced_output.h"
 #include "screen/tsv_report.h"
 
@@ -43,6 +44,7 @@ void WriteLines(const KeptReadings& readings, const std::vector<ListedMark>& lis
             const ListedMark& mark = listed[m];
             const KeptRecord record = readings.Record(mark.index);
             ReportRow row = RowOf(record, m + 1, mark.readings, candidate, written);
+            TakeDetails(form.details, row);
             if (form.format == ReportFormat::JsonLines && form.evidenceTables) {
                 row.evidence = JudgedEvidence(record.Mark1(), record.Mark2(), *form.evidenceTables);
             }

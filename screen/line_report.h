@@ -20,6 +20,7 @@ class LoadedTables;
 namespace screen {
 
 class WorkerPool;
+struct RegisterDetails;
 
 // A line output: the candidate column when there are several candidates,
 // the written column with readings of marks as written; `excel` for the CSV
@@ -30,6 +31,8 @@ struct LineForm {
     bool excel = false;
     // JSON lines carry each row's evidence, replayed from these tables.
     const engine::LoadedTables* evidenceTables = nullptr;
+    // The register's facts of the rows, where the columns show them.
+    const RegisterDetails* details = nullptr;
 };
 
 // What comes before the lines: the header line, nothing for JSON lines.

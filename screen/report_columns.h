@@ -36,6 +36,10 @@ struct PartFindingMark {
 struct DifferingUnits {
     const ReportEvidence& evidence;
 };
+// The date of the register's data, YYYYMMDD, shown as 2026-12-28.
+struct DataDate {
+    std::string_view yyyymmdd;
+};
 
 // How a column is named: as a TSV or CSV header and a JSON key, and as the
 // page and the window head it in each language.
@@ -51,14 +55,17 @@ struct ColumnNames {
 
 // Which of the columns shown only at times an output shows: the candidate
 // column when there are several candidates, the written column when the
-// candidates are the readings of marks as written. A bool is the first.
+// candidates are the readings of marks as written, the register's facts
+// when it carries them (a database, or an export naming 登録番号). A bool
+// is the first.
 struct ShownColumns {
     bool candidate = false;
     bool written = false;
+    bool details = false;
 
     // Not explicit: most outputs know only whether there are several candidates.
-    ShownColumns(bool severalCandidates = false, bool writtenMarks = false)
-        : candidate(severalCandidates), written(writtenMarks) {}
+    constexpr ShownColumns(bool severalCandidates = false, bool writtenMarks = false, bool registerDetails = false)
+        : candidate(severalCandidates), written(writtenMarks), details(registerDetails) {}
 };
 
 // Each column: its names, and its value in a row.
@@ -84,6 +91,8 @@ struct LineColumn {
 };
 struct IdColumn {
     static constexpr ColumnNames kNames{"id", "登録番号", "id"};
+    // Beside the register's registration numbers the id is the application's.
+    static constexpr ColumnNames kNamesWithDetails{"id", "出願番号", "application"};
     static std::string_view Of(const ReportRow& row) { return row.id; }
 };
 struct ReadingColumn {
@@ -119,6 +128,28 @@ struct DifferingUnitsColumn {
     static DifferingUnits Of(const ReportRow& row) { return {row.evidence}; }
 };
 
+// The register's facts of the mark, shown only where it carries them.
+struct RegistrationColumn {
+    static constexpr ColumnNames kNames{"registration", "登録番号", "registration"};
+    static constexpr bool kOnlyWithDetails = true;
+    static std::string_view Of(const ReportRow& row) { return row.registration; }
+};
+struct MarkWrittenColumn {
+    static constexpr ColumnNames kNames{"mark", "商標", "mark"};
+    static constexpr bool kOnlyWithDetails = true;
+    static std::string_view Of(const ReportRow& row) { return row.markWritten; }
+};
+struct GroupsColumn {
+    static constexpr ColumnNames kNames{"groups", "類似群コード", "similar groups"};
+    static constexpr bool kOnlyWithDetails = true;
+    static std::string_view Of(const ReportRow& row) { return row.groups; }
+};
+struct DataDateColumn {
+    static constexpr ColumnNames kNames{"data_date", "データ基準日", "data as of"};
+    static constexpr bool kOnlyWithDetails = true;
+    static DataDate Of(const ReportRow& row) { return {row.dataDate}; }
+};
+
 // How the reading was found: whole, in-reading or in-candidate; the run;
 // where the run stands in the longer name.
 struct MatchColumn {
@@ -143,6 +174,18 @@ template <typename Column>
 constexpr bool kOnlyWithSeveralCandidates = requires { Column::kOnlyWithSeveralCandidates; };
 template <typename Column>
 constexpr bool kOnlyWithWrittenMarks = requires { Column::kOnlyWithWrittenMarks; };
+template <typename Column>
+constexpr bool kOnlyWithDetails = requires { Column::kOnlyWithDetails; };
+
+// A column's names as `shown` heads it: the id is the application number
+// beside the registration numbers.
+template <typename Column>
+constexpr ColumnNames NamesOf(ShownColumns shown) {
+    if constexpr (requires { Column::kNamesWithDetails; }) {
+        if (shown.details) return Column::kNamesWithDetails;
+    }
+    return Column::kNames;
+}
 
 // Columns in the order an output shows them, visited at compile time so
 // that the fast outputs write a row as if each column were written out.
@@ -178,19 +221,26 @@ private:
     static void Visit1(ShownColumns shown, Visit& visit) {
         if (kOnlyWithSeveralCandidates<Column> && !shown.candidate) return;
         if (kOnlyWithWrittenMarks<Column> && !shown.written) return;
+        if (kOnlyWithDetails<Column> && !shown.details) return;
         visit(Column{});
     }
 };
 
-// TSV, JSON lines and CSV.
+// TSV, JSON lines and CSV; the registration number after the columns
+// every register has.
 using LineColumns = ColumnList<WrittenColumn, CandidateColumn, LineColumn, IdColumn, ReadingColumn, JudgedAsColumn,
                                NColumn, TColumn, TPlusNColumn, VerdictColumn, ReadingsColumn, MatchColumn, PartColumn,
-                               PlaceColumn>;
-// The HTML page's table of a candidate.
-using PageColumns = ColumnList<RankColumn, LineColumn, IdColumn, ReadingColumn, ReadingsColumn, JudgedAsColumn,
-                               NColumn, TColumn, TPlusNColumn, VerdictColumn, PartMarkColumn, DifferingUnitsColumn>;
-// The screening window's table of every candidate's rows.
+                               PlaceColumn, RegistrationColumn>;
+// The HTML page's table of a candidate: the register's facts beside the
+// reading.
+using PageColumns = ColumnList<RankColumn, LineColumn, IdColumn, RegistrationColumn, MarkWrittenColumn, ReadingColumn,
+                               ReadingsColumn, JudgedAsColumn, NColumn, TColumn, TPlusNColumn, VerdictColumn,
+                               PartMarkColumn, DifferingUnitsColumn, GroupsColumn, DataDateColumn>;
+// The screening window's table of every candidate's rows. The register's
+// facts come last, so that the other columns keep their places; the window
+// hides them for a register without them.
 using TableColumns = ColumnList<RankColumn, CandidateColumn, IdColumn, ReadingColumn, JudgedAsColumn, NColumn,
-                                TColumn, TPlusNColumn, VerdictColumn, ReadingsColumn, PartMarkColumn>;
+                                TColumn, TPlusNColumn, VerdictColumn, ReadingsColumn, PartMarkColumn,
+                                RegistrationColumn, MarkWrittenColumn>;
 
 }  // namespace screen

@@ -29,6 +29,12 @@ struct ReportRow {
     std::uint32_t readings = 1;  // the readings of its mark
     PartFinding part;            // whole, or the run judged (code page 932)
     ReportEvidence evidence;  // units and summary, for outputs that show them; empty otherwise
+    // What the register says of the mark, where it says it (RegisterDetails):
+    // UTF-8, empty otherwise.
+    std::string_view registration;  // empty while pending
+    std::string_view markWritten;   // the mark as the office writes it
+    std::string_view groups;        // its similar-group codes
+    std::string_view dataDate;      // YYYYMMDD, of the data they come from
 
     std::int32_t TPlusN() const { return valueT + valueN; }
     bool Similar() const { return engine::VerdictIsSimilar(TPlusN()); }

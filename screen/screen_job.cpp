@@ -69,6 +69,33 @@ std::vector<std::vector<ListedMark>> Ranked(const RegisterResults& results, cons
     return listed;
 }
 
+// Where the register's facts stand, when its header names them.
+std::optional<DetailColumns> DetailColumnsOfHeader(const RegisterLayout& layout, const RecordColumns& columns,
+                                                   RegisterSource& source) {
+    if (!layout.header || !source.ReadsAtOffsets()) return std::nullopt;
+    std::string error;
+    const std::optional<std::string_view> peeked = source.PeekFirstLine(kLongestHeader, error);
+    if (!peeked) return std::nullopt;
+    const std::variant<std::string, HeaderProblem> text = HeaderText(*peeked, layout.encoding);
+    const auto* header = std::get_if<std::string>(&text);
+    return header ? DetailColumnsOf(*header, layout.syntax, columns) : std::nullopt;
+}
+
+// The register's facts of every listed mark's reading.
+std::optional<RegisterDetails> DetailsOfListed(const ScreenJob& job, RegisterSource& source,
+                                               const ScreenSettings& settings, const DetailColumns& columns,
+                                               const ScreenOutcome& outcome) {
+    std::vector<WantedLine> wanted;
+    for (std::size_t c = 0; c < outcome.listed.size(); ++c) {
+        const KeptReadings& readings = outcome.results->candidates[c].readings;
+        for (const ListedMark& mark : outcome.listed[c]) {
+            const KeptRecord record = readings.Record(mark.index);
+            wanted.push_back({record.line, record.Id(), record.Reading()});
+        }
+    }
+    return ReadRegisterDetails(source, job.layout, settings.columns, columns, std::move(wanted));
+}
+
 // The run up to the tables: the settings the screen is given, or the failure.
 std::optional<ScreenFailure> Prepare(const ScreenJob& job, RegisterSource& source, const engine::LoadedTables& tables,
                                      ScreenSettings& settings) {
@@ -94,11 +121,13 @@ void Run(const ScreenJob& job, RegisterSource& source, const engine::LoadedTable
     outcome.registerBytes = source.Size();
     ScreenSettings settings = job.settings;
     if ((outcome.failure = Prepare(job, source, tables, settings))) return;
+    const std::optional<DetailColumns> details = DetailColumnsOfHeader(job.layout, settings.columns, source);
     const auto results = std::make_shared<const RegisterResults>(Screen(source, settings, tables, observer));
     outcome.results = results;
     outcome.failure = StopOf(*results);
     outcome.spillFailure = SpillFailureOf(*results);
     outcome.listed = Ranked(*results, settings);
+    if (details) outcome.details = DetailsOfListed(job, source, settings, *details, outcome);
 }
 
 // A failure that ends the run where it stands: what was screened goes with
@@ -106,6 +135,7 @@ void Run(const ScreenJob& job, RegisterSource& source, const engine::LoadedTable
 void Fail(ScreenOutcome& outcome, ScreenFailureKind kind, std::string message) {
     outcome.results.reset();
     outcome.listed.clear();
+    outcome.details.reset();
     if (!outcome.failure) outcome.failure = FailureOf(kind, std::move(message));
 }
 

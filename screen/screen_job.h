@@ -12,6 +12,7 @@
 
 #include "screen/kept_record.h"
 #include "screen/listed_marks.h"
+#include "screen/register_details.h"
 #include "screen/register_layout.h"
 #include "screen/screen_counts.h"
 #include "screen/screen_failure.h"
@@ -49,6 +50,10 @@ struct ScreenOutcome {
     // Why a temporary file could not be written, when it could not: the
     // marks were then counted in memory, nothing was lost.
     std::string spillFailure;
+    // The register's facts of the listed marks, when its header names the
+    // registration number (a database's snapshot, vorud register export) and
+    // it could be read again; the front end adds the data's date.
+    std::optional<RegisterDetails> details;
 
     bool Incomplete() const { return failure && failure->kind == ScreenFailureKind::Cancelled; }
 };

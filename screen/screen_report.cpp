@@ -21,8 +21,9 @@ const std::vector<ListedMark>& Listed(const ScreenReport& report, const ScreenRe
 }
 
 void WriteLineReport(const ScreenReport& report, std::ostream& out) {
-    const LineForm form{report.settings.format, {report.settings.severalCandidates, report.settings.writtenMarks},
-                        report.settings.excel, &report.tables};
+    const LineForm form{report.settings.format,
+                        {report.settings.severalCandidates, report.settings.writtenMarks, report.details != nullptr},
+                        report.settings.excel, &report.tables, report.details};
     std::string header;
     AppendHeader(form, header);
     out << header;
@@ -68,6 +69,7 @@ std::string PageName(const CandidateLine& candidate) {
 
 void WritePage(const ScreenReport& report, std::ostream& out) {
     ReportFacts facts = report.page;
+    facts.registerDetails = report.details != nullptr;
     for (const CandidateLine& candidate : report.candidates) facts.candidates.push_back(PageName(candidate));
     const std::uint64_t read = report.results.candidates.empty() ? 0 : report.results.candidates[0].readingsRead;
     const ReportLanguage language = report.settings.language;
@@ -85,6 +87,7 @@ void WritePage(const ScreenReport& report, std::ostream& out) {
             for (std::size_t m = 0; m < listed.size(); ++m) {
                 const KeptRecord& record = result.readings.Record(listed[m].index);
                 ReportRow row = RowOf(record, m + 1, listed[m].readings, candidate.name, candidate.written);
+                TakeDetails(report.details, row);
                 row.evidence = JudgedEvidence(record.Mark1(), record.Mark2(), report.tables);
                 // A part finding's evidence says first which run was judged.
                 const std::string part = PartEvidence(record.part, record.Reading());

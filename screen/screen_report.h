@@ -9,6 +9,7 @@
 #include "screen/candidate_check.h"
 #include "screen/html_report.h"
 #include "screen/listed_marks.h"
+#include "screen/register_details.h"
 #include "screen/report_format.h"
 #include "screen/report_language.h"
 
@@ -48,6 +49,9 @@ struct ScreenReport {
     // are filled in from the results.
     ReportFacts page;
     WorkerPool* workers = nullptr;  // to make the lines of the report
+    // The register's facts of the listed marks, when it carries them
+    // (ScreenOutcome): the outputs then show them.
+    const RegisterDetails* details = nullptr;
 };
 
 // The listed marks of every screened candidate in order, as TSV, JSON

@@ -29,19 +29,23 @@ TableCell CellOf(PartFindingMark mark) {
 
 struct Column {
     ColumnNames names;
+    ColumnNames namesWithDetails;
     TableCell (*cell)(const ReportRow&);
 };
 
 constexpr auto kColumns = TableColumns::Each([](auto column) {
-    return Column{column.kNames, [](const ReportRow& row) { return CellOf(decltype(column)::Of(row)); }};
+    using Of = decltype(column);
+    return Column{NamesOf<Of>(false), NamesOf<Of>({false, false, true}),
+                  [](const ReportRow& row) { return CellOf(Of::Of(row)); }};
 });
 
 }  // namespace
 
 std::size_t TableColumnCount() { return kColumns.size(); }
 
-std::string_view TableHeading(std::size_t column, ReportLanguage language) {
-    return kColumns[column].names.Heading(language);
+std::string_view TableHeading(std::size_t column, ReportLanguage language, ShownColumns shown) {
+    const Column& named = kColumns[column];
+    return (shown.details ? named.namesWithDetails : named.names).Heading(language);
 }
 
 TableCell TableCellOf(const ReportRow& row, std::size_t column) { return kColumns[column].cell(row); }

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "screen/report_columns.h"
 #include "screen/report_language.h"
 #include "screen/report_row.h"
 
@@ -19,9 +20,11 @@ struct TableCell {
 };
 
 // The table's columns (TableColumns in report_columns.h): rank, candidate,
-// id, reading, judged as, N, T, T+N, verdict, readings.
+// id, reading, judged as, N, T, T+N, verdict, readings, part, then the
+// register's facts; headed as `shown` heads them (the id is the
+// application number beside registration numbers).
 std::size_t TableColumnCount();
-std::string_view TableHeading(std::size_t column, ReportLanguage language);
+std::string_view TableHeading(std::size_t column, ReportLanguage language, ShownColumns shown = {});
 // The cell of `row` in `column`, which is below TableColumnCount().
 TableCell TableCellOf(const ReportRow& row, std::size_t column);
 

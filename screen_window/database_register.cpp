@@ -20,10 +20,14 @@ screen::RegisterLayout DatabaseLayout() {
     return layout;
 }
 
-std::optional<std::string> DatabaseSnapshot(const std::string& path, std::string& problem) {
+std::optional<std::string> DatabaseSnapshot(const std::string& path, bool allStatuses, std::string& dataDate,
+                                            std::string& problem) {
     try {
         register_db::RegisterDatabase database(path, register_db::RegisterDatabase::Mode::ReadExisting);
-        return register_db::CurrentSnapshot(database, path, register_db::StatusChoice::Considered);
+        const auto choice = allStatuses ? register_db::StatusChoice::All : register_db::StatusChoice::Considered;
+        std::string snapshot = register_db::CurrentSnapshot(database, path, choice);
+        dataDate = database.DataDate();
+        return snapshot;
     } catch (const std::runtime_error& failure) {
         problem = std::string("登録簿データベースを読めません: ") + failure.what();
     }

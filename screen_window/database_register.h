@@ -14,8 +14,10 @@ namespace screen_window {
 screen::RegisterLayout DatabaseLayout();
 
 // The snapshot of the pending applications and the registrations in force
-// of the database at `path`, written anew when the database changed since;
-// or, in `problem`, why it cannot be had (UTF-8).
-std::optional<std::string> DatabaseSnapshot(const std::string& path, std::string& problem);
+// of the database at `path` (of all its marks with `allStatuses`), written
+// anew when the database changed since, and the data's date into
+// `dataDate`; or, in `problem`, why it cannot be had (UTF-8).
+std::optional<std::string> DatabaseSnapshot(const std::string& path, bool allStatuses, std::string& dataDate,
+                                            std::string& problem);
 
 }  // namespace screen_window

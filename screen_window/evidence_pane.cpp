@@ -18,6 +18,8 @@
 #include "platform/core/errors.h"
 #include "platform/text/cp932_text.h"
 #include "screen/kept_record.h"
+#include "screen/register_details.h"
+#include "screen/report_columns.h"
 #include "screen/report_units.h"
 
 namespace screen_window {
@@ -51,6 +53,11 @@ std::optional<engine::Evidence> EvidenceOf(const screen::KeptRecord& record, con
 
 EvidencePane::EvidencePane(QWidget* parent) : QWidget(parent) {
     auto* column = new QVBoxLayout(this);
+    facts_ = new QLabel(this);
+    facts_->setObjectName("markFacts");
+    facts_->setWordWrap(true);
+    facts_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    facts_->hide();
     title_ = new QLabel(this);
     pairs_ = new QTableWidget(this);
     pairs_->setColumnCount(kColumns);
@@ -58,6 +65,7 @@ EvidencePane::EvidencePane(QWidget* parent) : QWidget(parent) {
         {Ja("位置"), Ja("候補の音"), Ja("称呼の音"), Ja("関係"), Ja("値")});
     pairs_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     pairs_->verticalHeader()->setDefaultSectionSize(18);
+    column->addWidget(facts_);
     column->addWidget(title_);
     column->addWidget(pairs_);
 }
@@ -65,6 +73,25 @@ EvidencePane::EvidencePane(QWidget* parent) : QWidget(parent) {
 void EvidencePane::Clear() {
     pairs_->setRowCount(0);
     title_->clear();
+    facts_->clear();
+    facts_->hide();
+}
+
+void EvidencePane::ShowMarkFacts(const screen::ReportRow& row) {
+    if (row.dataDate.empty() && row.registration.empty() && row.markWritten.empty() && row.groups.empty()) return;
+    const screen::ShownColumns shown(false, false, true);
+    QStringList lines;
+    const auto line = [&](const screen::ColumnNames& names, const std::string& value) {
+        lines << QString::fromUtf8(names.Heading(screen::ReportLanguage::Japanese)) + QStringLiteral(": ") +
+                     (value.empty() ? Ja("—") : QString::fromStdString(value));
+    };
+    line(screen::MarkWrittenColumn::kNames, std::string(row.markWritten));
+    line(screen::NamesOf<screen::IdColumn>(shown), std::string(row.id));
+    line(screen::RegistrationColumn::kNames, std::string(row.registration));
+    line(screen::GroupsColumn::kNames, std::string(row.groups));
+    line(screen::DataDateColumn::kNames, screen::DataDateText(row.dataDate));
+    facts_->setText(lines.join(QLatin1Char('\n')));
+    facts_->show();
 }
 
 void EvidencePane::Show(const screen::KeptRecord& record, const QString& judgedAs, const QString& verdict,

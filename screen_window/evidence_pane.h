@@ -13,6 +13,7 @@ class LoadedTables;
 
 namespace screen {
 struct KeptRecord;
+struct ReportRow;
 }  // namespace screen
 
 namespace screen_window {
@@ -25,12 +26,18 @@ public:
     // its verdict as the table shows them.
     void Show(const screen::KeptRecord& record, const QString& judgedAs, const QString& verdict,
               const engine::LoadedTables& tables);
+    // Shows what the register says of the row's mark beside its reading:
+    // as written, its registration number, similar-group codes and the
+    // data's date; nothing where it says nothing.
+    void ShowMarkFacts(const screen::ReportRow& row);
     void Clear();
 
     QLabel* Title() const { return title_; }
+    QLabel* MarkFacts() const { return facts_; }
     QTableWidget* Pairs() const { return pairs_; }
 
 private:
+    QLabel* facts_;
     QLabel* title_;
     QTableWidget* pairs_;
 };

@@ -49,7 +49,9 @@ void Write(const FinishedScreen& finished, const engine::LoadedTables& tables, R
         }
     }
     const ScreenedResults& screened = *finished.screened;
-    screen::WriteReport({finished.candidates, *screened.results, screened.listed, tables, settings, page, nullptr}, out);
+    screen::WriteReport({finished.candidates, *screened.results, screened.listed, tables, settings, page, nullptr,
+                         screened.details ? &*screened.details : nullptr},
+                        out);
 }
 
 // Whether both names, as they stand now, are one file: the same device and

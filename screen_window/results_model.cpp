@@ -101,7 +101,9 @@ screen::KeptRecord ResultsModel::Record(int row) const {
 
 screen::ReportRow ResultsModel::ReportRowOf(int row) const {
     const ResultRow& r = Row(row);
-    return screen::RowOf(Record(row), r.rank, r.listed.readings, CandidateOf(row));
+    screen::ReportRow report = screen::RowOf(Record(row), r.rank, r.listed.readings, CandidateOf(row));
+    screen::TakeDetails(ShowsDetails() ? &*screened_->details : nullptr, report);
+    return report;
 }
 
 QString ResultsModel::Text(int row, int column) const {
@@ -135,7 +137,8 @@ QVariant ResultsModel::data(const QModelIndex& index, int role) const {
             if (similar) return QBrush(kSimilarColor);
             return index.column() == kVerdictColumn ? QVariant(QBrush(kDissimilarColor)) : QVariant();
         case Qt::TextAlignmentRole:
-            if (index.column() == kRankColumn || (index.column() >= kNColumn && index.column() != kVerdictColumn)) {
+            if (index.column() == kRankColumn || (index.column() >= kNColumn && index.column() != kVerdictColumn &&
+                                                  index.column() < kRegistrationColumn)) {
                 return QVariant(Qt::AlignRight | Qt::AlignVCenter);
             }
             return {};
@@ -149,7 +152,8 @@ QVariant ResultsModel::headerData(int section, Qt::Orientation orientation, int 
     if (section == kReviewColumn && reviews_) return Ja("評価");
     if (section == kChangeColumn && reviews_) return Ja("変化");
     if (section < 0 || section >= kResultColumns) return {};
-    return FromUtf8(screen::TableHeading(static_cast<std::size_t>(section), screen::ReportLanguage::Japanese));
+    return FromUtf8(screen::TableHeading(static_cast<std::size_t>(section), screen::ReportLanguage::Japanese,
+                                         {false, false, ShowsDetails()}));
 }
 
 }  // namespace screen_window

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "screen/listed_marks.h"
+#include "screen/register_details.h"
 #include "screen/report_columns.h"
 #include "screen/report_row.h"
 #include "screen/screen_job.h"
@@ -23,6 +24,8 @@ struct ScreenedResults {
     std::shared_ptr<const screen::RegisterResults> results;  // never null
     std::vector<std::vector<screen::ListedMark>> listed;  // one a result
     std::vector<std::string> candidates;                  // UTF-8, one a result
+    // The register's facts of the listed marks, when it carries them.
+    std::optional<screen::RegisterDetails> details;
 };
 
 // A row: a listed mark of one candidate, and its rank there from 1.
@@ -45,6 +48,9 @@ inline constexpr int kTColumn = screen::TableColumns::IndexOf<screen::TColumn>()
 inline constexpr int kTPlusNColumn = screen::TableColumns::IndexOf<screen::TPlusNColumn>();
 inline constexpr int kVerdictColumn = screen::TableColumns::IndexOf<screen::VerdictColumn>();
 inline constexpr int kReadingsColumn = screen::TableColumns::IndexOf<screen::ReadingsColumn>();
+// The register's facts, hidden for a register without them.
+inline constexpr int kRegistrationColumn = screen::TableColumns::IndexOf<screen::RegistrationColumn>();
+inline constexpr int kMarkWrittenColumn = screen::TableColumns::IndexOf<screen::MarkWrittenColumn>();
 
 // With a matter open, two columns after the table's: the practitioner's
 // review of the hit and its change since the run before.
@@ -92,6 +98,8 @@ public:
     QString Text(int row, int column) const;
     // The row as every report writes it.
     screen::ReportRow ReportRowOf(int row) const;
+    // Whether the rows carry the register's facts (its columns are shown).
+    bool ShowsDetails() const { return screened_ && screened_->details; }
 
 private:
     QVariant SortKey(int row, int column) const;

@@ -13,7 +13,8 @@ namespace {
 
 // The options vorud would be given for the same screen, for the report.
 std::vector<std::pair<std::string, std::string>> OptionsOf(const FormValues& values,
-                                                           const screen::ScreenSettings& settings, bool several) {
+                                                           const ScreeningRequest& request, bool several) {
+    const screen::ScreenSettings& settings = request.settings;
     std::vector<std::pair<std::string, std::string>> options;
     if (settings.fold) options.emplace_back("--fold", "");
     if (settings.pad) options.emplace_back("--pad", "");
@@ -24,6 +25,7 @@ std::vector<std::pair<std::string, std::string>> OptionsOf(const FormValues& val
     if (several) options.emplace_back("--candidates", "");
     options.insert(options.end(), values.layoutOptions.begin(), values.layoutOptions.end());
     if (!values.groups.empty()) options.emplace_back("--group", values.groups);
+    if (request.allStatuses) options.emplace_back("--status", "all");
     return options;
 }
 
@@ -71,6 +73,7 @@ std::shared_ptr<FinishedScreen> RequestOf(const FormValues& values, std::string&
     // A database has its own columns, whatever the form says of exports.
     request.database = register_db::FileIsRegisterDatabase(request.registerPath);
     request.layout = request.database ? DatabaseLayout() : values.layout;
+    request.allStatuses = request.database && values.allStatuses;
     if (const auto wrong = screen::LayoutProblem(request.layout)) {
         problem = *wrong;
         return nullptr;
@@ -82,7 +85,7 @@ std::shared_ptr<FinishedScreen> RequestOf(const FormValues& values, std::string&
     if (values.listed == ListedMarks::Best) request.settings.keepBest = values.top;
     request.settings.recordSkips = true;
     request.settings.skippedLinesKept = kSkippedLinesListed;
-    finished->options = OptionsOf(values, request.settings, names.size() > 1);
+    finished->options = OptionsOf(values, request, names.size() > 1);
     return finished;
 }
 

@@ -33,6 +33,8 @@ struct FormValues {
     bool pad = true;
     bool parts = true;  // the parts of composite marks judged too
     ListedMarks listed = ListedMarks::Similar;
+    // A database's marks of every status, not only pending and live ones.
+    bool allStatuses = false;
     std::size_t top = 100;
 };
 

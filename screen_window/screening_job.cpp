@@ -35,9 +35,10 @@ std::vector<ResultRow> Complete(FinishedScreen& finished, const engine::LoadedTa
     ProgressObserver observer(progress);
     const ScreeningRequest& request = finished.request;
     std::string path = request.registerPath;
+    std::string dataDate;
     if (request.database) {
         std::string problem;
-        const std::optional<std::string> snapshot = DatabaseSnapshot(path, problem);
+        const std::optional<std::string> snapshot = DatabaseSnapshot(path, request.allStatuses, dataDate, problem);
         if (!snapshot) {
             finished.failure.emplace();
             finished.failure->kind = screen::ScreenFailureKind::Unreadable;
@@ -54,6 +55,8 @@ std::vector<ResultRow> Complete(FinishedScreen& finished, const engine::LoadedTa
         auto screened = std::make_shared<ScreenedResults>();
         screened->results = std::move(outcome.results);
         screened->listed = std::move(outcome.listed);
+        screened->details = std::move(outcome.details);
+        if (screened->details) screened->details->dataDate = dataDate;
         screened->candidates = request.settings.candidates;
         std::vector<ResultRow> rows = ResultsModel::RowsOf(*screened);
         finished.screened = std::move(screened);

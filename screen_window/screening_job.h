@@ -28,8 +28,10 @@ namespace screen_window {
 // (the candidates not refused, folding, padding, what is kept, the goods).
 struct ScreeningRequest {
     std::string registerPath;
-    // The register is a database, screened from its snapshot.
+    // The register is a database, screened from its snapshot: of its
+    // pending and live marks, or of all with `allStatuses`.
     bool database = false;
+    bool allStatuses = false;
     screen::RegisterLayout layout;
     screen::ScreenSettings settings;
 };

@@ -61,6 +61,7 @@ QString FromUtf8(std::string_view text) { return QString::fromUtf8(text.data(), 
 QString Ja(const char* text) { return QString::fromUtf8(text); }
 
 constexpr const char* kLastRegisterKey = "register/last";
+constexpr const char* kAllStatusesKey = "register/allStatuses";
 
 // The colour of a message.
 const QColor kMessageColor(0xC0, 0x00, 0x00);
@@ -142,7 +143,11 @@ QWidget* ScreeningWindow::BuildInputs() {
     auto* open = new QPushButton(Ja("開く(&O)..."), inputs);
     grid->addWidget(BuddyLabel("登録簿(&B)", registerPath_, inputs), 1, 0);
     grid->addWidget(registerPath_, 1, 1);
-    grid->addWidget(open, 1, 2, Qt::AlignLeft);
+    auto* registerSide = new QHBoxLayout;
+    registerSide->addWidget(open);
+    registerSide->addWidget(BuildStatusChoice(inputs));
+    registerSide->addStretch();
+    grid->addLayout(registerSide, 1, 2);
     connect(open, &QPushButton::clicked, this, [this] { ChooseRegister(); });
     connect(registerPath_, &QLineEdit::editingFinished, this, [this] {
         if (registerPath_->isModified() && !registerPath_->text().isEmpty()) OpenRegister(registerPath_->text());
@@ -405,6 +410,7 @@ void ScreeningWindow::OpenRegister(const QString& path) {
     openedRegister_ = path;
     // A database is read in its own columns: there is no layout to propose.
     const bool database = register_db::FileIsRegisterDatabase(path.toStdString());
+    allStatuses_->setEnabled(database);
     const auto problem = database ? std::nullopt : layout_->Load(path.toStdString());
     registerProblem_ = problem.value_or(std::string());
     ShowMessage(FromUtf8(registerProblem_));
@@ -443,6 +449,7 @@ FormValues ScreeningWindow::Values() const {
     values.pad = pad_->isChecked();
     values.parts = parts_->isChecked();
     values.listed = static_cast<ListedMarks>(listed_->currentIndex());
+    values.allStatuses = allStatuses_->isChecked();
     values.top = static_cast<std::size_t>(top_->value());
     return values;
 }
@@ -499,6 +506,7 @@ void ScreeningWindow::Finish(std::shared_ptr<FinishedScreen> finished, std::vect
     cancelButton_->setEnabled(false);
     if (!finished->failure) progress_->setValue(progress_->maximum());
     model_->Show(finished->screened, std::move(rows));
+    ShowDetailColumns();
     // Sized by the rows in view: enough of them on millions.
     table_->resizeColumnsToContents();
     finished_ = std::make_unique<FinishedScreen>(std::move(*finished));
@@ -534,6 +542,26 @@ void ScreeningWindow::ShowEvidence() {
     if (!current.isValid()) return;
     const int row = proxy_->mapToSource(current).row();
     evidence_->Show(model_->Record(row), model_->Text(row, kJudgedAsColumn), model_->Text(row, kVerdictColumn), *tables_);
+    evidence_->ShowMarkFacts(model_->ReportRowOf(row));
+}
+
+// A database's marks of every status, or only its pending and live ones; the
+// choice is kept for the next start, and counts only for a database.
+QCheckBox* ScreeningWindow::BuildStatusChoice(QWidget* parent) {
+    allStatuses_ = new QCheckBox(Ja("消滅した商標も含む(&Z)"), parent);
+    allStatuses_->setObjectName("allStatuses");
+    allStatuses_->setToolTip(Ja("登録簿データベースの出願中・存続中の商標に加え、消滅した商標や拒絶された出願も調べます"));
+    allStatuses_->setChecked(QSettings().value(kAllStatusesKey, false).toBool());
+    allStatuses_->setEnabled(false);
+    connect(allStatuses_, &QCheckBox::toggled, this, [](bool all) { QSettings().setValue(kAllStatusesKey, all); });
+    return allStatuses_;
+}
+
+// The register's facts have columns only when the register carries them.
+void ScreeningWindow::ShowDetailColumns() {
+    for (const int column : {kRegistrationColumn, kMarkWrittenColumn}) {
+        table_->setColumnHidden(column, !model_->ShowsDetails());
+    }
 }
 
 QString ScreeningWindow::SelectedRowsText() const {

@@ -79,6 +79,7 @@ public:
     QLabel* GroupsMessage() const { return groupsMessage_; }
     QCheckBox* PadBox() const { return pad_; }
     QCheckBox* PartsBox() const { return parts_; }
+    QCheckBox* AllStatusesBox() const { return allStatuses_; }
     QComboBox* ListedBox() const { return listed_; }
     QSpinBox* TopBox() const { return top_; }
     QPushButton* ScreenButton() const { return screenButton_; }
@@ -128,6 +129,8 @@ protected:
 private:
     QWidget* BuildInputs();
     QWidget* BuildResults();
+    QCheckBox* BuildStatusChoice(QWidget* parent);
+    void ShowDetailColumns();
     void BuildActions();
     void ChooseCandidatesFile();
     void MakeReadings();
@@ -174,6 +177,7 @@ private:
     QLabel* groupsMessage_;
     QCheckBox* pad_;
     QCheckBox* parts_;  // judge the parts of composite marks
+    QCheckBox* allStatuses_;  // a database's marks of every status
     QComboBox* listed_;
     QSpinBox* top_;
     QPushButton* screenButton_;

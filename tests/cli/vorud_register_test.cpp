@@ -261,6 +261,8 @@ TEST_F(VorudRegisterTest, AScreenOfTheRegisterGivesWhatTheScreenOfTheExpectedSta
                 ASSERT_EQ(want.exitCode, 0) << want.err;
                 EXPECT_EQ(got.exitCode, 0) << got.err;
                 EXPECT_GT(Split(want.out, '\n').size(), 1u) << "some marks are judged";
+                EXPECT_TRUE(want.out.starts_with("line\tid\t")) << "the id is the application number";
+                EXPECT_NE(want.out.find("\tplace\tregistration\n"), std::string::npos) << "the registration follows";
                 EXPECT_EQ(got.out, want.out) << candidate << (grouped ? " with --group" : "");
             }
         }

@@ -35,6 +35,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -89,6 +90,22 @@ const std::string kRegister =
     "R7\tｶﾞｯﾁｰ\t25A01\n"
     "R8\tﾀｯｷｰ\t25A01\n"
     "R9\tSONY\t25A01\n";
+
+// A basic-items row of the office's files: registered when `registration`
+// is not zeros, ended with a final disposal code.
+std::string BasicItemsRow(const std::string& management, const std::string& application,
+                          const std::string& registration, const std::string& finalCode) {
+    std::vector<std::string> fields(30);
+    fields[0] = "0";
+    fields[1] = management;
+    fields[3] = application;
+    fields[4] = registration;
+    fields[17] = finalCode;
+    fields[25] = "20240105";
+    std::string line = fields[0];
+    for (std::size_t f = 1; f < fields.size(); ++f) line += "\t" + fields[f];
+    return line + "\n";
+}
 
 class ScreeningWindowTest : public testing::Test {
 protected:
@@ -148,6 +165,25 @@ protected:
         auto result = RunProgram(VORUD_PATH, arguments);
         fs::current_path(before);
         return result;
+    }
+
+    // A database made by vorud register import: a registered mark, a pending
+    // one and an ended one, read ガッキー or ガッキ, with classes and text
+    // as written; data of 2024-01-05.
+    fs::path ImportDatabase() {
+        fs::create_directories(scratch.Path() / "office");
+        Write("office/t_basic_item_art.tsv", BasicItemsRow("1", "2020000001", "6000001", "") +
+                                                 BasicItemsRow("2", "2020000002", "0000000", "") +
+                                                 BasicItemsRow("3", "2020000003", "6000003", "A01"));
+        Write("office/t_dsgnt_art.tsv", "0\t2020000001\t\t\t1\tガッキー\n0\t2020000002\t\t\t1\tガッキ\n"
+                                        "0\t2020000003\t\t\t1\tガッキー\n");
+        Write("office/t_knd_info_art_table.tsv", "0\t2020000001\t\t\t25\t25A01\n0\t2020000001\t\t\t24\t24E01\n");
+        Write("office/standard_char_t_art.tsv", "0\t2020000001\t\t\tガッキー商会\n");
+        const fs::path database = scratch.Path() / "register.db";
+        const auto imported =
+            RunProgram(VORUD_PATH, {"register", "import", database.string(), (scratch.Path() / "office").string()});
+        EXPECT_EQ(imported.exitCode, 0) << imported.err;
+        return database;
     }
 
     ScratchDirectory scratch;
@@ -882,36 +918,12 @@ INSTANTIATE_TEST_SUITE_P(
                     MessageCase{"NoCandidate", "1\tｶﾞｯｷｰ\n", "", "", QString::fromUtf8("候補")}),
     [](const testing::TestParamInfo<MessageCase>& row) { return row.param.name; });
 
-// A basic-items row of the office's files: registered when `registration`
-// is not zeros, ended with a final disposal code.
-std::string BasicItemsRow(const std::string& management, const std::string& application,
-                          const std::string& registration, const std::string& finalCode) {
-    std::vector<std::string> fields(30);
-    fields[0] = "0";
-    fields[1] = management;
-    fields[3] = application;
-    fields[4] = registration;
-    fields[17] = finalCode;
-    fields[25] = "20240105";
-    std::string line = fields[0];
-    for (std::size_t f = 1; f < fields.size(); ++f) line += "\t" + fields[f];
-    return line + "\n";
-}
 
 // A database made by vorud register import, opened in the window: the
 // pending and registered marks screened by application number, the ended
 // one left out, as vorud screen gives them.
 TEST_F(ScreeningWindowTest, ScreensARegisterDatabaseAsVorudDoes) {
-    fs::create_directories(scratch.Path() / "office");
-    Write("office/t_basic_item_art.tsv", BasicItemsRow("1", "2020000001", "6000001", "") +
-                                             BasicItemsRow("2", "2020000002", "0000000", "") +
-                                             BasicItemsRow("3", "2020000003", "6000003", "A01"));
-    Write("office/t_dsgnt_art.tsv", "0\t2020000001\t\t\t1\tガッキー\n0\t2020000002\t\t\t1\tガッキ\n"
-                                    "0\t2020000003\t\t\t1\tガッキー\n");
-    const fs::path database = scratch.Path() / "register.db";
-    const auto imported =
-        RunProgram(VORUD_PATH, {"register", "import", database.string(), (scratch.Path() / "office").string()});
-    ASSERT_EQ(imported.exitCode, 0) << imported.err;
+    const fs::path database = ImportDatabase();
     TypeInto(window->CandidatesField(), QString::fromUtf8("ガッキー"));
     window->OpenRegister(QString::fromStdString(database.string()));
     ScreenAndWait();
@@ -929,6 +941,71 @@ TEST_F(ScreeningWindowTest, ScreensARegisterDatabaseAsVorudDoes) {
     for (int row = 0; row < model->rowCount(); ++row) {
         EXPECT_EQ(model->Text(row, screen_window::kIdColumn).toStdString(), ids[static_cast<std::size_t>(row)]);
     }
+}
+
+// Beside each reading of a database the table shows the registration number
+// and the mark as written, the evidence also the codes and the data's date;
+// the id is headed as the application number it is, as on the saved page.
+TEST_F(ScreeningWindowTest, ShowsWhatTheDatabaseSaysOfEachMark) {
+    const fs::path database = ImportDatabase();
+    TypeInto(window->CandidatesField(), QString::fromUtf8("ガッキー"));
+    window->OpenRegister(QString::fromStdString(database.string()));
+    ScreenAndWait();
+    const auto* model = window->Model();
+    ASSERT_EQ(model->rowCount(), 2) << window->Message()->text().toStdString();
+    const auto heading = [&](int column) { return model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString(); };
+    EXPECT_EQ(heading(screen_window::kIdColumn), QString::fromUtf8("出願番号"));
+    EXPECT_EQ(heading(screen_window::kRegistrationColumn), QString::fromUtf8("登録番号"));
+    EXPECT_EQ(heading(screen_window::kMarkWrittenColumn), QString::fromUtf8("商標"));
+    EXPECT_FALSE(window->Table()->isColumnHidden(screen_window::kRegistrationColumn));
+    EXPECT_FALSE(window->Table()->isColumnHidden(screen_window::kMarkWrittenColumn));
+    EXPECT_EQ(model->Text(0, screen_window::kRegistrationColumn), QString::fromUtf8("6000001"));
+    EXPECT_EQ(model->Text(0, screen_window::kMarkWrittenColumn), QString::fromUtf8("ガッキー商会"));
+    EXPECT_EQ(model->Text(1, screen_window::kRegistrationColumn), QString());
+    window->Table()->selectRow(0);
+    const QLabel* facts = window->findChild<QLabel*>("markFacts");
+    ASSERT_NE(facts, nullptr);
+    for (const char* part : {"商標: ガッキー商会", "出願番号: 2020000001", "登録番号: 6000001",
+                             "類似群コード: 24E01 25A01", "データ基準日: 2024-01-05"}) {
+        EXPECT_TRUE(facts->text().contains(QString::fromUtf8(part))) << part << "\n" << facts->text().toStdString();
+    }
+    const fs::path saved = scratch.Path() / "database.html";
+    ASSERT_TRUE(window->SaveReportTo(QString::fromStdString(saved.string()))) << window->Message()->text().toStdString();
+    const std::string page = ReadFile(saved);
+    for (int column = 0; column < model->columnCount(); ++column) {
+        EXPECT_NE(page.find("<th>" + heading(column).toStdString() + "</th>"), std::string::npos)
+            << heading(column).toStdString();
+    }
+    EXPECT_NE(page.find("<td>6000001</td><td>ガッキー商会</td>"), std::string::npos) << page;
+}
+
+// Only a database has statuses to choose: all of them lists the ended mark
+// too, as vorud screen --status all does, and the choice is kept for the
+// next window.
+TEST_F(ScreeningWindowTest, ScreensEveryStatusOfADatabaseWhenAskedAndRemembersIt) {
+    QCheckBox* all = window->AllStatusesBox();
+    window->OpenRegister(QString::fromStdString(Write("register.tsv", kRegister).string()));
+    EXPECT_FALSE(all->isEnabled()) << "an export has no statuses";
+    const fs::path database = ImportDatabase();
+    TypeInto(window->CandidatesField(), QString::fromUtf8("ガッキー"));
+    window->OpenRegister(QString::fromStdString(database.string()));
+    ASSERT_TRUE(all->isEnabled());
+    QTest::mouseClick(all, Qt::LeftButton);
+    ASSERT_TRUE(all->isChecked());
+    ScreenAndWait();
+    const auto vorud = Vorud("ガッキー", database, {"--status", "all"});
+    ASSERT_EQ(vorud.exitCode, 0) << vorud.err;
+    const auto* model = window->Model();
+    std::vector<std::string> ids;
+    for (int row = 0; row < model->rowCount(); ++row) ids.push_back(model->Text(row, screen_window::kIdColumn).toStdString());
+    std::sort(ids.begin(), ids.end());
+    EXPECT_EQ(ids, (std::vector<std::string>{"2020000001", "2020000002", "2020000003"}));
+    EXPECT_EQ(std::count(vorud.out.begin(), vorud.out.end(), '\n'), 4) << vorud.out;
+    const fs::path saved = scratch.Path() / "all.html";
+    ASSERT_TRUE(window->SaveReportTo(QString::fromStdString(saved.string()))) << window->Message()->text().toStdString();
+    EXPECT_NE(ReadFile(saved).find("--status all"), std::string::npos);
+    ScreeningWindow next(ShippedTables());
+    EXPECT_TRUE(next.AllStatusesBox()->isChecked());
 }
 
 TEST_F(ScreeningWindowTest, SaysSoWhenTheHeaderLacksAChosenColumn) {
@@ -1034,6 +1111,7 @@ TEST_F(ScreeningWindowTest, TheTableIsHeadedAsTheSavedPage) {
     ASSERT_TRUE(window->SaveReportTo(QString::fromStdString(saved.string()))) << window->Message()->text().toStdString();
     const std::string page = ReadFile(saved);
     for (int column = 0; column < window->Model()->columnCount(); ++column) {
+        if (window->Table()->isColumnHidden(column)) continue;  // the facts of a register that has none
         const std::string heading =
             window->Model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString().toStdString();
         EXPECT_NE(page.find("<th>" + heading + "</th>"), std::string::npos) << heading;
