@@ -33,11 +33,13 @@ namespace {
 // How many analyses are looked at for distinct readings.
 constexpr int kAnalyses = 12;
 
-// Each word as written and its reading, each followed by a tab; a word the
-// dictionary does not know is read as written with '?' after it. The text
-// read holds no tab: blanks end a part of a mark.
+// Each word as written, its reading and its part of speech, each followed
+// by a tab; a word the dictionary does not know is read as written with '?'
+// after it. The text read holds no tab: blanks end a part of a mark.
 constexpr const char* kFormat =
-    " --node-format=%m\\t%f[7]\\t --unk-format=%m\\t%m?\\t --eos-format=\\n";
+    " --node-format=%m\\t%f[7]\\t%f[0],%f[1]\\t --unk-format=%m\\t%m?\\t?\\t --eos-format=\\n";
+
+constexpr std::string_view kCommonNoun = "名詞,一般";
 
 template <typename Function>
 bool Bind(void* handle, const char* name, Function& function) {
@@ -60,6 +62,7 @@ std::optional<std::vector<ReadWord>> AnalysisWords(std::string_view line) {
     while (start < line.size()) {
         const std::string_view written = field();
         std::string_view reading = field();
+        const bool commonNoun = field() == kCommonNoun;
         if (written.empty()) continue;
         if (!reading.empty() && reading.back() == '?') reading.remove_suffix(1);
         const std::u32string katakana = ToKatakana(DecodeUtf8(reading));
@@ -67,7 +70,7 @@ std::optional<std::vector<ReadWord>> AnalysisWords(std::string_view line) {
         for (char32_t c : katakana) {
             if (!IsKana(c)) return std::nullopt;  // a kanji, or a word read as '*'
         }
-        words.push_back({std::string(written), katakana});
+        words.push_back({std::string(written), katakana, commonNoun});
     }
     return words;
 }

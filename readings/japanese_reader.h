@@ -10,10 +10,12 @@
 
 namespace readings {
 
-// A word of an analysis: as written, and its reading in full-width katakana.
+// A word of an analysis: as written, its reading in full-width katakana,
+// and whether the dictionary holds it as a common noun (名詞,一般).
 struct ReadWord {
     std::string written;
     std::u32string kana;
+    bool commonNoun = false;
 };
 
 class JapaneseReader {

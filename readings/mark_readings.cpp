@@ -20,6 +20,8 @@ namespace {
 // Readings kept of each part before the parts are joined.
 constexpr std::size_t kPartReadings = 2;
 constexpr std::size_t kKanjiReadings = 3;
+// Analyses of Japanese text looked at for its natural readings.
+constexpr std::size_t kAnalysesLooked = 12;
 constexpr std::size_t kEnglishReadings = 2;
 // Readings of a word of a mark of several parts proposed for it alone.
 constexpr std::size_t kAloneReadings = 2;
@@ -210,12 +212,25 @@ void AddAll(PartReadings& list, const PartReadings& more) {
     }
 }
 
-// Whether an analysis reads a word by its characters, each in one or two
-// kana as characters are most often read (白梅: シロ + ウメ, not 造: ミヤツコ).
+// Whether an analysis reads a word by its characters, each a common noun
+// read in one or two kana as characters most often are (白梅: シロ + ウメ;
+// not 大阪: ダイ + バン, 酒造: サケ + ミヤツコ).
 bool ByCharacters(const std::vector<ReadWord>& analysis) {
     return std::all_of(analysis.begin(), analysis.end(), [](const ReadWord& piece) {
-        return DecodeUtf8(piece.written).size() == 1 && piece.kana.size() <= 2;
+        return piece.commonNoun && DecodeUtf8(piece.written).size() == 1 && piece.kana.size() <= 2;
     });
+}
+
+// The natural readings of Japanese text, at most kKanjiReadings: the best
+// analysis, then the others that read it as one word of the dictionary or
+// by its characters.
+std::vector<std::vector<ReadWord>> NaturalAnalyses(const std::string& written, const JapaneseReader& reader) {
+    std::vector<std::vector<ReadWord>> kept;
+    for (auto& analysis : reader.Read(written, kAnalysesLooked)) {
+        if (kept.size() == kKanjiReadings) break;
+        if (kept.empty() || analysis.size() == 1 || ByCharacters(analysis)) kept.push_back(std::move(analysis));
+    }
+    return kept;
 }
 
 // Two words each read its own ways (as one word of the dictionary, or by
@@ -227,8 +242,8 @@ PartResult ReadTwoWords(const std::vector<ReadWord>& words, const JapaneseReader
     for (const ReadWord& word : words) {
         PartReadings readings;
         Add(readings, word.kana, ReadingSource::Dictionary);
-        for (const auto& analysis : reader.Read(word.written, kKanjiReadings)) {
-            if (analysis.size() == 1 || ByCharacters(analysis)) Add(readings, Joined(analysis), ReadingSource::Dictionary);
+        for (const auto& analysis : NaturalAnalyses(word.written, reader)) {
+            Add(readings, Joined(analysis), ReadingSource::Dictionary);
         }
         AddAll(result.alone, readings);
         each.push_back(std::move(readings));
@@ -242,7 +257,7 @@ PartResult ReadTwoWords(const std::vector<ReadWord>& words, const JapaneseReader
 // vowels written as the office writes them (オオサカ: オーサカ), then the
 // other readings' long vowels; a mark of two words each word its own ways.
 PartResult ReadKanji(const MarkPart& part, const JapaneseReader& reader) {
-    const auto analyses = reader.Read(EncodeUtf8(part.written), kKanjiReadings);
+    const auto analyses = NaturalAnalyses(EncodeUtf8(part.written), reader);
     if (!analyses.empty() && TwoWords(analyses[0])) return ReadTwoWords(analyses[0], reader);
     PartResult result;
     PartReadings& list = result.whole;

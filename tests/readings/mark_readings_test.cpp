@@ -132,6 +132,14 @@ TEST(ProposeReadings, LongVowelsStayWithinAWord) {
     EXPECT_EQ(std::find(kana.begin(), kana.end(), "ｼﾛｰﾒ"), kana.end());
 }
 
+// Beyond the best analysis, only readings as one word of the dictionary or
+// by each character's own common reading: not 大阪 as ダイ + バン.
+TEST(ProposeReadings, FurtherReadingsAreOfOneWordOrByCharacters) {
+    ReadingDictionaries dictionaries;
+    EXPECT_EQ(Kana(ProposeReadings("大阪", dictionaries)), (std::vector<std::string>{"ｵｵｻｶ", "ｵｰｻｶ"}));
+    EXPECT_EQ(Kana(ProposeReadings("生活", dictionaries)), (std::vector<std::string>{"ｾｲｶﾂ", "ｾｰｶﾂ"}));
+}
+
 TEST(ProposeReadings, ReadingsTheJudgeHearsAlikeAreProposedOnce) {
     ReadingDictionaries dictionaries;
     const readings::MarkReadings found = ProposeReadings("ハッピー\\ハツピー", dictionaries);
