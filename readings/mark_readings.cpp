@@ -402,11 +402,13 @@ MarkReadings ProposeReadings(std::string_view mark, ReadingDictionaries& diction
     std::vector<TierReadings> tiers;
     for (std::string_view tier : Tiers(mark)) tiers.push_back(ReadTier(tier, dictionaries, result.unread));
     std::stable_partition(tiers.begin(), tiers.end(), [](const TierReadings& tier) { return tier.kanaOnly; });
-    const bool kanaTier = tiers.size() > 1 && tiers.front().kanaOnly;
+    const bool kanaTier = std::any_of(tiers.begin(), tiers.end(), [](const TierReadings& tier) {
+        return tier.kanaOnly && !tier.readings.empty();
+    });
     std::vector<std::string> keys;
     for (const TierReadings& tier : tiers) {
         std::size_t most = tier.readings.size();
-        if (kanaTier && !tier.kanaOnly) most = tier.hasKanji ? 1 : 0;
+        if (kanaTier && !tier.kanaOnly) most = std::min<std::size_t>(most, tier.hasKanji ? 1 : 0);
         for (std::size_t i = 0; i < most; ++i) {
             const PartReading& reading = tier.readings[i];
             if (result.readings.size() == kMaxReadings) break;

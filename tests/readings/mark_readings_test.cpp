@@ -121,6 +121,10 @@ TEST(ProposeReadings, AKanaTierLeavesTheOtherTiersTheirBestReadingOrNone) {
     EXPECT_EQ(Kana(ProposeReadings("紅梅\\ベニウメ", dictionaries)), (std::vector<std::string>{"ﾍﾞﾆｳﾒ", "ｺｳﾊﾞｲ"}));
     EXPECT_EQ(Kana(ProposeReadings("Buono!\\ボーノ", dictionaries)), std::vector<std::string>{"ﾎﾞｰﾉ"});
     EXPECT_EQ(Kana(ProposeReadings("123\\イチニサン", dictionaries)), std::vector<std::string>{"ｲﾁﾆｻﾝ"});
+    // A tier of nothing readable is no kana tier, and a kanji tier of no
+    // reading beside a kana tier gives none.
+    EXPECT_EQ(Kana(ProposeReadings("URBAN\\★", dictionaries)).front(), "ｱｰﾊﾞﾝ");
+    EXPECT_EQ(Kana(ProposeReadings("炢\\ベニ", dictionaries)), std::vector<std::string>{"ﾍﾞﾆ"});
 }
 
 // A vowel is drawn long within a word, not across two: 白梅 read シロ + ウメ
