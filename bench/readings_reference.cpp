@@ -1,6 +1,8 @@
 // How well the readings proposed for a mark as written cover the readings the
 // office gave: over the reference list, the share of its readings proposed,
-// the share of marks with every reading proposed, and the proposals a mark.
+// the share of marks with every reading proposed, the proposals a mark, and
+// the share of the proposals that are among the office's readings (the rest
+// are counted wrong: a practitioner screens them for nothing).
 #include <cstdio>
 #include <string>
 #include <string_view>
@@ -18,8 +20,9 @@ std::string Key(const std::string& fullWidth) {
 
 }  // namespace
 
-// readings_reference [LIST] [--misses]: the three figures; with --misses,
-// every reference reading not proposed, with what was.
+// readings_reference [LIST] [--misses]: the four figures; with --misses,
+// every reference reading not proposed, with what was, and every proposal
+// the office did not give.
 int main(int argc, char** argv) {
     std::string path = REFERENCE_LIST;
     bool misses = false;
@@ -37,7 +40,7 @@ int main(int argc, char** argv) {
         return 66;
     }
     readings::ReadingDictionaries dictionaries;
-    std::size_t readingsSeen = 0, readingsFound = 0, marksCovered = 0, proposals = 0;
+    std::size_t readingsSeen = 0, readingsFound = 0, marksCovered = 0, proposals = 0, proposalsRight = 0;
     for (const testing_support::ReferenceMark& mark : *marks) {
         const readings::MarkReadings proposed = readings::ProposeReadings(mark.mark, dictionaries);
         proposals += proposed.readings.size();
@@ -56,6 +59,12 @@ int main(int argc, char** argv) {
             }
         }
         marksCovered += covered ? 1 : 0;
+        for (const readings::ProposedReading& p : proposed.readings) {
+            bool right = false;
+            for (const std::string& reading : mark.readings) right = right || Key(reading) == readings::ReadingKey(p.kana);
+            proposalsRight += right ? 1 : 0;
+            if (!right && misses) std::printf("wrong %s: %s (%s)\n", mark.mark.c_str(), p.kana.c_str(), p.source.c_str());
+        }
     }
     for (const readings::MissingDictionary& missing : dictionaries.Missing()) {
         std::fprintf(stderr, "readings_reference: %s is missing (%s)\n", missing.what.c_str(), missing.package.c_str());
@@ -68,5 +77,8 @@ int main(int argc, char** argv) {
     std::printf("marks fully covered: %.1f %% (%zu of %zu)\n", 100.0 * static_cast<double>(marksCovered) / markCount,
                 marksCovered, marks->size());
     std::printf("proposals a mark: %.2f\n", static_cast<double>(proposals) / markCount);
+    std::printf("proposals among the reference readings: %.1f %% (%zu of %zu; %zu wrong)\n",
+                100.0 * static_cast<double>(proposalsRight) / static_cast<double>(proposals), proposalsRight, proposals,
+                proposals - proposalsRight);
     return dictionaries.Missing().empty() ? 0 : 69;
 }

@@ -1,6 +1,7 @@
 // Digits read in Japanese and in English, digit by digit and as a number.
 #include "readings/digit_readings.h"
 
+#include <algorithm>
 #include <array>
 
 namespace readings {
@@ -18,6 +19,8 @@ constexpr Words kJapaneseHundreds = {U"", U"ヒャク", U"ニヒャク", U"サ�
 constexpr Words kJapaneseThousands = {U"", U"セン", U"ニセン", U"サンゼン", U"ヨンセン",
                                       U"ゴセン", U"ロクセン", U"ナナセン", U"ハッセン", U"キューセン"};
 
+constexpr Words kJapaneseShortDigits = {U"ゼロ", U"イチ", U"ニ", U"サン", U"ヨン",
+                                        U"ゴ", U"ロク", U"ナナ", U"ハチ", U"キュウ"};
 constexpr Words kJapaneseOlderDigits = {U"レイ", U"イチ", U"ニイ", U"サン", U"シ",
                                         U"ゴオ", U"ロク", U"シチ", U"ハチ", U"ク"};
 constexpr Words kEnglishDigits = {U"ゼロ", U"ワン", U"ツー", U"スリー", U"フォー",
@@ -69,6 +72,25 @@ std::u32string JapaneseNumber(std::string_view digits) {
     return out;
 }
 
+std::u32string JapaneseDigitByDigitShort(std::string_view digits) {
+    if (digits.find_first_of("25") == std::string_view::npos) return U"";
+    return ByDigit(digits, kJapaneseShortDigits);
+}
+
+std::u32string JapaneseCount(std::string_view digits) {
+    if (digits == "123") return U"イチニッサン";
+    if (digits == "1234") return U"イチニッサンシ";
+    return U"";
+}
+
+std::u32string JapaneseNumberSpelt(std::string_view digits) {
+    std::u32string number = JapaneseNumber(digits);
+    if (number.find(U'ー') == std::u32string::npos) return U"";
+    // Its long vowels are all of the u column (ジュー, キュー).
+    std::replace(number.begin(), number.end(), U'ー', U'ウ');
+    return number;
+}
+
 std::u32string JapaneseDigitByDigitOlder(std::string_view digits) {
     if (digits.find_first_of("0479") == std::string_view::npos) return U"";
     return ByDigit(digits, kJapaneseOlderDigits);
@@ -80,7 +102,7 @@ std::vector<std::u32string> EnglishRepeatedDigit(std::string_view digits) {
     if (!repeated) return {};
     const std::u32string digit(kEnglishDigits[Digit(digits[0])]);
     if (digits.size() == 2) return {U"ダブル" + digit};
-    return {U"スリー" + digit, U"トリプル" + digit};
+    return {U"スリー" + digit, U"トリプル" + digit, U"サン" + digit};
 }
 
 std::u32string EnglishDigitByDigit(std::string_view digits) { return ByDigit(digits, kEnglishDigits); }

@@ -67,23 +67,46 @@ std::vector<std::u32string> DictionaryKana(std::string_view word, const Pronounc
     return kana;
 }
 
-// The word as two words the dictionary holds, the split with the longer
-// shorter half first; each half of at least three letters.
-std::vector<std::u32string> CompoundKana(std::string_view word, const PronouncingDictionary& dictionary) {
+// The best of the ways to cut a word in two halves of at least three
+// letters that `reads` can each read: the cut with the longer shorter half.
+template <typename Reads>
+std::size_t BestCut(std::string_view word, Reads reads) {
     std::size_t best = 0;
     std::size_t bestShorter = 0;
     for (std::size_t cut = 3; cut + 3 <= word.size(); ++cut) {
         const std::size_t shorter = std::min(cut, word.size() - cut);
-        if (shorter > bestShorter && dictionary.Holds(word.substr(0, cut)) && dictionary.Holds(word.substr(cut))) {
+        if (shorter > bestShorter && reads(word.substr(0, cut)) && reads(word.substr(cut))) {
             best = cut;
             bestShorter = shorter;
         }
     }
-    if (best == 0) return {};
-    const auto head = DictionaryKana(word.substr(0, best), dictionary);
-    const auto tail = DictionaryKana(word.substr(best), dictionary);
-    if (head.empty() || tail.empty()) return {};
-    return {head.front() + tail.front()};
+    return best;
+}
+
+// The word as two words the dictionary holds, or failing that as one it
+// holds and one it holds as two; the kana of each half.
+std::vector<std::u32string> CompoundHalves(std::string_view word, const PronouncingDictionary& dictionary,
+                                           bool nested) {
+    const auto held = [&](std::string_view half) { return dictionary.Holds(half); };
+    std::size_t cut = BestCut(word, held);
+    if (cut == 0 && nested) {
+        const auto readable = [&](std::string_view half) {
+            return dictionary.Holds(half) || BestCut(half, held) != 0;
+        };
+        cut = BestCut(word, readable);
+    }
+    if (cut == 0) return {};
+    std::vector<std::u32string> halves;
+    for (std::string_view half : {word.substr(0, cut), word.substr(cut)}) {
+        auto kana = DictionaryKana(half, dictionary);
+        if (kana.empty()) {
+            const auto inner = CompoundHalves(half, dictionary, false);
+            if (inner.empty()) return {};
+            kana = {inner[0] + inner[1]};
+        }
+        halves.push_back(std::move(kana.front()));
+    }
+    return halves;
 }
 
 }  // namespace
@@ -113,7 +136,10 @@ EnglishReadings ReadEnglish(std::string_view word, const PronouncingDictionary& 
                             const LetterToSound& rules, std::size_t most) {
     EnglishReadings readings;
     readings.kana = DictionaryKana(word, dictionary);
-    if (readings.kana.empty()) readings.kana = CompoundKana(word, dictionary);
+    if (readings.kana.empty()) {
+        readings.halves = CompoundHalves(word, dictionary, true);
+        if (!readings.halves.empty()) readings.kana = {readings.halves[0] + readings.halves[1]};
+    }
     readings.fromDictionary = !readings.kana.empty();
     if (readings.kana.empty()) AppendUnique(readings.kana, PhonesToKana(rules.Pronounce(word)));
     if (readings.kana.size() > most) readings.kana.resize(most);

@@ -1,6 +1,7 @@
 // English readings of a Latin-letter word in katakana: from the
-// pronunciation dictionary, as two words it holds (SUN + RISE), or by the
-// spelling rules for a word it does not hold.
+// pronunciation dictionary, as two words it holds (SUN + RISE, or one half
+// itself two: CHRYSANTHEMUM + BLUE SKY), or by the spelling rules for a word
+// it does not hold.
 #pragma once
 
 #include <string>
@@ -15,6 +16,8 @@ namespace readings {
 struct EnglishReadings {
     std::vector<std::u32string> kana;  // most usual first, no two alike
     bool fromDictionary = false;       // false: by the spelling rules
+    // Of a word read as two, each half's reading (SUNRISE: サン, ライズ).
+    std::vector<std::u32string> halves;
 };
 
 // The readings of a lower-case word, at most `most`.

@@ -33,10 +33,13 @@ namespace {
 // How many analyses are looked at for distinct readings.
 constexpr int kAnalyses = 12;
 
-// Each word's reading followed by '|'; a word the dictionary does not know
-// is given as written with '?' after it.
+// Each word as written, its reading and its part of speech, each followed
+// by a tab; a word the dictionary does not know is read as written with '?'
+// after it. The text read holds no tab: blanks end a part of a mark.
 constexpr const char* kFormat =
-    " --node-format=%f[7]| --unk-format=%M?| --eos-format=\\n";
+    " --node-format=%m\\t%f[7]\\t%f[0],%f[1]\\t --unk-format=%m\\t%m?\\t?\\t --eos-format=\\n";
+
+constexpr std::string_view kCommonNoun = "名詞,一般";
 
 template <typename Function>
 bool Bind(void* handle, const char* name, Function& function) {
@@ -44,25 +47,32 @@ bool Bind(void* handle, const char* name, Function& function) {
     return function != nullptr;
 }
 
-// The katakana of each word of one analysis, or nothing when a word in it
-// has no reading.
-std::optional<std::vector<std::u32string>> AnalysisKana(std::string_view line) {
-    std::vector<std::u32string> kana;
+// The words of one analysis with their katakana, or nothing when a word in
+// it has no reading.
+std::optional<std::vector<ReadWord>> AnalysisWords(std::string_view line) {
+    std::vector<ReadWord> words;
     std::size_t start = 0;
-    while (start < line.size()) {
-        std::size_t end = line.find('|', start);
+    const auto field = [&] {
+        std::size_t end = line.find('\t', start);
         if (end == std::string_view::npos) end = line.size();
-        std::string_view word = line.substr(start, end - start);
+        const std::string_view text = line.substr(start, end - start);
         start = end + 1;
-        if (word.empty()) continue;
-        if (word.back() == '?') word.remove_suffix(1);
-        const std::u32string katakana = ToKatakana(DecodeUtf8(word));
+        return text;
+    };
+    while (start < line.size()) {
+        const std::string_view written = field();
+        std::string_view reading = field();
+        const bool commonNoun = field() == kCommonNoun;
+        if (written.empty()) continue;
+        if (!reading.empty() && reading.back() == '?') reading.remove_suffix(1);
+        const std::u32string katakana = ToKatakana(DecodeUtf8(reading));
+        if (katakana.empty()) return std::nullopt;
         for (char32_t c : katakana) {
             if (!IsKana(c)) return std::nullopt;  // a kanji, or a word read as '*'
         }
-        kana.push_back(katakana);
+        words.push_back({std::string(written), katakana, commonNoun});
     }
-    return kana;
+    return words;
 }
 
 }  // namespace
@@ -95,8 +105,8 @@ std::unique_ptr<JapaneseReader> JapaneseReader::Open(const std::string& library,
     return std::unique_ptr<JapaneseReader>(new JapaneseReader(std::move(loaded)));
 }
 
-std::vector<std::vector<std::u32string>> JapaneseReader::Read(std::string_view utf8, std::size_t most) const {
-    std::vector<std::vector<std::u32string>> readings;
+std::vector<std::vector<ReadWord>> JapaneseReader::Read(std::string_view utf8, std::size_t most) const {
+    std::vector<std::vector<ReadWord>> readings;
     std::vector<std::u32string> seen;
     if (utf8.empty() || !library_->nbestInit(library_->tagger, utf8.data(), utf8.size())) return readings;
     for (int analysis = 0; analysis < kAnalyses && readings.size() < most; ++analysis) {
@@ -104,10 +114,10 @@ std::vector<std::vector<std::u32string>> JapaneseReader::Read(std::string_view u
         if (line == nullptr) break;
         std::string_view text(line);
         while (!text.empty() && text.back() == '\n') text.remove_suffix(1);
-        auto words = AnalysisKana(text);
+        auto words = AnalysisWords(text);
         if (!words || words->empty()) continue;
         std::u32string whole;
-        for (const std::u32string& word : *words) whole += word;
+        for (const ReadWord& word : *words) whole += word.kana;
         if (std::find(seen.begin(), seen.end(), whole) != seen.end()) continue;
         seen.push_back(std::move(whole));
         readings.push_back(std::move(*words));

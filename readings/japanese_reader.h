@@ -10,6 +10,14 @@
 
 namespace readings {
 
+// A word of an analysis: as written, its reading in full-width katakana,
+// and whether the dictionary holds it as a common noun (名詞,一般).
+struct ReadWord {
+    std::string written;
+    std::u32string kana;
+    bool commonNoun = false;
+};
+
 class JapaneseReader {
 public:
     // The reader over the IPA dictionary in `dictionaryDirectory`, through
@@ -21,11 +29,10 @@ public:
     JapaneseReader(const JapaneseReader&) = delete;
     JapaneseReader& operator=(const JapaneseReader&) = delete;
 
-    // The distinct readings of Japanese text in full-width katakana, at most
-    // `most`, from the best analyses on, each as the readings of its words;
-    // an analysis with a word the dictionary cannot read (a kanji it does
-    // not hold) gives none.
-    std::vector<std::vector<std::u32string>> Read(std::string_view utf8, std::size_t most) const;
+    // The distinct readings of Japanese text, at most `most`, from the best
+    // analyses on, each as its words; an analysis with a word the dictionary
+    // cannot read (a kanji it does not hold) gives none.
+    std::vector<std::vector<ReadWord>> Read(std::string_view utf8, std::size_t most) const;
 
 private:
     struct Library;

@@ -1,8 +1,10 @@
 // The readings a written mark gives rise to, most natural first: each part
-// read its own ways, the parts joined.
+// read its own ways, the parts joined, then the parts that stand as names of
+// their own alone.
 #include "readings/mark_readings.h"
 
 #include <algorithm>
+#include <array>
 
 #include "readings/code_points.h"
 #include "readings/digit_readings.h"
@@ -16,9 +18,13 @@ namespace readings {
 namespace {
 
 // Readings kept of each part before the parts are joined.
-constexpr std::size_t kPartReadings = 4;
+constexpr std::size_t kPartReadings = 2;
 constexpr std::size_t kKanjiReadings = 3;
+// Analyses of Japanese text looked at for its natural readings.
+constexpr std::size_t kAnalysesLooked = 12;
 constexpr std::size_t kEnglishReadings = 2;
+// Readings of a word of a mark of several parts proposed for it alone.
+constexpr std::size_t kAloneReadings = 2;
 
 struct PartReading {
     std::u32string kana;
@@ -26,6 +32,13 @@ struct PartReading {
 };
 
 using PartReadings = std::vector<PartReading>;
+
+// A part's readings as a whole, and those of its pieces that stand as names
+// of their own, a reading each (白梅酒造: ハクバイ, シラウメ …, シュゾウ).
+struct PartResult {
+    PartReadings whole;
+    PartReadings alone;
+};
 
 void Add(PartReadings& list, std::u32string kana, ReadingSource source) {
     if (kana.empty()) return;
@@ -45,16 +58,31 @@ bool AllCapitals(std::u32string_view letters) {
     return std::all_of(letters.begin(), letters.end(), [](char32_t c) { return c >= U'A' && c <= U'Z'; });
 }
 
+// How many letters before the first vowel cannot begin a syllable, as
+// three or more consonants other than the onsets English words begin with
+// (str, spl, chr …): all of them but the last; 0 for a word that begins as
+// words do.
+std::size_t UnsaidOnset(std::string_view word) {
+    const std::size_t vowel = word.find_first_of("aeiouy");
+    if (vowel == std::string_view::npos || vowel < 3) return 0;
+    static constexpr std::array<std::string_view, 12> kOnsets = {"spr", "spl", "str", "scr", "skr", "sch",
+                                                                 "shr", "thr", "chr", "phr", "sph", "schr"};
+    const std::string_view onset = word.substr(0, vowel);
+    if (std::find(kOnsets.begin(), kOnsets.end(), onset) != kOnsets.end()) return 0;
+    return vowel - 1;
+}
+
 // English where the dictionary knows the word; romaji-style always; letter
 // names for a word of no vowel, a short one, or capitals the dictionary
 // does not hold.
-PartReadings ReadLatin(std::u32string_view letters, ReadingDictionaries& dictionaries) {
+PartResult ReadLatin(std::u32string_view letters, ReadingDictionaries& dictionaries) {
     const std::string word = Lower(letters);
-    PartReadings list;
+    PartResult result;
+    PartReadings& list = result.whole;
     const bool hasVowel = word.find_first_of("aeiouy") != std::string::npos;
     if (word.size() == 1 || !hasVowel) {
         Add(list, SpellLetters(word), ReadingSource::LetterNames);
-        return list;
+        return result;
     }
     EnglishReadings english;
     const PronouncingDictionary* pronunciations = dictionaries.Pronunciations();
@@ -72,111 +100,91 @@ PartReadings ReadLatin(std::u32string_view letters, ReadingDictionaries& diction
     for (std::u32string& kana : english.kana) Add(list, std::move(kana), ReadingSource::English);
     Add(list, ReadRomaji(word), ReadingSource::RomajiStyle);
     if (capitals && !english.fromDictionary && word.size() <= 4) Add(list, SpellLetters(word), ReadingSource::LetterNames);
-    return list;
+    // Capitals that begin with consonants no word begins with are spelt up
+    // to the last of them, the rest read as romaji (BVLGARI: ビイブイエル + ガリ).
+    const std::size_t spelt = capitals && !english.fromDictionary ? UnsaidOnset(word) : 0;
+    if (spelt > 0) {
+        Add(list, SpellLetters(word.substr(0, spelt)) + ReadRomaji(word.substr(spelt)), ReadingSource::LetterNames);
+        list.back().sources.push_back(ReadingSource::RomajiStyle);
+    }
+    for (std::u32string& half : english.halves) Add(result.alone, std::move(half), ReadingSource::English);
+    return result;
 }
 
-// Two digits as a number, then digit by digit; three or four digit by digit
-// (also with the older names of digits, and a digit said thrice as its
-// count), then as a number; longer ones digit by digit only. English first
-// beside Latin letters.
+// Two digits as a number, then digit by digit; three or four digit by digit,
+// a digit said thrice as its count, a run counted up from one as it is
+// counted, then the other forms and the number; longer ones digit by digit
+// only. Each step in Japanese and in English, English first beside Latin
+// letters, so that a mark gets both languages before the second form of
+// either.
 PartReadings ReadDigits(std::u32string_view text, bool englishFirst) {
     const std::string digits = Lower(text);
-    PartReadings japanese;
-    PartReadings english;
-    const bool numberFirst = digits.size() < 3;
-    if (numberFirst) {
-        Add(japanese, JapaneseNumber(digits), ReadingSource::JapaneseDigits);
-        Add(english, EnglishNumber(digits), ReadingSource::EnglishDigits);
-    }
-    Add(japanese, JapaneseDigitByDigit(digits), ReadingSource::JapaneseDigits);
-    Add(english, EnglishDigitByDigit(digits), ReadingSource::EnglishDigits);
-    Add(japanese, JapaneseDigitByDigitOlder(digits), ReadingSource::JapaneseDigits);
-    for (std::u32string& kana : EnglishRepeatedDigit(digits)) Add(english, std::move(kana), ReadingSource::EnglishDigits);
-    if (!numberFirst) {
-        Add(japanese, JapaneseNumber(digits), ReadingSource::JapaneseDigits);
-        Add(english, EnglishNumber(digits), ReadingSource::EnglishDigits);
-    }
-    PartReadings& first = englishFirst ? english : japanese;
-    PartReadings& second = englishFirst ? japanese : english;
-    // The two languages in turn, so that a mark gets both before it gets
-    // the second form of either.
     PartReadings list;
-    for (std::size_t i = 0; i < std::max(first.size(), second.size()); ++i) {
-        if (i < first.size()) list.push_back(first[i]);
-        if (i < second.size()) list.push_back(second[i]);
+    const auto both = [&](std::u32string japanese, std::u32string english) {
+        if (englishFirst) std::swap(japanese, english);
+        Add(list, std::move(japanese), englishFirst ? ReadingSource::EnglishDigits : ReadingSource::JapaneseDigits);
+        Add(list, std::move(english), englishFirst ? ReadingSource::JapaneseDigits : ReadingSource::EnglishDigits);
+    };
+    const auto japanese = [&](std::u32string kana) { Add(list, std::move(kana), ReadingSource::JapaneseDigits); };
+    if (digits.size() < 3) {
+        both(JapaneseNumber(digits), EnglishNumber(digits));
+        japanese(JapaneseNumberSpelt(digits));
+        // Two digits one by one are said short (12: イチニ).
+        const std::u32string shortForm = JapaneseDigitByDigitShort(digits);
+        both(shortForm.empty() ? JapaneseDigitByDigit(digits) : shortForm, EnglishDigitByDigit(digits));
+    } else {
+        both(JapaneseDigitByDigit(digits), EnglishDigitByDigit(digits));
+    }
+    for (std::u32string& kana : EnglishRepeatedDigit(digits)) Add(list, std::move(kana), ReadingSource::EnglishDigits);
+    if (digits.size() >= 3) {
+        japanese(JapaneseCount(digits));
+        japanese(JapaneseDigitByDigitShort(digits));
+    }
+    japanese(JapaneseDigitByDigitOlder(digits));
+    if (digits.size() >= 3) {
+        both(JapaneseNumber(digits), EnglishNumber(digits));
+        japanese(JapaneseNumberSpelt(digits));
     }
     return list;
 }
 
-std::u32string Joined(const std::vector<std::u32string>& words) {
+std::u32string Joined(const std::vector<ReadWord>& words) {
     std::u32string whole;
-    for (const std::u32string& word : words) whole += word;
+    for (const ReadWord& word : words) whole += word.kana;
+    return whole;
+}
+
+// The words' readings each with its long vowels, joined: a vowel is drawn
+// long within a word, not across two (シロ + ウメ stays シロウメ).
+std::u32string JoinedLong(const std::vector<ReadWord>& words) {
+    std::u32string whole;
+    for (const ReadWord& word : words) whole += LongVowels(word.kana);
     return whole;
 }
 
 // Whether an analysis is of two words that each stand as a name of their
-// own (スーパー and ライオン, not イイ and ナ).
-bool TwoWords(const std::vector<std::u32string>& words) {
-    return words.size() == 2 && words[0].size() >= 3 && words[1].size() >= 3;
-}
-
-// Kanji through the dictionary: its best readings, the best with its long
-// vowels written as the office writes them (オオサカ: オーサカ), and of a
-// mark of two words each word alone, as a part that can be told apart
-// (銀座小判: コバン); then the other readings' long vowels.
-PartReadings ReadKanji(const MarkPart& part, const JapaneseReader& reader) {
-    const auto analyses = reader.Read(EncodeUtf8(part.written), kKanjiReadings);
-    PartReadings list;
-    for (std::size_t i = 0; i < analyses.size(); ++i) {
-        Add(list, Joined(analyses[i]), ReadingSource::Dictionary);
-        if (i == 0) Add(list, LongVowels(Joined(analyses[0])), ReadingSource::LongVowel);
-    }
-    if (!analyses.empty() && TwoWords(analyses[0])) {
-        for (const std::u32string& word : analyses[0]) Add(list, word, ReadingSource::Dictionary);
-    }
-    for (const auto& analysis : analyses) Add(list, LongVowels(Joined(analysis)), ReadingSource::LongVowel);
-    return list;
-}
-
-// Kana as written and with its long vowels; of a mark of two words (where
-// the dictionary is at hand to tell them), each word alone.
-PartReadings ReadKana(const MarkPart& part, ReadingDictionaries& dictionaries) {
-    const std::u32string& text = part.text;
-    PartReadings list;
-    Add(list, text, ReadingSource::AsWritten);
-    Add(list, LongVowels(text), ReadingSource::LongVowel);
-    if (const JapaneseReader* reader = dictionaries.Japanese(false)) {
-        const auto analyses = reader->Read(EncodeUtf8(part.written), 1);
-        if (!analyses.empty() && TwoWords(analyses[0]) && Joined(analyses[0]) == text) {
-            for (const std::u32string& word : analyses[0]) Add(list, word, ReadingSource::AsWritten);
-        }
-    }
-    return list;
-}
-
-PartReadings ReadJapanese(const MarkPart& part, ReadingDictionaries& dictionaries, std::string& unread) {
-    if (!part.hasKanji) return ReadKana(part, dictionaries);
-    PartReadings list;
-    if (const JapaneseReader* reader = dictionaries.Japanese(true)) list = ReadKanji(part, *reader);
-    if (list.empty()) unread += EncodeUtf8(part.text);
-    return list;
+// own (スーパー and ライオン, 白梅 and 酒造; not イイ and ナ).
+bool TwoWords(const std::vector<ReadWord>& words) {
+    return words.size() == 2 && words[0].kana.size() >= 3 && words[1].kana.size() >= 3;
 }
 
 // Every reading of the parts before joined with every reading of the next,
-// ranked by the sum of their places, the best kMaxReadings kept.
-PartReadings Join(const std::vector<PartReadings>& parts) {
+// ranked by the sum of their places, the best kMaxReadings kept; of a mark
+// of several parts, each part's best `each`.
+PartReadings Join(const std::vector<PartReadings>& parts, std::size_t each) {
     struct Ranked {
         PartReading reading;
         std::size_t rank = 0;
     };
     std::vector<Ranked> joined = {Ranked{}};
-    // A mark of one part keeps all its readings; of several, each part's best.
-    const std::size_t each = parts.size() == 1 ? kMaxReadings : kPartReadings;
+    if (parts.size() == 1) each = kMaxReadings;
     for (const PartReadings& part : parts) {
         if (part.empty()) continue;
+        // Of readings of one rank, those that keep the later parts' best
+        // come first: a mark's last word is most often the plainest.
         std::vector<Ranked> next;
-        for (const Ranked& before : joined) {
-            for (std::size_t i = 0; i < part.size() && i < each; ++i) {
+        for (std::size_t i = 0; i < part.size() && i < each; ++i) {
+            for (const Ranked& before : joined) {
                 Ranked made = before;
                 made.reading.kana += part[i].kana;
                 made.reading.sources.insert(made.reading.sources.end(), part[i].sources.begin(),
@@ -194,6 +202,95 @@ PartReadings Join(const std::vector<PartReadings>& parts) {
         if (!ranked.reading.kana.empty()) readings.push_back(std::move(ranked.reading));
     }
     return readings;
+}
+
+void AddAll(PartReadings& list, const PartReadings& more) {
+    for (const PartReading& reading : more) {
+        if (std::none_of(list.begin(), list.end(), [&](const PartReading& known) { return known.kana == reading.kana; })) {
+            list.push_back(reading);
+        }
+    }
+}
+
+// Whether an analysis reads a word by its characters, each a common noun
+// read in one or two kana as characters most often are (白梅: シロ + ウメ;
+// not 大阪: ダイ + バン, 酒造: サケ + ミヤツコ).
+bool ByCharacters(const std::vector<ReadWord>& analysis) {
+    return std::all_of(analysis.begin(), analysis.end(), [](const ReadWord& piece) {
+        return piece.commonNoun && DecodeUtf8(piece.written).size() == 1 && piece.kana.size() <= 2;
+    });
+}
+
+// The natural readings of Japanese text, at most kKanjiReadings: the best
+// analysis, then the others that read it as one word of the dictionary or
+// by its characters.
+std::vector<std::vector<ReadWord>> NaturalAnalyses(const std::string& written, const JapaneseReader& reader) {
+    std::vector<std::vector<ReadWord>> kept;
+    for (auto& analysis : reader.Read(written, kAnalysesLooked)) {
+        if (kept.size() == kKanjiReadings) break;
+        if (kept.empty() || analysis.size() == 1 || ByCharacters(analysis)) kept.push_back(std::move(analysis));
+    }
+    return kept;
+}
+
+// Two words each read its own ways (as one word of the dictionary, or by
+// its characters) and joined, the best with its long vowels after; each
+// word's readings alone.
+PartResult ReadTwoWords(const std::vector<ReadWord>& words, const JapaneseReader& reader) {
+    PartResult result;
+    std::vector<PartReadings> each;
+    for (const ReadWord& word : words) {
+        PartReadings readings;
+        Add(readings, word.kana, ReadingSource::Dictionary);
+        for (const auto& analysis : NaturalAnalyses(word.written, reader)) {
+            Add(readings, Joined(analysis), ReadingSource::Dictionary);
+        }
+        AddAll(result.alone, readings);
+        each.push_back(std::move(readings));
+    }
+    result.whole = Join(each, kKanjiReadings);
+    Add(result.whole, JoinedLong(words), ReadingSource::LongVowel);
+    return result;
+}
+
+// Kanji through the dictionary: its best readings, the best with its long
+// vowels written as the office writes them (オオサカ: オーサカ), then the
+// other readings' long vowels; a mark of two words each word its own ways.
+PartResult ReadKanji(const MarkPart& part, const JapaneseReader& reader) {
+    const auto analyses = NaturalAnalyses(EncodeUtf8(part.written), reader);
+    if (!analyses.empty() && TwoWords(analyses[0])) return ReadTwoWords(analyses[0], reader);
+    PartResult result;
+    PartReadings& list = result.whole;
+    for (std::size_t i = 0; i < analyses.size(); ++i) {
+        Add(list, Joined(analyses[i]), ReadingSource::Dictionary);
+        if (i == 0) Add(list, JoinedLong(analyses[0]), ReadingSource::LongVowel);
+    }
+    for (const auto& analysis : analyses) Add(list, JoinedLong(analysis), ReadingSource::LongVowel);
+    return result;
+}
+
+// Kana as written and with its long vowels; of a mark of two words (where
+// the dictionary is at hand to tell them), each word alone.
+PartResult ReadKana(const MarkPart& part, ReadingDictionaries& dictionaries) {
+    const std::u32string& text = part.text;
+    PartResult result;
+    Add(result.whole, text, ReadingSource::AsWritten);
+    Add(result.whole, LongVowels(text), ReadingSource::LongVowel);
+    if (const JapaneseReader* reader = dictionaries.Japanese(false)) {
+        const auto analyses = reader->Read(EncodeUtf8(part.written), 1);
+        if (!analyses.empty() && TwoWords(analyses[0]) && Joined(analyses[0]) == text) {
+            for (const ReadWord& word : analyses[0]) Add(result.alone, word.kana, ReadingSource::AsWritten);
+        }
+    }
+    return result;
+}
+
+PartResult ReadJapanese(const MarkPart& part, ReadingDictionaries& dictionaries, std::string& unread) {
+    if (!part.hasKanji) return ReadKana(part, dictionaries);
+    PartResult result;
+    if (const JapaneseReader* reader = dictionaries.Japanese(true)) result = ReadKanji(part, *reader);
+    if (result.whole.empty()) unread += EncodeUtf8(part.text);
+    return result;
 }
 
 }  // namespace
@@ -220,11 +317,20 @@ std::string ReadingKey(std::string_view kana) {
 
 namespace {
 
-// The readings of one tier of a mark, and whether it is kana alone.
+// The readings of one tier of a mark, whether it is kana alone, and
+// whether it holds kanji.
 struct TierReadings {
     PartReadings readings;
     bool kanaOnly = true;
+    bool hasKanji = false;
 };
+
+// Whether a part of a mark of several stands as a name of its own: a word,
+// not digits or letters spelt by name (PolarisIP: Polaris, not IP).
+bool StandsAlone(const MarkPart& part, const PartReadings& readings) {
+    if (part.kind == PartKind::Digits || readings.empty() || part.text.size() < 3) return false;
+    return readings.front().sources.front() != ReadingSource::LetterNames;
+}
 
 TierReadings ReadTier(std::string_view tier, ReadingDictionaries& dictionaries, std::string& unread) {
     const MarkParts cut = CutMark(tier);
@@ -233,15 +339,28 @@ TierReadings ReadTier(std::string_view tier, ReadingDictionaries& dictionaries, 
                                       [](const MarkPart& part) { return part.kind == PartKind::Latin; });
     TierReadings result;
     std::vector<PartReadings> parts;
+    PartReadings alone;
     for (const MarkPart& part : cut.parts) {
         result.kanaOnly = result.kanaOnly && part.kind == PartKind::Japanese && !part.hasKanji;
+        result.hasKanji = result.hasKanji || part.hasKanji;
+        PartResult read;
         switch (part.kind) {
-            case PartKind::Japanese: parts.push_back(ReadJapanese(part, dictionaries, unread)); break;
-            case PartKind::Latin: parts.push_back(ReadLatin(part.text, dictionaries)); break;
-            case PartKind::Digits: parts.push_back(ReadDigits(part.text, hasLatin)); break;
+            case PartKind::Japanese: read = ReadJapanese(part, dictionaries, unread); break;
+            case PartKind::Latin: read = ReadLatin(part.text, dictionaries); break;
+            case PartKind::Digits: read.whole = ReadDigits(part.text, hasLatin); break;
         }
+        if (cut.parts.size() > 1 && StandsAlone(part, read.whole)) {
+            const auto end = read.whole.begin() + static_cast<std::ptrdiff_t>(std::min(read.whole.size(), kAloneReadings));
+            AddAll(alone, PartReadings(read.whole.begin(), end));
+        }
+        AddAll(alone, read.alone);
+        parts.push_back(std::move(read.whole));
     }
-    result.readings = Join(parts);
+    // The readings of the whole first, leaving room for the pieces alone.
+    result.readings = Join(parts, kPartReadings);
+    const std::size_t room = kMaxReadings - std::min(alone.size(), kMaxReadings / 2);
+    if (result.readings.size() > room) result.readings.resize(room);
+    AddAll(result.readings, alone);
     return result;
 }
 
@@ -277,14 +396,21 @@ MarkReadings ProposeReadings(std::string_view mark, ReadingDictionaries& diction
         result.problem = MarkProblem::Empty;
         return result;
     }
-    // A tier of kana tells how the mark is read; the other tiers' natural
-    // readings follow it.
+    // A tier of kana tells how the mark is read: beside it a tier of kanji
+    // gives its most natural reading only, one of letters or digits none
+    // (Buono!\ボーノ is read ボーノ, not ブオノ).
     std::vector<TierReadings> tiers;
     for (std::string_view tier : Tiers(mark)) tiers.push_back(ReadTier(tier, dictionaries, result.unread));
     std::stable_partition(tiers.begin(), tiers.end(), [](const TierReadings& tier) { return tier.kanaOnly; });
+    const bool kanaTier = std::any_of(tiers.begin(), tiers.end(), [](const TierReadings& tier) {
+        return tier.kanaOnly && !tier.readings.empty();
+    });
     std::vector<std::string> keys;
     for (const TierReadings& tier : tiers) {
-        for (const PartReading& reading : tier.readings) {
+        std::size_t most = tier.readings.size();
+        if (kanaTier && !tier.kanaOnly) most = std::min<std::size_t>(most, tier.hasKanji ? 1 : 0);
+        for (std::size_t i = 0; i < most; ++i) {
+            const PartReading& reading = tier.readings[i];
             if (result.readings.size() == kMaxReadings) break;
             std::string kana = JudgedKana(reading.kana);
             std::string key = ReadingKey(kana);

@@ -1,5 +1,6 @@
 // The readings a written mark gives rise to, most natural first: each part
-// read its own ways, the parts joined.
+// read its own ways, the parts joined, then the parts that stand as names of
+// their own alone.
 #pragma once
 
 #include <string>
@@ -16,7 +17,7 @@ namespace readings {
 inline constexpr std::size_t kMaxMarkCharacters = 100;
 
 // At most this many readings a mark: a practitioner screens every one.
-inline constexpr std::size_t kMaxReadings = 6;
+inline constexpr std::size_t kMaxReadings = 8;
 
 struct ProposedReading {
     std::string kana;    // half-width katakana, UTF-8, as the judge takes it

@@ -66,11 +66,26 @@ const RomajiRow* ConsonantAt(std::string_view word, std::size_t i, std::size_t& 
     return nullptr;
 }
 
+bool IsVowelOrY(char c) { return VowelColumn(c) >= 0 || c == 'y'; }
+
+// The word with each v that stands between consonants (or begins the word
+// before one) read as the vowel u, as Latin inscriptions write it (BVLGARI:
+// ブルガリ).
+std::string VowelV(std::string_view word) {
+    std::string letters(word);
+    for (std::size_t i = 0; i < letters.size(); ++i) {
+        const bool between = (i == 0 || !IsVowelOrY(word[i - 1])) && i + 1 < word.size() && !IsVowelOrY(word[i + 1]);
+        if (word[i] == 'v' && between) letters[i] = 'u';
+    }
+    return letters;
+}
+
 bool IsStop(char c) { return c == 'k' || c == 't' || c == 'p' || c == 's' || c == 'c' || c == 'g' || c == 'd' || c == 'b'; }
 
 }  // namespace
 
-std::u32string ReadRomaji(std::string_view word) {
+std::u32string ReadRomaji(std::string_view written) {
+    const std::string word = VowelV(written);
     std::u32string out;
     std::size_t i = 0;
     while (i < word.size()) {

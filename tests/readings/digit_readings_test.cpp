@@ -50,11 +50,26 @@ TEST(DigitReadings, OlderNamesAndRepeatedDigits) {
     EXPECT_EQ(readings::EncodeUtf8(readings::JapaneseDigitByDigitOlder("777")), "シチシチシチ");
     EXPECT_EQ(readings::JapaneseDigitByDigitOlder("123"), U"");
     const auto thrice = readings::EnglishRepeatedDigit("777");
-    ASSERT_EQ(thrice.size(), 2u);
+    ASSERT_EQ(thrice.size(), 3u);
     EXPECT_EQ(readings::EncodeUtf8(thrice[0]), "スリーセブン");
     EXPECT_EQ(readings::EncodeUtf8(thrice[1]), "トリプルセブン");
+    EXPECT_EQ(readings::EncodeUtf8(thrice[2]), "サンセブン");
     EXPECT_TRUE(readings::EnglishRepeatedDigit("778").empty());
     EXPECT_TRUE(readings::EnglishRepeatedDigit("7").empty());
+}
+
+// The other Japanese forms: 2 and 5 short, a run from one as it is counted,
+// the number's long vowels spelt; each empty where it would say nothing new.
+TEST(DigitReadings, ShortCountedAndSpeltForms) {
+    EXPECT_EQ(readings::EncodeUtf8(readings::JapaneseDigitByDigitShort("125")), "イチニゴ");
+    EXPECT_EQ(readings::JapaneseDigitByDigitShort("1347"), U"");
+    EXPECT_EQ(readings::EncodeUtf8(readings::JapaneseCount("123")), "イチニッサン");
+    EXPECT_EQ(readings::EncodeUtf8(readings::JapaneseCount("1234")), "イチニッサンシ");
+    EXPECT_EQ(readings::JapaneseCount("124"), U"");
+    EXPECT_EQ(readings::EncodeUtf8(readings::JapaneseNumberSpelt("12")), "ジュウニ");
+    EXPECT_EQ(readings::EncodeUtf8(readings::JapaneseNumberSpelt("1990")), "センキュウヒャクキュウジュウ");
+    EXPECT_EQ(readings::JapaneseNumberSpelt("300"), U"");
+    EXPECT_EQ(readings::JapaneseNumberSpelt("12345"), U"");
 }
 
 }  // namespace

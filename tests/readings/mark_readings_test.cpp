@@ -66,7 +66,15 @@ INSTANTIATE_TEST_SUITE_P(
         ReadingCase{"LettersAndDigits", "AKB48", {"ｴｲｹｲﾋﾞｲﾌｫｰﾃｨｰｴｲﾄ"}, {}},
         ReadingCase{"KanaAsWrittenAndLong", "いいな", {"ｲｲﾅ", "ｲｰﾅ"}, {}},
         ReadingCase{"KanaTierFirst", "紅梅\\ベニウメ", {"ﾍﾞﾆｳﾒ"}, {"ｺｳﾊﾞｲ"}},
-        ReadingCase{"ThreeCapitalsSpelt", "LEW", {"ｴﾙｲｲﾀﾞﾌﾞﾘｭｳ"}, {}}),
+        ReadingCase{"ThreeCapitalsSpelt", "LEW", {"ｴﾙｲｲﾀﾞﾌﾞﾘｭｳ"}, {}},
+        ReadingCase{"TwoWordsEachItsWaysThenAlone", "白梅酒造", {"ﾊｸﾊﾞｲｼｭｿﾞｳ"},
+                    {"ｼﾗｳﾒｼｭｿﾞｳ", "ｼﾛｳﾒｼｭｿﾞｳ", "ﾊｸﾊﾞｲ", "ｼﾗｳﾒ", "ｼﾛｳﾒ"}},
+        ReadingCase{"LatinWordOfAMarkOfPartsAlone", "PolarisIP", {}, {"ﾎﾟﾗﾘｽｱｲﾋﾟｲ", "ﾎﾟﾗﾘｽ"}},
+        ReadingCase{"LatinWordOfThreeWordsByItsHalves", "chrysanthemumbluesky", {}, {"ﾌﾞﾙｰｽｶｲ"}},
+        ReadingCase{"ConsonantsNoWordBeginsWith", "BVLGARI", {}, {"ﾌﾞﾙｶﾞﾘ", "ﾋﾞｲﾌﾞｲｴﾙｶﾞﾘ"}},
+        ReadingCase{"TwoDigitsAsANumberThenOneByOne", "12", {"ｼﾞｭｰﾆ"}, {"ｼﾞｭｳﾆ", "ｲﾁﾆ", "ﾜﾝﾂｰ"}},
+        ReadingCase{"ARunFromOneAsCounted", "123", {}, {"ｲﾁﾆｯｻﾝ", "ｲﾁﾆｻﾝ"}},
+        ReadingCase{"ADigitThriceByItsCount", "777", {}, {"ｽﾘｰｾﾌﾞﾝ", "ﾄﾘﾌﾟﾙｾﾌﾞﾝ", "ｻﾝｾﾌﾞﾝ", "ｼﾁｼﾁｼﾁ"}}),
     [](const testing::TestParamInfo<ReadingCase>& row) { return row.param.name; });
 
 struct ProblemCase {
@@ -104,6 +112,36 @@ TEST(ProposeReadings, WhatCannotBeReadIsToldBesideTheReadingsOfTheRest) {
     ASSERT_FALSE(found.readings.empty());
     EXPECT_EQ(found.readings.front().kana, "ｽﾏｲﾙ");
     EXPECT_EQ(found.unread, "\xEF\xBF\xBD" "Ж");
+}
+
+// Beside a kana tier, a tier of kanji gives its best reading only, one of
+// letters or digits none: the kana tell how they are read.
+TEST(ProposeReadings, AKanaTierLeavesTheOtherTiersTheirBestReadingOrNone) {
+    ReadingDictionaries dictionaries;
+    EXPECT_EQ(Kana(ProposeReadings("紅梅\\ベニウメ", dictionaries)), (std::vector<std::string>{"ﾍﾞﾆｳﾒ", "ｺｳﾊﾞｲ"}));
+    EXPECT_EQ(Kana(ProposeReadings("Buono!\\ボーノ", dictionaries)), std::vector<std::string>{"ﾎﾞｰﾉ"});
+    EXPECT_EQ(Kana(ProposeReadings("123\\イチニサン", dictionaries)), std::vector<std::string>{"ｲﾁﾆｻﾝ"});
+    // A tier of nothing readable is no kana tier, and a kanji tier of no
+    // reading beside a kana tier gives none.
+    EXPECT_EQ(Kana(ProposeReadings("URBAN\\★", dictionaries)).front(), "ｱｰﾊﾞﾝ");
+    EXPECT_EQ(Kana(ProposeReadings("炢\\ベニ", dictionaries)), std::vector<std::string>{"ﾍﾞﾆ"});
+}
+
+// A vowel is drawn long within a word, not across two: 白梅 read シロ + ウメ
+// stays シロウメ, while 大阪 as one word becomes オーサカ.
+TEST(ProposeReadings, LongVowelsStayWithinAWord) {
+    ReadingDictionaries dictionaries;
+    const std::vector<std::string> kana = Kana(ProposeReadings("白梅", dictionaries));
+    EXPECT_NE(std::find(kana.begin(), kana.end(), "ｼﾛｳﾒ"), kana.end());
+    EXPECT_EQ(std::find(kana.begin(), kana.end(), "ｼﾛｰﾒ"), kana.end());
+}
+
+// Beyond the best analysis, only readings as one word of the dictionary or
+// by each character's own common reading: not 大阪 as ダイ + バン.
+TEST(ProposeReadings, FurtherReadingsAreOfOneWordOrByCharacters) {
+    ReadingDictionaries dictionaries;
+    EXPECT_EQ(Kana(ProposeReadings("大阪", dictionaries)), (std::vector<std::string>{"ｵｵｻｶ", "ｵｰｻｶ"}));
+    EXPECT_EQ(Kana(ProposeReadings("生活", dictionaries)), (std::vector<std::string>{"ｾｲｶﾂ", "ｾｰｶﾂ"}));
 }
 
 TEST(ProposeReadings, ReadingsTheJudgeHearsAlikeAreProposedOnce) {

@@ -32,7 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                     RomajiCase{"DoubledStop", "kappa", "カッパ"}, RomajiCase{"Tsu", "tsunami", "ツナミ"},
                     RomajiCase{"NBeforeAConsonant", "kanpai", "カンパイ"}, RomajiCase{"MBeforeB", "gambare", "ガンバレ"},
                     RomajiCase{"FinalTAndD", "ted", "テド"}, RomajiCase{"X", "xavi", "クサビ"},
-                    RomajiCase{"YWithoutAVowel", "tyk", "トイク"}),
+                    RomajiCase{"YWithoutAVowel", "tyk", "トイク"},
+                    RomajiCase{"VBetweenConsonantsAsU", "bvlgari", "ブルガリ"}, RomajiCase{"VBeforeAVowel", "vivo", "ビボ"}),
     [](const testing::TestParamInfo<RomajiCase>& row) { return row.param.name; });
 
 TEST(LetterNames, SpeltWithVowelKanaInEitherCase) {
