@@ -19,9 +19,18 @@ bool Exists(const std::string& path) {
     return ::lstat(path.c_str(), &status) == 0;
 }
 
-std::vector<matter::MatterCandidate> MatterCandidates(const std::vector<std::string>& names) {
+// The candidates screened, each with the mark as written it is a reading
+// of: as given, or for a re-run as the matter keeps them.
+std::vector<matter::MatterCandidate> MatterCandidates(const std::vector<screen::CandidateLine>& lines,
+                                                      const std::vector<matter::MatterCandidate>& kept) {
     std::vector<matter::MatterCandidate> candidates;
-    for (const std::string& name : names) candidates.push_back({name, {}});
+    for (const screen::CandidateLine& line : lines) {
+        if (!line.refusal) candidates.push_back({line.name, line.written});
+    }
+    if (candidates.size() != kept.size()) return candidates;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (candidates[i].written.empty() && candidates[i].name == kept[i].name) candidates[i].written = kept[i].written;
+    }
     return candidates;
 }
 
@@ -66,15 +75,17 @@ std::optional<std::string> MatterRecorder::Refusal(const screen::ScreenJob& job,
 }
 
 std::optional<matter::MatterProblem> MatterRecorder::Record(const screen::ScreenJob& job,
-                                                            const std::vector<std::string>& candidates,
+                                                            const std::vector<screen::CandidateLine>& lines,
                                                             const screen::ScreenOutcome& outcome,
                                                             const std::string& registerPath) {
     std::string failure;
     std::optional<matter::RegisterIdentity> identity = matter::IdentifyRegister(registerPath, failure);
     if (!identity) return matter::MatterProblem{matter::MatterProblemKind::Unreadable, registerPath, failure};
     if (identity->path == "-" && outcome.registerBytes) identity->size = *outcome.registerBytes;
+    const std::vector<matter::MatterCandidate> candidates =
+        MatterCandidates(lines, file_ ? file_->Candidates() : std::vector<matter::MatterCandidate>{});
     if (!file_) {
-        auto made = matter::MatterFile::Create(path_, matter::SettingsOf(job), MatterCandidates(candidates));
+        auto made = matter::MatterFile::Create(path_, matter::SettingsOf(job), candidates);
         if (auto* problem = std::get_if<matter::MatterProblem>(&made)) return *problem;
         file_ = std::move(std::get<matter::MatterFile>(made));
     }
@@ -82,7 +93,17 @@ std::optional<matter::MatterProblem> MatterRecorder::Record(const screen::Screen
     const screen::RegisterResults none;
     const screen::RegisterResults& results = outcome.results ? *outcome.results : none;
     const std::vector<matter::Hit> hits = matter::HitsOf(results, outcome.listed, candidates);
-    return file_->AddRun(matter::RunOf(results, *identity, hits.size()), hits);
+    return file_->AddRun(matter::RunOf(results, *identity, hits.size()), hits, matter::UnjudgedOf(results, candidates));
+}
+
+void MatterRecorder::PrepareSettings(screen::ScreenSettings& settings) { matter::KeepUnjudged(settings); }
+
+void MatterRecorder::ForgetUnjudged(screen::ScreenOutcome& outcome) {
+    if (!outcome.results) return;
+    for (screen::ScreenResult& result : outcome.results->candidates) {
+        result.skippedLines.clear();
+        result.skippedLinesBeyond = 0;
+    }
 }
 
 }  // namespace cli

@@ -10,6 +10,7 @@
 
 #include "matter/matter_file.h"
 #include "matter/matter_problem.h"
+#include "screen/candidate_check.h"
 #include "screen/screen_job.h"
 
 namespace cli {
@@ -31,9 +32,17 @@ public:
     // message (English) when not.
     std::optional<std::string> Refusal(const screen::ScreenJob& job, const std::vector<std::string>& candidates) const;
 
-    // Records the finished screen as a run; the problem when it cannot.
-    std::optional<matter::MatterProblem> Record(const screen::ScreenJob& job, const std::vector<std::string>& candidates,
+    // Records the finished screen of the candidates not refused as a run,
+    // with the readings it left unjudged; the problem when it cannot.
+    std::optional<matter::MatterProblem> Record(const screen::ScreenJob& job,
+                                                const std::vector<screen::CandidateLine>& candidates,
                                                 const screen::ScreenOutcome& outcome, const std::string& registerPath);
+
+    // The settings a screen into a matter needs, beside the user's.
+    static void PrepareSettings(screen::ScreenSettings& settings);
+    // The readings left unjudged kept for the matter alone, dropped so that
+    // the screen's own report lists them only when asked to.
+    static void ForgetUnjudged(screen::ScreenOutcome& outcome);
 
     matter::MatterFile* File() { return file_ ? &*file_ : nullptr; }
 

@@ -191,6 +191,7 @@ int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err
             err << kCommand << *refusal << '\n';
             return kExitUsage;
         }
+        MatterRecorder::PrepareSettings(settings);
     }
     const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
     // The workers go on to make the report's lines.
@@ -198,16 +199,17 @@ int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err
     settings.workers = &workers;
     ProgressLine progress;
     const screen::ScreenJob job{request.layout, settings};
-    const screen::ScreenOutcome outcome = screen::RunScreenJob(job, *input, tables, &progress);
+    screen::ScreenOutcome outcome = screen::RunScreenJob(job, *input, tables, &progress);
     progress.Clear();
     if (const std::optional<int> failed =
             ToldFailure(outcome, settings.candidates, request.Several(), err)) {
         return *failed;
     }
     if (request.matter) {
-        if (const auto problem = request.matter->Record(job, settings.candidates, outcome, request.registerPath)) {
+        if (const auto problem = request.matter->Record(job, candidates, outcome, request.registerPath)) {
             return ToldMatterProblem(*problem, kCommand, err);
         }
+        if (!request.verbose) MatterRecorder::ForgetUnjudged(outcome);
     }
     const ScreenReport report{request, candidates, outcome, tables, &workers};
     WriteScreenReport(report, out);

@@ -44,6 +44,7 @@ MatterSettings SettingsOf(const screen::ScreenJob& job) {
     return {
         {"fold", YesNo(settings.fold)},
         {"pad", YesNo(settings.pad)},
+        {"parts", YesNo(settings.parts)},
         {"listed", settings.keepAll ? "all" : "similar"},
         {"top", settings.keepBest ? std::to_string(*settings.keepBest) : std::string()},
         {"groups", GroupsText(settings.groups)},
@@ -58,11 +59,12 @@ MatterSettings SettingsOf(const screen::ScreenJob& job) {
 
 std::variant<screen::ScreenJob, std::string> JobOf(const MatterSettings& settings) {
     screen::ScreenJob job;
-    for (const char* name : {"fold", "pad", "listed", "syntax", "encoding", "header"}) {
+    for (const char* name : {"fold", "pad", "parts", "listed", "syntax", "encoding", "header"}) {
         if (!Value(settings, name)) return std::string("the setting '") + name + "' is missing";
     }
     job.settings.fold = ValueOr(settings, "fold") == kYes;
     job.settings.pad = ValueOr(settings, "pad") == kYes;
+    job.settings.parts = ValueOr(settings, "parts") == kYes;
     job.settings.keepAll = ValueOr(settings, "listed") == "all";
     if (const std::string top = ValueOr(settings, "top"); !top.empty()) {
         if (top.find_first_not_of("0123456789") != std::string::npos || top.size() > 18) {
@@ -100,6 +102,7 @@ std::vector<std::string> ConditionsInWords(const MatterSettings& settings) {
     const auto yes = [&](const char* name) { return ValueOr(settings, name) == kYes; };
     words.push_back(yes("fold") ? "かな・全角英字を半角に畳んで判断" : "かな・全角英字は畳まずに判断");
     words.push_back(yes("pad") ? "称呼の長さの違いを0で補う" : "称呼の長さの違いは補わない");
+    words.push_back(yes("parts") ? "結合商標の3音以上の部分も判断" : "称呼の全体のみを判断");
     std::string listed = ValueOr(settings, "listed") == "all" ? "判断した全ての商標を挙げる" : "類似する商標を挙げる";
     if (const std::string top = ValueOr(settings, "top"); !top.empty()) listed += " (上位 " + top + " 件)";
     words.push_back(listed);
