@@ -231,9 +231,12 @@ int RerunMatter(const RerunRequest& request, ResultOutput& out, std::ostream& er
         err << kCommand << "'" << screen::VisibleText(request.path) << "' names no register file; give the REGISTER\n";
         return kExitUsage;
     }
-    // A register database is screened from its snapshot of the marks
-    // considered, as the window screens it.
-    if (register_db::FileIsRegisterDatabase(screen.registerPath)) screen.database = register_db::StatusChoice::Considered;
+    // A register database is screened from its snapshot of the marks the
+    // matter screens.
+    if (register_db::FileIsRegisterDatabase(screen.registerPath)) {
+        screen.database = matter::ScreensAllMarks(file.Settings()) ? register_db::StatusChoice::All
+                                                                   : register_db::StatusChoice::Considered;
+    }
     screen.directory = request.directory;
     MatterRecorder recorder(std::move(file));
     screen.matter = &recorder;

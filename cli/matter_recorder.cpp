@@ -59,10 +59,10 @@ std::variant<MatterRecorder, matter::MatterProblem> MatterRecorder::Prepare(cons
 
 MatterRecorder::MatterRecorder(matter::MatterFile&& file) : path_(file.Path()), file_(std::move(file)) {}
 
-std::optional<std::string> MatterRecorder::Refusal(const screen::ScreenJob& job,
+std::optional<std::string> MatterRecorder::Refusal(const screen::ScreenJob& job, bool allMarks,
                                                    const std::vector<std::string>& candidates) const {
     if (!file_) return std::nullopt;
-    if (const auto differs = matter::SettingsDifference(file_->Settings(), matter::SettingsOf(job))) {
+    if (const auto differs = matter::SettingsDifference(file_->Settings(), matter::SettingsOf(job, allMarks))) {
         return "'" + screen::VisibleText(path_) + "' was screened with other settings (" + *differs +
                "); screen into a new matter, or run 'vorud matter rerun'";
     }
@@ -74,7 +74,7 @@ std::optional<std::string> MatterRecorder::Refusal(const screen::ScreenJob& job,
     return std::nullopt;
 }
 
-std::optional<matter::MatterProblem> MatterRecorder::Record(const screen::ScreenJob& job,
+std::optional<matter::MatterProblem> MatterRecorder::Record(const screen::ScreenJob& job, bool allMarks,
                                                             const std::vector<screen::CandidateLine>& lines,
                                                             const screen::ScreenOutcome& outcome,
                                                             const std::string& registerPath) {
@@ -85,7 +85,7 @@ std::optional<matter::MatterProblem> MatterRecorder::Record(const screen::Screen
     const std::vector<matter::MatterCandidate> candidates =
         MatterCandidates(lines, file_ ? file_->Candidates() : std::vector<matter::MatterCandidate>{});
     if (!file_) {
-        auto made = matter::MatterFile::Create(path_, matter::SettingsOf(job), candidates);
+        auto made = matter::MatterFile::Create(path_, matter::SettingsOf(job, allMarks), candidates);
         if (auto* problem = std::get_if<matter::MatterProblem>(&made)) return *problem;
         file_ = std::move(std::get<matter::MatterFile>(made));
     }

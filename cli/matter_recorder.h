@@ -27,14 +27,16 @@ public:
     // The matter already open, as vorud matter rerun has it.
     explicit MatterRecorder(matter::MatterFile&& file);
 
-    // Whether the screen of `job` for `candidates` may go into the matter:
-    // a matter that has settings takes only runs screened alike. Gives the
-    // message (English) when not.
-    std::optional<std::string> Refusal(const screen::ScreenJob& job, const std::vector<std::string>& candidates) const;
+    // Whether the screen of `job` for `candidates` (of all the marks of a
+    // register database with `allMarks`) may go into the matter: a matter
+    // that has settings takes only runs screened alike. Gives the message
+    // (English) when not.
+    std::optional<std::string> Refusal(const screen::ScreenJob& job, bool allMarks,
+                                       const std::vector<std::string>& candidates) const;
 
     // Records the finished screen of the candidates not refused as a run,
     // with the readings it left unjudged; the problem when it cannot.
-    std::optional<matter::MatterProblem> Record(const screen::ScreenJob& job,
+    std::optional<matter::MatterProblem> Record(const screen::ScreenJob& job, bool allMarks,
                                                 const std::vector<screen::CandidateLine>& candidates,
                                                 const screen::ScreenOutcome& outcome, const std::string& registerPath);
 

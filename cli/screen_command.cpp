@@ -169,6 +169,8 @@ std::unique_ptr<screen::RegisterSource> OpenRegister(const ScreenRequest& reques
     return input;
 }
 
+bool AllMarks(const ScreenRequest& request) { return request.database == register_db::StatusChoice::All; }
+
 }  // namespace
 
 int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err) {
@@ -187,7 +189,7 @@ int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err
         if (!candidate.refusal) settings.candidates.push_back(candidate.name);
     }
     if (request.matter) {
-        if (const auto refusal = request.matter->Refusal({request.layout, settings}, settings.candidates)) {
+        if (const auto refusal = request.matter->Refusal({request.layout, settings}, AllMarks(request), settings.candidates)) {
             err << kCommand << *refusal << '\n';
             return kExitUsage;
         }
@@ -206,7 +208,7 @@ int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err
         return *failed;
     }
     if (request.matter) {
-        if (const auto problem = request.matter->Record(job, candidates, outcome, request.registerPath)) {
+        if (const auto problem = request.matter->Record(job, AllMarks(request), candidates, outcome, request.registerPath)) {
             return ToldMatterProblem(*problem, kCommand, err);
         }
         if (!request.verbose) MatterRecorder::ForgetUnjudged(outcome);

@@ -38,10 +38,10 @@ std::string ValueOr(const MatterSettings& settings, std::string_view name) {
 
 }  // namespace
 
-MatterSettings SettingsOf(const screen::ScreenJob& job) {
+MatterSettings SettingsOf(const screen::ScreenJob& job, bool allMarks) {
     const screen::ScreenSettings& settings = job.settings;
     const screen::RegisterLayout& layout = job.layout;
-    return {
+    MatterSettings named{
         {"fold", YesNo(settings.fold)},
         {"pad", YesNo(settings.pad)},
         {"parts", YesNo(settings.parts)},
@@ -55,7 +55,13 @@ MatterSettings SettingsOf(const screen::ScreenJob& job) {
         {"reading-column", ColumnText(layout.reading)},
         {"groups-column", ColumnText(layout.groups)},
     };
+    // Only when all: the matters made before this setting screened the
+    // marks considered, and compare with the runs that do.
+    if (allMarks) named.emplace_back("marks", "all");
+    return named;
 }
+
+bool ScreensAllMarks(const MatterSettings& settings) { return ValueOr(settings, "marks") == "all"; }
 
 std::variant<screen::ScreenJob, std::string> JobOf(const MatterSettings& settings) {
     screen::ScreenJob job;
@@ -108,6 +114,7 @@ std::vector<std::string> ConditionsInWords(const MatterSettings& settings) {
     words.push_back(listed);
     const std::string groups = ValueOr(settings, "groups");
     words.push_back(groups.empty() ? "全ての商品・役務の商標" : "類似群 " + groups + " の商標");
+    if (ScreensAllMarks(settings)) words.push_back("登録簿データベースの全ての商標 (消滅したものも)");
     std::string layout = ValueOr(settings, "syntax") == "csv" ? "登録簿は CSV" : "登録簿は TSV";
     layout += ValueOr(settings, "encoding") == "cp932" ? "・シフトJIS" : "・UTF-8";
     if (yes("header")) layout += "・見出し行あり";

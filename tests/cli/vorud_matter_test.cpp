@@ -204,11 +204,14 @@ TEST_F(VorudMatterTest, AWatchRunExitsThreeWhenAHitIsNewOrGone) {
     EXPECT_NE(json.out.find("\"size\":70,"), std::string::npos) << json.out;
 }
 
-// A basic-items row of the office's t_basic_item_art, updated on `updated`.
-std::string BasicItemsRow(const std::string& application, const std::string& updated) {
+// A basic-items row of the office's t_basic_item_art, updated on `updated`;
+// ended with a final disposal code when one is given.
+std::string BasicItemsRow(const std::string& management, const std::string& application, const std::string& updated,
+                          const std::string& finalCode = "") {
     std::vector<std::string> fields(30);
     fields[0] = "0";
-    fields[1] = "1";
+    fields[1] = management;
+    fields[17] = finalCode;
     fields[3] = application;
     fields[4] = "0000000";
     fields[14] = "20200401";
@@ -223,8 +226,9 @@ std::string BasicItemsRow(const std::string& application, const std::string& upd
 // screens the database again rather than reading its bytes as a register.
 TEST_F(VorudMatterTest, ARunOnARegisterDatabaseRecordsTheDateOfItsData) {
     std::filesystem::create_directories(dir_.Path() / "full");
-    dir_.WriteFile("full/t_basic_item_art.tsv", BasicItemsRow("2020000001", "20261228"));
-    dir_.WriteFile("full/t_dsgnt_art.tsv", "0\t2020000001\t\t\t1\tガッキー\n");
+    dir_.WriteFile("full/t_basic_item_art.tsv",
+                   BasicItemsRow("1", "2020000001", "20261228") + BasicItemsRow("2", "2020000002", "20261201", "A01"));
+    dir_.WriteFile("full/t_dsgnt_art.tsv", "0\t2020000001\t\t\t1\tガッキー\n0\t2020000002\t\t\t1\tガッキ\n");
     ASSERT_EQ(Vorud({"register", "import", "r.db", "full"}).exitCode, 0);
     const ProgramResult screened = Vorud({"screen", "--fold", "--matter", "case.ruzm", "ｶﾞｯｷｰ", "r.db"});
     ASSERT_EQ(screened.exitCode, 0) << screened.err;
@@ -236,6 +240,27 @@ TEST_F(VorudMatterTest, ARunOnARegisterDatabaseRecordsTheDateOfItsData) {
     EXPECT_EQ(rerun.exitCode, 0) << rerun.err;
     EXPECT_EQ(rerun.out, "") << "the same mark found again";
     EXPECT_EQ(IdsAndChanges(Vorud({"matter", "show", "case.ruzm"}).out), (std::vector<std::string>{"2020000001"}));
+}
+
+// A matter of all the marks of a register database, the ended ones too, is
+// re-run on all of them, and takes no run of the marks considered alone.
+TEST_F(VorudMatterTest, AMatterOfAllTheMarksOfADatabaseIsRerunOnAllOfThem) {
+    std::filesystem::create_directories(dir_.Path() / "full");
+    dir_.WriteFile("full/t_basic_item_art.tsv",
+                   BasicItemsRow("1", "2020000001", "20261228") + BasicItemsRow("2", "2020000002", "20261201", "A01"));
+    dir_.WriteFile("full/t_dsgnt_art.tsv", "0\t2020000001\t\t\t1\tガッキー\n0\t2020000002\t\t\t1\tガッキ\n");
+    ASSERT_EQ(Vorud({"register", "import", "r.db", "full"}).exitCode, 0);
+    const ProgramResult all = Vorud({"screen", "--fold", "--status", "all", "--matter", "all.ruzm", "ｶﾞｯｷｰ", "r.db"});
+    ASSERT_EQ(all.exitCode, 0) << all.err;
+    const std::vector<std::string> both{"2020000001", "2020000002"};
+    EXPECT_EQ(IdsAndChanges(Vorud({"matter", "show", "all.ruzm"}).out), both);
+    const ProgramResult rerun = Vorud({"matter", "rerun", "--exit-changed", "all.ruzm"});
+    EXPECT_EQ(rerun.exitCode, 0) << rerun.err;
+    EXPECT_EQ(IdsAndChanges(Vorud({"matter", "show", "all.ruzm"}).out), both) << "the ended mark is no 消滅";
+    const ProgramResult considered = Vorud({"screen", "--fold", "--matter", "all.ruzm", "ｶﾞｯｷｰ", "r.db"});
+    EXPECT_EQ(considered.exitCode, 64);
+    EXPECT_NE(considered.err.find("was screened with other settings (marks)"), std::string::npos) << considered.err;
+    EXPECT_NE(Vorud({"matter", "report", "all.ruzm"}).out.find("登録簿データベースの全ての商標"), std::string::npos);
 }
 
 }  // namespace

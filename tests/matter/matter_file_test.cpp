@@ -53,6 +53,18 @@ protected:
         return Taken(MatterFile::Create(path_, kSettings, {{"ｶﾞｯｷｰ", "ガッキー"}, {"ｻｸﾗ", ""}}));
     }
 
+    // The matter an older version wrote with `sql`, opened by this one and
+    // so brought up to this version's schema.
+    std::optional<MatterFile> OpenedAfterWriting(const char* sql) {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+        std::optional<MatterFile> file = Taken(MatterFile::Open(path_));
+        EXPECT_EQ(OnDisk(path_, "PRAGMA user_version"), std::to_string(matter::kSchemaVersion));
+        return file;
+    }
+
     ScratchDirectory dir_;
     std::string path_ = (dir_.Path() / "case.ruzm").string();
 };
@@ -217,14 +229,8 @@ PRAGMA user_version = 1;
 )";
 
 TEST_F(MatterFileTest, AMatterOfTheFirstSchemaOpensWithEverythingItHeld) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, kFirstSchema, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-
-    std::optional<MatterFile> file = Taken(MatterFile::Open(path_));
+    std::optional<MatterFile> file = OpenedAfterWriting(kFirstSchema);
     ASSERT_TRUE(file);
-    EXPECT_EQ(OnDisk(path_, "PRAGMA user_version"), std::to_string(matter::kSchemaVersion));
     EXPECT_EQ(file->Header().client, "旧版の依頼者");
     ASSERT_EQ(file->Runs().size(), 1u);
     EXPECT_EQ(file->Runs()[0].registerFile.size, 99u);
@@ -268,14 +274,8 @@ PRAGMA user_version = 2;
 )";
 
 TEST_F(MatterFileTest, AMatterOfTheSecondSchemaOpensWithEverythingItHeldAndTakesTheUnjudged) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, kSecondSchema, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-
-    std::optional<MatterFile> file = Taken(MatterFile::Open(path_));
+    std::optional<MatterFile> file = OpenedAfterWriting(kSecondSchema);
     ASSERT_TRUE(file);
-    EXPECT_EQ(OnDisk(path_, "PRAGMA user_version"), std::to_string(matter::kSchemaVersion));
     EXPECT_EQ(file->Header().client, "第二版の依頼者");
     ASSERT_EQ(file->Runs().size(), 1u);
     EXPECT_EQ(file->Runs()[0].registerFile.dataDate, "2026-11-30");
