@@ -7,6 +7,8 @@ namespace cli {
 inline constexpr int kExitSimilarityJudged = 0;  // a verdict was given
 inline constexpr int kExitRejected = 1;          // the names cannot be judged
 inline constexpr int kExitTableFailure = 2;      // a table file is missing or broken
+// A watch run (vorud matter rerun --exit-changed) found hits new or gone.
+inline constexpr int kExitWatchChanged = 3;
 inline constexpr int kExitUsage = 64;            // the command line is wrong
 // The register's data: a line cannot be judged (screen --strict), or the
 // header row lacks a chosen column.

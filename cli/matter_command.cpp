@@ -18,6 +18,9 @@
 #include "matter/matter_file.h"
 #include "matter/matter_report.h"
 #include "matter/matter_settings.h"
+#include "register_db/register_database.h"
+#include "register_db/register_export.h"
+#include "screen/csv_report.h"
 #include "screen/json_report.h"
 #include "screen/report_row.h"
 #include "screen/visible_text.h"
@@ -87,6 +90,62 @@ void WriteJson(const matter::ReviewedHit& reviewed, std::ostream& out) {
     out << line << "}\n";
 }
 
+// A run's fields, named as the JSON and CSV name them; `text` for those
+// JSON quotes.
+struct RunField {
+    const char* name;
+    std::string value;
+    bool text = false;
+};
+
+std::vector<RunField> RunFields(const matter::MatterRun& run) {
+    const matter::RegisterIdentity& file = run.registerFile;
+    const matter::RunCounts& counts = run.counts;
+    return {{"run", std::to_string(run.number)},
+            {"date", run.date, true},
+            {"register", file.path, true},
+            {"size", std::to_string(file.size)},
+            {"checksum", file.checksum, true},
+            {"data_date", file.dataDate, true},
+            {"readings_read", std::to_string(counts.readingsRead)},
+            {"judged", std::to_string(counts.judged)},
+            {"similar", std::to_string(counts.similar)},
+            {"skipped", std::to_string(counts.skipped)},
+            {"listed", std::to_string(counts.listed)}};
+}
+
+void WriteRuns(const matter::MatterFile& file, MatterListFormat format, std::ostream& out) {
+    const screen::CsvForm form{true, false};
+    std::string line;
+    const auto end = [&] {
+        out << line << '\n';
+        line.clear();
+    };
+    if (format == MatterListFormat::Csv) {
+        for (const RunField& field : RunFields({})) screen::AppendCsvField(field.name, form, line);
+        line.pop_back();
+        end();
+    }
+    for (const matter::MatterRun& run : file.Runs()) {
+        for (const RunField& field : RunFields(run)) {
+            if (format == MatterListFormat::Csv) {
+                screen::AppendCsvField(field.value, form, line);
+            } else if (format == MatterListFormat::Json) {
+                line += line.empty() ? "{" : ",";
+                screen::AppendJsonString(field.name, line);
+                line += ':';
+                if (field.text) screen::AppendJsonString(field.value, line);
+                else line += field.value;
+            } else {
+                line += (line.empty() ? "" : "\t") + TsvField(field.value);
+            }
+        }
+        if (format == MatterListFormat::Csv) line.pop_back();
+        if (format == MatterListFormat::Json) line += '}';
+        end();
+    }
+}
+
 void WriteHits(const matter::MatterFile& file, MatterListFormat format, bool changedOnly, std::ostream& out) {
     matter::MatterContents contents = matter::ReadContents(file);
     if (changedOnly) std::erase_if(contents.hits, [](const auto& hit) { return hit.change == matter::HitChange::Kept; });
@@ -113,11 +172,13 @@ private:
 
 }  // namespace
 
-int ShowMatter(const std::string& path, MatterListFormat format, bool changedOnly, ResultOutput& out,
+int ShowMatter(const std::string& path, MatterListFormat format, MatterListing listing, ResultOutput& out,
                std::ostream& err) {
     auto opened = Opened(path, err);
     if (const int* code = std::get_if<int>(&opened)) return *code;
-    WriteHits(std::get<matter::MatterFile>(opened), format, changedOnly, out);
+    const matter::MatterFile& file = std::get<matter::MatterFile>(opened);
+    if (listing == MatterListing::Runs) WriteRuns(file, format, out);
+    else WriteHits(file, format, listing == MatterListing::Changed, out);
     return Written(out, err);
 }
 
@@ -170,6 +231,12 @@ int RerunMatter(const RerunRequest& request, ResultOutput& out, std::ostream& er
         err << kCommand << "'" << screen::VisibleText(request.path) << "' names no register file; give the REGISTER\n";
         return kExitUsage;
     }
+    // A register database is screened from its snapshot of the marks the
+    // matter screens.
+    if (register_db::FileIsRegisterDatabase(screen.registerPath)) {
+        screen.database = matter::ScreensAllMarks(file.Settings()) ? register_db::StatusChoice::All
+                                                                   : register_db::StatusChoice::Considered;
+    }
     screen.directory = request.directory;
     MatterRecorder recorder(std::move(file));
     screen.matter = &recorder;
@@ -186,7 +253,7 @@ int RerunMatter(const RerunRequest& request, ResultOutput& out, std::ostream& er
     WriteHits(after, MatterListFormat::Tsv, true, out);
     if (const int code = Written(out, err); code != kExitSimilarityJudged) return code;
     err << kCommand << "run " << after.Runs().size() << ": " << fresh << " new, " << gone << " gone\n";
-    return kExitSimilarityJudged;
+    return request.exitChanged && fresh + gone > 0 ? kExitWatchChanged : kExitSimilarityJudged;
 }
 
 int ReportMatter(const std::string& path, MatterReportFormat format, bool excel, ResultOutput& out, std::ostream& err) {

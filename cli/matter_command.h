@@ -14,10 +14,12 @@ class ResultOutput;
 
 enum class MatterListFormat { Tsv, Json, Csv };
 
-// The hits of the matter's last run (and those the run before found that
-// it no longer does) with their reviews, on `out`; only the new and the
-// gone ones with `changedOnly`.
-int ShowMatter(const std::string& path, MatterListFormat format, bool changedOnly, ResultOutput& out,
+// What vorud matter show lists: the hits of the matter's last run (and
+// those the run before found that it no longer does) with their reviews,
+// only the new and the gone ones with Changed; or every run with its
+// register and counts.
+enum class MatterListing { Hits, Changed, Runs };
+int ShowMatter(const std::string& path, MatterListFormat format, MatterListing listing, ResultOutput& out,
                std::ostream& err);
 
 struct ReviewRequest {
@@ -34,6 +36,8 @@ struct RerunRequest {
     std::optional<std::string> registerPath;  // none: the register of the last run
     std::optional<std::string> directory;     // the tables' directory
     unsigned threads = 0;
+    // For a scheduled watch: kExitWatchChanged when a hit is new or gone.
+    bool exitChanged = false;
 };
 // Screens the register again with the matter's candidates and settings and
 // records the run; the new and the gone hits on `out`, a count on `err`.

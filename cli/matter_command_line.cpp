@@ -18,9 +18,9 @@ namespace cli {
 namespace {
 
 constexpr const char* kUsage =
-    "Usage: vorud matter show FILE [--format tsv|json|csv] [--changed]\n"
+    "Usage: vorud matter show FILE [--format tsv|json|csv] [--changed | --runs]\n"
     "       vorud matter review FILE ID STATE [--note TEXT] [--candidate NAME]\n"
-    "       vorud matter rerun FILE [REGISTER] [-C DIR] [-j N]\n"
+    "       vorud matter rerun FILE [REGISTER] [-C DIR] [-j N] [--exit-changed]\n"
     "       vorud matter report FILE [--format html|csv] [--excel]\n"
     "       vorud matter header FILE [--client TEXT] [--title TEXT] [--investigator TEXT] [--conclusion TEXT]\n";
 
@@ -31,12 +31,17 @@ constexpr const char* kDescription =
     "show lists the last run's hits as TSV:\n"
     "candidate id reading judged_as N T T+N verdict readings change review note reviewed;\n"
     "change is 新規 (new since the run before) or 消滅 (no longer found).\n"
+    "show --runs lists the runs instead: run date register size checksum data_date\n"
+    "readings_read judged similar skipped listed; data_date is the register\n"
+    "database's date of its data (empty for a register file).\n"
     "review sets a hit's state: 要検討 (consider), 問題なし (clear), 除外 (exclude)\n"
     "or 未確認 (unreviewed); the review stays with the hit through later runs.\n"
     "rerun screens the register (by default the last one) again with the matter's\n"
-    "candidates and settings and lists the hits that are new or gone.\n"
+    "candidates and settings and lists the hits that are new or gone; with\n"
+    "--exit-changed it exits 3 when there are any, for a scheduled watch.\n"
     "report writes the client's report: an HTML page for A4, or CSV.\n"
-    "Exit status: 0 done, 2 table file missing or broken, 64 wrong usage,\n"
+    "Exit status: 0 done, 2 table file missing or broken, 3 hits new or gone\n"
+    "(rerun --exit-changed), 64 wrong usage,\n"
     "65 the matter is damaged, no matter or newer, or holds no such hit,\n"
     "66 the matter or the register cannot be read, 71 memory or threads ran out,\n"
     "74 the matter or the results cannot be written, 75 the matter is open elsewhere.";
@@ -59,9 +64,11 @@ int RunMatterCommandLine(int argc, char** argv) {
 
     std::string listFormat = "tsv";
     bool changed = false;
+    bool runs = false;
     CLI::App* show = AddFile(app.add_subcommand("show", "List the last run's hits with their reviews"), path);
     AddFormatOption(*show, listFormat, {"tsv", "json", "csv"});
-    show->add_flag("--changed", changed, "Only the hits new or gone since the run before");
+    CLI::Option* changedFlag = show->add_flag("--changed", changed, "Only the hits new or gone since the run before");
+    show->add_flag("--runs", runs, "The runs with their registers and counts, not the hits")->excludes(changedFlag);
 
     ReviewRequest review;
     std::string state;
@@ -79,6 +86,7 @@ int RunMatterCommandLine(int argc, char** argv) {
     rerunCommand->add_option("REGISTER", registerPath, "Register file; none: the last run's");
     AddTablesOption(*rerunCommand, directory);
     AddJobsOption(*rerunCommand, rerun.threads);
+    rerunCommand->add_flag("--exit-changed", rerun.exitChanged, "Exit 3 when a hit is new or gone (a watch)");
 
     std::string reportFormat = "html";
     bool excel = false;
@@ -105,7 +113,8 @@ int RunMatterCommandLine(int argc, char** argv) {
         const MatterListFormat format = listFormat == "json"  ? MatterListFormat::Json
                                         : listFormat == "csv" ? MatterListFormat::Csv
                                                               : MatterListFormat::Tsv;
-        return ShowMatter(path, format, changed, out, std::cerr);
+        const MatterListing listing = runs ? MatterListing::Runs : changed ? MatterListing::Changed : MatterListing::Hits;
+        return ShowMatter(path, format, listing, out, std::cerr);
     }
     if (reviewCommand->parsed()) {
         const auto named = matter::ReviewStateNamed(state);

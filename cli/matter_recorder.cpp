@@ -19,9 +19,18 @@ bool Exists(const std::string& path) {
     return ::lstat(path.c_str(), &status) == 0;
 }
 
-std::vector<matter::MatterCandidate> MatterCandidates(const std::vector<std::string>& names) {
+// The candidates screened, each with the mark as written it is a reading
+// of: as given, or for a re-run as the matter keeps them.
+std::vector<matter::MatterCandidate> MatterCandidates(const std::vector<screen::CandidateLine>& lines,
+                                                      const std::vector<matter::MatterCandidate>& kept) {
     std::vector<matter::MatterCandidate> candidates;
-    for (const std::string& name : names) candidates.push_back({name, {}});
+    for (const screen::CandidateLine& line : lines) {
+        if (!line.refusal) candidates.push_back({line.name, line.written});
+    }
+    if (candidates.size() != kept.size()) return candidates;
+    for (std::size_t i = 0; i < candidates.size(); ++i) {
+        if (candidates[i].written.empty() && candidates[i].name == kept[i].name) candidates[i].written = kept[i].written;
+    }
     return candidates;
 }
 
@@ -50,10 +59,10 @@ std::variant<MatterRecorder, matter::MatterProblem> MatterRecorder::Prepare(cons
 
 MatterRecorder::MatterRecorder(matter::MatterFile&& file) : path_(file.Path()), file_(std::move(file)) {}
 
-std::optional<std::string> MatterRecorder::Refusal(const screen::ScreenJob& job,
+std::optional<std::string> MatterRecorder::Refusal(const screen::ScreenJob& job, bool allMarks,
                                                    const std::vector<std::string>& candidates) const {
     if (!file_) return std::nullopt;
-    if (const auto differs = matter::SettingsDifference(file_->Settings(), matter::SettingsOf(job))) {
+    if (const auto differs = matter::SettingsDifference(file_->Settings(), matter::SettingsOf(job, allMarks))) {
         return "'" + screen::VisibleText(path_) + "' was screened with other settings (" + *differs +
                "); screen into a new matter, or run 'vorud matter rerun'";
     }
@@ -65,22 +74,28 @@ std::optional<std::string> MatterRecorder::Refusal(const screen::ScreenJob& job,
     return std::nullopt;
 }
 
-std::optional<matter::MatterProblem> MatterRecorder::Record(const screen::ScreenJob& job,
-                                                            const std::vector<std::string>& candidates,
+std::optional<matter::MatterProblem> MatterRecorder::Record(const screen::ScreenJob& job, bool allMarks,
+                                                            const std::vector<screen::CandidateLine>& lines,
                                                             const screen::ScreenOutcome& outcome,
                                                             const std::string& registerPath) {
     std::string failure;
     std::optional<matter::RegisterIdentity> identity = matter::IdentifyRegister(registerPath, failure);
     if (!identity) return matter::MatterProblem{matter::MatterProblemKind::Unreadable, registerPath, failure};
     if (identity->path == "-" && outcome.registerBytes) identity->size = *outcome.registerBytes;
+    const std::vector<matter::MatterCandidate> candidates =
+        MatterCandidates(lines, file_ ? file_->Candidates() : std::vector<matter::MatterCandidate>{});
     if (!file_) {
-        auto made = matter::MatterFile::Create(path_, matter::SettingsOf(job), MatterCandidates(candidates));
+        auto made = matter::MatterFile::Create(path_, matter::SettingsOf(job, allMarks), candidates);
         if (auto* problem = std::get_if<matter::MatterProblem>(&made)) return *problem;
         file_ = std::move(std::get<matter::MatterFile>(made));
     }
     // A screen that judged no line has no results: a run without hits.
     const std::vector<matter::Hit> hits = matter::HitsOf(outcome.results.get(), outcome.listed, candidates);
-    return file_->AddRun(matter::RunOf(outcome.results.get(), *identity, hits.size()), hits);
+    return file_->AddRun(matter::RunOf(outcome.results.get(), *identity, hits.size()), hits,
+                         matter::UnjudgedOf(outcome.results.get(), candidates));
+}
+
+void MatterRecorder::PrepareSettings(screen::ScreenSettings& settings) { matter::KeepUnjudged(settings); }
 }
 
 }  // namespace cli

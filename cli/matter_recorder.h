@@ -10,6 +10,7 @@
 
 #include "matter/matter_file.h"
 #include "matter/matter_problem.h"
+#include "screen/candidate_check.h"
 #include "screen/screen_job.h"
 
 namespace cli {
@@ -26,14 +27,21 @@ public:
     // The matter already open, as vorud matter rerun has it.
     explicit MatterRecorder(matter::MatterFile&& file);
 
-    // Whether the screen of `job` for `candidates` may go into the matter:
-    // a matter that has settings takes only runs screened alike. Gives the
-    // message (English) when not.
-    std::optional<std::string> Refusal(const screen::ScreenJob& job, const std::vector<std::string>& candidates) const;
+    // Whether the screen of `job` for `candidates` (of all the marks of a
+    // register database with `allMarks`) may go into the matter: a matter
+    // that has settings takes only runs screened alike. Gives the message
+    // (English) when not.
+    std::optional<std::string> Refusal(const screen::ScreenJob& job, bool allMarks,
+                                       const std::vector<std::string>& candidates) const;
 
-    // Records the finished screen as a run; the problem when it cannot.
-    std::optional<matter::MatterProblem> Record(const screen::ScreenJob& job, const std::vector<std::string>& candidates,
+    // Records the finished screen of the candidates not refused as a run,
+    // with the readings it left unjudged; the problem when it cannot.
+    std::optional<matter::MatterProblem> Record(const screen::ScreenJob& job, bool allMarks,
+                                                const std::vector<screen::CandidateLine>& candidates,
                                                 const screen::ScreenOutcome& outcome, const std::string& registerPath);
+
+    // The settings a screen into a matter needs, beside the user's.
+    static void PrepareSettings(screen::ScreenSettings& settings);
 
     matter::MatterFile* File() { return file_ ? &*file_ : nullptr; }
 

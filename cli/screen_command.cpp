@@ -171,6 +171,8 @@ std::unique_ptr<screen::RegisterSource> OpenRegister(const ScreenRequest& reques
     return input;
 }
 
+bool AllMarks(const ScreenRequest& request) { return request.database == register_db::StatusChoice::All; }
+
 }  // namespace
 
 int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err) {
@@ -190,10 +192,11 @@ int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err
         if (!candidate.refusal) settings.candidates.push_back(candidate.name);
     }
     if (request.matter) {
-        if (const auto refusal = request.matter->Refusal({request.layout, settings}, settings.candidates)) {
+        if (const auto refusal = request.matter->Refusal({request.layout, settings}, AllMarks(request), settings.candidates)) {
             err << kCommand << *refusal << '\n';
             return kExitUsage;
         }
+        MatterRecorder::PrepareSettings(settings);
     }
     const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
     // The workers go on to make the report's lines.
@@ -209,7 +212,7 @@ int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err
         return *failed;
     }
     if (request.matter) {
-        if (const auto problem = request.matter->Record(job, settings.candidates, outcome, request.registerPath)) {
+        if (const auto problem = request.matter->Record(job, AllMarks(request), candidates, outcome, request.registerPath)) {
             return ToldMatterProblem(*problem, kCommand, err);
         }
     }

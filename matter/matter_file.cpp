@@ -378,7 +378,8 @@ std::optional<MatterProblem> MatterFile::SetHeader(HeaderField field, const std:
     return Problem(MatterProblemKind::Unwritable, path_, *write.Failure());
 }
 
-std::optional<MatterProblem> MatterFile::AddRun(const MatterRun& run, const std::vector<Hit>& hits) {
+std::optional<MatterProblem> MatterFile::AddRun(const MatterRun& run, const std::vector<Hit>& hits,
+                                                const UnjudgedReadings& unjudged) {
     if (auto failed = Execute("BEGIN IMMEDIATE")) return failed;
     Statement number(db_, "SELECT coalesce(max(number), 0) + 1 FROM runs");
     const std::int64_t next = number.Step() ? number.Integer(0) : 1;
@@ -393,15 +394,26 @@ std::optional<MatterProblem> MatterFile::AddRun(const MatterRun& run, const std:
         .Run();
     Statement addHit(db_,
                      "INSERT INTO hits (run, candidate, rank, key, id, reading, judged_as, value_n, value_t, readings, "
-                     "line) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
+                     "line, written) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)");
     for (const Hit& hit : hits) {
         if (addHit.Failure()) break;
         addHit.Bind(1, next).Bind(2, hit.candidate).Bind(3, static_cast<std::int64_t>(hit.rank)).Bind(4, HitKey(hit))
             .Bind(5, hit.id).Bind(6, hit.reading).Bind(7, hit.judgedAs).Bind(8, std::int64_t{hit.valueN})
             .Bind(9, std::int64_t{hit.valueT}).Bind(10, std::int64_t{hit.readings})
-            .Bind(11, static_cast<std::int64_t>(hit.line)).Run();
+            .Bind(11, static_cast<std::int64_t>(hit.line)).Bind(12, hit.written).Run();
     }
-    for (const Statement* statement : {&number, &addRun, &addHit}) {
+    Statement addUnjudged(db_, "INSERT INTO unjudged (run, candidate, line, id, reading, reason) VALUES (?, ?, ?, ?, ?, ?)");
+    for (const UnjudgedReading& reading : unjudged.listed) {
+        if (addUnjudged.Failure()) break;
+        addUnjudged.Bind(1, next).Bind(2, reading.candidate).Bind(3, static_cast<std::int64_t>(reading.line))
+            .Bind(4, reading.id).Bind(5, reading.reading).Bind(6, reading.reason).Run();
+    }
+    Statement addUnlisted(db_, "INSERT INTO unjudged_unlisted (run, candidate, lines) VALUES (?, ?, ?)");
+    for (const auto& [candidate, lines] : unjudged.unlisted) {
+        if (addUnlisted.Failure()) break;
+        addUnlisted.Bind(1, next).Bind(2, candidate).Bind(3, static_cast<std::int64_t>(lines)).Run();
+    }
+    for (const Statement* statement : {&number, &addRun, &addHit, &addUnjudged, &addUnlisted}) {
         if (statement->Failure()) {
             Execute("ROLLBACK");
             return Problem(MatterProblemKind::Unwritable, path_, *statement->Failure());
@@ -428,7 +440,7 @@ std::vector<ReviewedHit> MatterFile::LastHits() const {
     // The hits of one run with their reviews; ?1 the run, ?2 the run they
     // are compared with, ?3 whether to keep those that run also has.
     Statement read(db_,
-                   "SELECT h.candidate, h.id, h.reading, h.judged_as, h.value_n, h.value_t, h.readings, h.line, h.rank,"
+                   "SELECT h.candidate, h.id, h.reading, h.judged_as, h.value_n, h.value_t, h.readings, h.line, h.rank, h.written,"
                    " coalesce(r.state, ''), coalesce(r.note, ''), coalesce(r.date, ''),"
                    " EXISTS (SELECT 1 FROM hits o WHERE o.run = ?2 AND o.candidate = h.candidate AND o.key = h.key)"
                    " FROM hits h LEFT JOIN reviews r ON r.candidate = h.candidate AND r.key = h.key"
@@ -439,15 +451,16 @@ std::vector<ReviewedHit> MatterFile::LastHits() const {
     const auto take = [&](std::int64_t run, std::int64_t other, bool gone) {
         read.Bind(1, run).Bind(2, other);
         while (read.Step()) {
-            const bool inOther = read.Integer(12) != 0;
+            const bool inOther = read.Integer(13) != 0;
             if (gone && inOther) continue;
             ReviewedHit reviewed;
             Hit& hit = reviewed.hit;
             hit = {read.Text(0), read.Text(1), read.Text(2), read.Text(3), static_cast<std::int32_t>(read.Integer(4)),
                    static_cast<std::int32_t>(read.Integer(5)), static_cast<std::uint32_t>(read.Integer(6)),
-                   static_cast<std::uint64_t>(read.Integer(7)), static_cast<std::uint64_t>(read.Integer(8))};
-            reviewed.review = {ReviewStateNamed(read.Text(9)).value_or(ReviewState::Unreviewed), read.Text(10),
-                               read.Text(11)};
+                   static_cast<std::uint64_t>(read.Integer(7)), static_cast<std::uint64_t>(read.Integer(8)),
+                   read.Text(9)};
+            reviewed.review = {ReviewStateNamed(read.Text(10)).value_or(ReviewState::Unreviewed), read.Text(11),
+                               read.Text(12)};
             // The first run has nothing before it to be new against.
             reviewed.change = gone ? HitChange::Gone : (other == 0 || inOther) ? HitChange::Kept : HitChange::New;
             hits.push_back(std::move(reviewed));
@@ -458,6 +471,20 @@ std::vector<ReviewedHit> MatterFile::LastHits() const {
     take(latest, latest - 1, false);
     if (latest > 1) take(latest - 1, latest, true);
     return hits;
+}
+
+UnjudgedReadings MatterFile::LastUnjudged() const {
+    UnjudgedReadings unjudged;
+    Statement listed(db_, "SELECT candidate, line, id, reading, reason FROM unjudged"
+                          " WHERE run = (SELECT max(number) FROM runs) ORDER BY rowid");
+    while (listed.Step()) {
+        unjudged.listed.push_back({listed.Text(0), static_cast<std::uint64_t>(listed.Integer(1)), listed.Text(2),
+                                   listed.Text(3), listed.Text(4)});
+    }
+    Statement unlisted(db_, "SELECT candidate, lines FROM unjudged_unlisted"
+                            " WHERE run = (SELECT max(number) FROM runs) ORDER BY rowid");
+    while (unlisted.Step()) unjudged.unlisted.emplace_back(unlisted.Text(0), static_cast<std::uint64_t>(unlisted.Integer(1)));
+    return unjudged;
 }
 
 std::optional<MatterProblem> MatterFile::CopyTo(const std::string& path) const {

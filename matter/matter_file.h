@@ -46,8 +46,9 @@ public:
 
     // Each gives what went wrong (a full disk, a lost file), or nothing.
     std::optional<MatterProblem> SetHeader(HeaderField field, const std::string& text);
-    // Records a run and its hits, at once.
-    std::optional<MatterProblem> AddRun(const MatterRun& run, const std::vector<Hit>& hits);
+    // Records a run, its hits and the readings it left unjudged, at once.
+    std::optional<MatterProblem> AddRun(const MatterRun& run, const std::vector<Hit>& hits,
+                                        const UnjudgedReadings& unjudged = {});
     // Sets the review of the hit of `candidate` known by `key` (HitKey),
     // dated now; the review stays with the hit through later runs.
     std::optional<MatterProblem> SetReview(const std::string& candidate, const std::string& key, ReviewState state,
@@ -56,6 +57,8 @@ public:
     // The hits of the last run in rank order, then those of the run before
     // that it no longer found; each with its review and change.
     std::vector<ReviewedHit> LastHits() const;
+    // The readings the last run left unjudged, in the order it read them.
+    UnjudgedReadings LastUnjudged() const;
 
     // A copy of the whole matter at `path`, made aside and moved over it.
     std::optional<MatterProblem> CopyTo(const std::string& path) const;

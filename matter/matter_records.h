@@ -34,7 +34,8 @@ struct MatterCandidate {
 using MatterSettings = std::vector<std::pair<std::string, std::string>>;
 
 // Which register a run read: as named, its size and checksum at the run,
-// and the date of its data where the register states one.
+// and the date of its data (2026-12-28) where the register states one, as
+// the register database does.
 struct RegisterIdentity {
     std::string path;
     std::uint64_t size = 0;
@@ -68,6 +69,9 @@ struct Hit {
     std::uint32_t readings = 1;
     std::uint64_t line = 0;
     std::uint64_t rank = 0;
+    // The mark as written the candidate is a reading of, as the screen's row
+    // carries it; empty when the candidate was typed as a reading.
+    std::string written;
 
     std::int32_t TPlusN() const { return valueN + valueT; }
 };
@@ -75,6 +79,23 @@ struct Hit {
 // What identifies a hit from one run to the next within its candidate: the
 // mark's id, or its reading for a mark without one.
 std::string HitKey(const Hit& hit);
+
+// A reading a run left unjudged, and why: the reason by its name in the
+// file (UnjudgedReasonName), so that a later version still reads it.
+struct UnjudgedReading {
+    std::string candidate;
+    std::uint64_t line = 0;
+    std::string id;
+    std::string reading;
+    std::string reason;
+};
+
+// A run's readings left unjudged: the first kUnjudgedListed of each
+// candidate, and for a candidate that had more, how many more.
+struct UnjudgedReadings {
+    std::vector<UnjudgedReading> listed;
+    std::vector<std::pair<std::string, std::uint64_t>> unlisted;  // candidate, lines
+};
 
 struct Review {
     ReviewState state = ReviewState::Unreviewed;

@@ -1,12 +1,14 @@
 // Writing a matter's report: the page and the CSV.
 #include "matter/matter_report.h"
 
+#include <algorithm>
 #include <array>
 #include <ostream>
 
 #include "engine/verdict.h"
 #include "matter/matter_file.h"
 #include "matter/matter_settings.h"
+#include "matter/unjudged_reason.h"
 #include "screen/csv_report.h"
 #include "screen/html_report.h"
 #include "screen/report_row.h"
@@ -75,7 +77,7 @@ void WriteFacts(const MatterContents& contents, std::ostream& out) {
         FactRow(out, "調査日時", last.date);
         const RegisterIdentity& file = last.registerFile;
         FactRow(out, "調査した登録簿", file.path + " (" + std::to_string(file.size) + " バイト、検査値 " + file.checksum + ")");
-        if (!file.dataDate.empty()) FactRow(out, "データの日付", file.dataDate);
+        if (!file.dataDate.empty()) FactRow(out, "登録簿のデータ日付", file.dataDate);
         const RunCounts& counts = last.counts;
         FactRow(out, "件数", "称呼 " + std::to_string(counts.readingsRead) + " 件を読み、" + std::to_string(counts.judged) +
                                  " 件を判断、類似 " + std::to_string(counts.similar) + " 件、判断できない行 " +
@@ -92,10 +94,24 @@ void WriteFacts(const MatterContents& contents, std::ostream& out) {
     out << "</table>\n";
 }
 
-void WriteHitRow(const ReviewedHit& reviewed, bool several, std::ostream& out) {
+// Which columns the hit tables have beside the fixed ones.
+struct HitColumns {
+    bool written = false;  // some candidate is a reading of a mark as written
+    bool candidate = false;
+};
+
+HitColumns ColumnsOf(const MatterContents& contents) {
+    HitColumns columns;
+    columns.candidate = contents.candidates.size() > 1;
+    for (const ReviewedHit& hit : contents.hits) columns.written = columns.written || !hit.hit.written.empty();
+    return columns;
+}
+
+void WriteHitRow(const ReviewedHit& reviewed, HitColumns columns, std::ostream& out) {
     const Hit& hit = reviewed.hit;
     out << (reviewed.change == HitChange::Gone ? "<tr class=\"gone\">" : "<tr>");
-    if (several) out << "<td>" << Escaped(hit.candidate) << "</td>";
+    if (columns.written) out << "<td>" << Escaped(hit.written) << "</td>";
+    if (columns.candidate) out << "<td>" << Escaped(hit.candidate) << "</td>";
     out << "<td>" << Escaped(hit.id) << "</td><td>" << Escaped(hit.reading) << "</td><td>" << Escaped(hit.judgedAs)
         << "</td><td class=\"n\">" << hit.TPlusN() << "</td><td>"
         << screen::VerdictText(engine::VerdictIsSimilar(hit.TPlusN())) << "</td><td class=\"change\">"
@@ -104,16 +120,49 @@ void WriteHitRow(const ReviewedHit& reviewed, bool several, std::ostream& out) {
 }
 
 void WriteState(const MatterContents& contents, ReviewState state, std::ostream& out) {
-    const bool several = contents.candidates.size() > 1;
+    const HitColumns columns = ColumnsOf(contents);
     std::size_t count = 0;
     for (const ReviewedHit& hit : contents.hits) count += hit.review.state == state ? 1 : 0;
     out << "<h2>" << ReviewStateText(state) << " (" << count << " 件)</h2>\n";
     if (count == 0) return;
-    out << "<table>\n<thead><tr>" << (several ? "<th>候補</th>" : "")
+    out << "<table>\n<thead><tr>" << (columns.written ? "<th>書かれた商標</th>" : "")
+        << (columns.candidate ? "<th>候補</th>" : "")
         << "<th>番号</th><th>称呼</th><th>判断した形</th><th>T+N</th><th>判定</th><th>変化</th><th>所見</th>"
            "<th>確認日</th></tr></thead>\n<tbody>\n";
     for (const ReviewedHit& hit : contents.hits) {
-        if (hit.review.state == state) WriteHitRow(hit, several, out);
+        if (hit.review.state == state) WriteHitRow(hit, columns, out);
+    }
+    out << "</tbody>\n</table>\n";
+}
+
+// The readings the last run left unjudged, with their lines, ids and
+// reasons; a candidate's beyond those listed counted after them.
+void WriteUnjudged(const MatterContents& contents, std::ostream& out) {
+    const UnjudgedReadings& unjudged = contents.unjudged;
+    if (unjudged.listed.empty() && unjudged.unlisted.empty()) return;
+    const bool several = contents.candidates.size() > 1;
+    const bool padded = std::find(contents.settings.begin(), contents.settings.end(),
+                                  std::pair<std::string, std::string>("pad", "yes")) != contents.settings.end();
+    out << "<h2>判断できない行</h2>\n<table>\n<thead><tr>" << (several ? "<th>候補</th>" : "")
+        << "<th>行</th><th>番号</th><th>称呼</th><th>理由</th></tr></thead>\n<tbody>\n";
+    const auto cells = [&](const std::string& candidate) {
+        out << "<tr>" << (several ? "<td>" + Escaped(candidate) + "</td>" : "");
+    };
+    for (const MatterCandidate& candidate : contents.candidates) {
+        std::size_t listed = 0;
+        for (const UnjudgedReading& reading : unjudged.listed) {
+            if (reading.candidate != candidate.name) continue;
+            ++listed;
+            cells(reading.candidate);
+            out << "<td class=\"n\">" << reading.line << "</td><td>" << Escaped(reading.id) << "</td><td>"
+                << Escaped(reading.reading) << "</td><td>" << Escaped(UnjudgedReasonText(reading.reason, padded))
+                << "</td></tr>\n";
+        }
+        for (const auto& [name, lines] : unjudged.unlisted) {
+            if (name != candidate.name) continue;
+            cells(name);
+            out << "<td colspan=\"4\">ほか " << lines << " 行 (一覧は初めの " << listed << " 行まで)</td></tr>\n";
+        }
     }
     out << "</tbody>\n</table>\n";
 }
@@ -121,7 +170,7 @@ void WriteState(const MatterContents& contents, ReviewState state, std::ostream&
 }  // namespace
 
 MatterContents ReadContents(const MatterFile& file) {
-    return {file.Header(), file.Settings(), file.Candidates(), file.Runs(), file.LastHits()};
+    return {file.Header(), file.Settings(), file.Candidates(), file.Runs(), file.LastHits(), file.LastUnjudged()};
 }
 
 void WriteMatterHtml(const MatterContents& contents, std::ostream& out) {
@@ -130,6 +179,7 @@ void WriteMatterHtml(const MatterContents& contents, std::ostream& out) {
         << "</title>\n<style>" << screen::kPrintStyle << kStyle << "</style>\n</head>\n<body>\n<h1>" << Escaped(title) << "</h1>\n";
     WriteFacts(contents, out);
     for (const ReviewState state : kStateOrder) WriteState(contents, state, out);
+    WriteUnjudged(contents, out);
     out << "<h2>結論</h2>\n<div class=\"conclusion\">" << Paragraphs(contents.header.conclusion) << "</div>\n</body>\n</html>\n";
 }
 
@@ -137,7 +187,7 @@ void WriteMatterCsv(const MatterContents& contents, bool excel, std::ostream& ou
     const screen::CsvForm form{true, excel};
     std::string line = excel ? "\xEF\xBB\xBF" : "";
     for (const char* heading : {"candidate", "id", "reading", "judged_as", "N", "T", "T+N", "verdict", "readings",
-                                "change", "review", "note", "reviewed"}) {
+                                "change", "review", "note", "reviewed", "written"}) {
         screen::AppendCsvField(heading, form, line);
     }
     const auto end = [&] {
@@ -152,7 +202,8 @@ void WriteMatterCsv(const MatterContents& contents, bool excel, std::ostream& ou
              {hit.candidate, hit.id, hit.reading, hit.judgedAs, std::to_string(hit.valueN), std::to_string(hit.valueT),
               std::to_string(hit.TPlusN()), std::string(screen::VerdictText(engine::VerdictIsSimilar(hit.TPlusN()))),
               std::to_string(hit.readings), std::string(HitChangeText(reviewed.change)),
-              std::string(ReviewStateText(reviewed.review.state)), reviewed.review.note, reviewed.review.date}) {
+              std::string(ReviewStateText(reviewed.review.state)), reviewed.review.note, reviewed.review.date,
+              hit.written}) {
             screen::AppendCsvField(field, form, line);
         }
         end();

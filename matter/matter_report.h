@@ -1,6 +1,7 @@
 // The client's report of a matter: its header, the register and conditions
 // of the last run, the hits grouped by review state with each note and what
-// is new since the run before, and the conclusion; as an HTML page for A4
+// is new since the run before, the readings it left unjudged, and the
+// conclusion; as an HTML page for A4
 // paper, or as CSV with the review state and note as columns.
 #pragma once
 
@@ -21,6 +22,7 @@ struct MatterContents {
     std::vector<MatterCandidate> candidates;
     std::vector<MatterRun> runs;
     std::vector<ReviewedHit> hits;  // MatterFile::LastHits
+    UnjudgedReadings unjudged;      // MatterFile::LastUnjudged
 };
 
 MatterContents ReadContents(const MatterFile& file);
@@ -29,7 +31,7 @@ MatterContents ReadContents(const MatterFile& file);
 void WriteMatterHtml(const MatterContents& contents, std::ostream& out);
 
 // Every hit of WriteMatterHtml as a CSV line:
-// candidate,id,reading,judged_as,N,T,T+N,verdict,readings,change,review,note,reviewed;
+// candidate,id,reading,judged_as,N,T,T+N,verdict,readings,change,review,note,reviewed,written;
 // for a spreadsheet with `excel` (csv_report.h).
 void WriteMatterCsv(const MatterContents& contents, bool excel, std::ostream& out);
 

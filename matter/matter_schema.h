@@ -13,8 +13,9 @@ namespace matter {
 // SQLite database is not taken for a matter.
 inline constexpr int kMatterApplicationId = 0x52757A4D;
 // PRAGMA user_version of the files this version writes. 1 had no date of
-// the register's data.
-inline constexpr int kSchemaVersion = 2;
+// the register's data; 2 neither the readings left unjudged, nor the mark
+// as written of each hit, nor the setting of parts.
+inline constexpr int kSchemaVersion = 3;
 
 // Makes this version's tables in an empty database; the database's reason
 // when it cannot.

@@ -38,12 +38,13 @@ std::string ValueOr(const MatterSettings& settings, std::string_view name) {
 
 }  // namespace
 
-MatterSettings SettingsOf(const screen::ScreenJob& job) {
+MatterSettings SettingsOf(const screen::ScreenJob& job, bool allMarks) {
     const screen::ScreenSettings& settings = job.settings;
     const screen::RegisterLayout& layout = job.layout;
-    return {
+    MatterSettings named{
         {"fold", YesNo(settings.fold)},
         {"pad", YesNo(settings.pad)},
+        {"parts", YesNo(settings.parts)},
         {"listed", settings.keepAll ? "all" : "similar"},
         {"top", settings.keepBest ? std::to_string(*settings.keepBest) : std::string()},
         {"groups", GroupsText(settings.groups)},
@@ -54,15 +55,22 @@ MatterSettings SettingsOf(const screen::ScreenJob& job) {
         {"reading-column", ColumnText(layout.reading)},
         {"groups-column", ColumnText(layout.groups)},
     };
+    // Only when all: the matters made before this setting screened the
+    // marks considered, and compare with the runs that do.
+    if (allMarks) named.emplace_back("marks", "all");
+    return named;
 }
+
+bool ScreensAllMarks(const MatterSettings& settings) { return ValueOr(settings, "marks") == "all"; }
 
 std::variant<screen::ScreenJob, std::string> JobOf(const MatterSettings& settings) {
     screen::ScreenJob job;
-    for (const char* name : {"fold", "pad", "listed", "syntax", "encoding", "header"}) {
+    for (const char* name : {"fold", "pad", "parts", "listed", "syntax", "encoding", "header"}) {
         if (!Value(settings, name)) return std::string("the setting '") + name + "' is missing";
     }
     job.settings.fold = ValueOr(settings, "fold") == kYes;
     job.settings.pad = ValueOr(settings, "pad") == kYes;
+    job.settings.parts = ValueOr(settings, "parts") == kYes;
     job.settings.keepAll = ValueOr(settings, "listed") == "all";
     if (const std::string top = ValueOr(settings, "top"); !top.empty()) {
         if (top.find_first_not_of("0123456789") != std::string::npos || top.size() > 18) {
@@ -100,11 +108,13 @@ std::vector<std::string> ConditionsInWords(const MatterSettings& settings) {
     const auto yes = [&](const char* name) { return ValueOr(settings, name) == kYes; };
     words.push_back(yes("fold") ? "かな・全角英字を半角に畳んで判断" : "かな・全角英字は畳まずに判断");
     words.push_back(yes("pad") ? "称呼の長さの違いを0で補う" : "称呼の長さの違いは補わない");
+    words.push_back(yes("parts") ? "結合商標の3音以上の部分も判断" : "称呼の全体のみを判断");
     std::string listed = ValueOr(settings, "listed") == "all" ? "判断した全ての商標を挙げる" : "類似する商標を挙げる";
     if (const std::string top = ValueOr(settings, "top"); !top.empty()) listed += " (上位 " + top + " 件)";
     words.push_back(listed);
     const std::string groups = ValueOr(settings, "groups");
     words.push_back(groups.empty() ? "全ての商品・役務の商標" : "類似群 " + groups + " の商標");
+    if (ScreensAllMarks(settings)) words.push_back("登録簿データベースの全ての商標 (消滅したものも)");
     std::string layout = ValueOr(settings, "syntax") == "csv" ? "登録簿は CSV" : "登録簿は TSV";
     layout += ValueOr(settings, "encoding") == "cp932" ? "・シフトJIS" : "・UTF-8";
     if (yes("header")) layout += "・見出し行あり";

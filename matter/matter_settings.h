@@ -14,9 +14,14 @@
 namespace matter {
 
 // The settings of `job` that change what a screen finds: folding, padding,
-// which marks are kept, the goods and the register's layout. Not the
-// candidates (kept apart), the threads or how the report is written.
-MatterSettings SettingsOf(const screen::ScreenJob& job);
+// parts, which marks are kept, the goods and the register's layout; with
+// `allMarks`, that a register database was screened for all its marks, the
+// ended ones too, not only those considered. Not the candidates (kept
+// apart), the threads or how the report is written.
+MatterSettings SettingsOf(const screen::ScreenJob& job, bool allMarks = false);
+
+// Whether the matter screens all the marks of a register database.
+bool ScreensAllMarks(const MatterSettings& settings);
 
 // The job that the settings describe, without candidates; what is wrong
 // when the file holds settings this version cannot read.

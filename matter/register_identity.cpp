@@ -1,4 +1,5 @@
-// The register's size and checksum, read once in large pieces.
+// The register's size and checksum, read once in large pieces, and a
+// register database's data date.
 #include "matter/register_identity.h"
 
 #include <fcntl.h>
@@ -7,11 +8,14 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
 #include <filesystem>
 #include <memory>
 
 #define XXH_INLINE_ALL
 #include <xxhash.h>
+
+#include "register_db/register_database.h"
 
 namespace matter {
 namespace {
@@ -25,6 +29,23 @@ std::string Hex(const XXH128_hash_t& hash) {
     std::snprintf(text, sizeof text, "%016llx%016llx", static_cast<unsigned long long>(hash.high64),
                   static_cast<unsigned long long>(hash.low64));
     return text;
+}
+
+// The date of a register database's data as the matter writes dates,
+// 2026-12-28; empty for a file that is no database or states no date.
+std::string DataDateOf(const std::string& path) {
+    if (!register_db::FileIsRegisterDatabase(path)) return {};
+    std::string date;
+    try {
+        register_db::RegisterDatabase database(path, register_db::RegisterDatabase::Mode::ReadExisting);
+        date = database.DataDate();
+    } catch (const std::exception&) {
+        // The screen read the database just now: a date it cannot give is
+        // left unstated rather than the run lost.
+        return {};
+    }
+    if (date.size() != 8 || date.find_first_not_of("0123456789") != std::string::npos) return date;
+    return date.substr(0, 4) + "-" + date.substr(4, 2) + "-" + date.substr(6, 2);
 }
 
 }  // namespace
@@ -62,6 +83,7 @@ std::optional<RegisterIdentity> IdentifyRegister(const std::string& path, std::s
     }
     ::close(fd);
     identity.checksum = Hex(XXH3_128bits_digest(state.get()));
+    identity.dataDate = DataDateOf(path);
     return identity;
 }
 

@@ -10,8 +10,8 @@
 namespace matter {
 
 // The identity of the register file at `path` as it is now (its path made
-// absolute, the checksum an
-// XXH3 128-bit hash of its bytes, in hex); nothing with the reason in
+// absolute, the checksum an XXH3 128-bit hash of its bytes, in hex, and for
+// a register database the date of its data); nothing with the reason in
 // `failure` when it cannot be read. Standard input ("" or "-") has a path
 // of "-" and neither size nor checksum.
 std::optional<RegisterIdentity> IdentifyRegister(const std::string& path, std::string& failure);

@@ -35,6 +35,9 @@ struct ReportSettings {
     // gain a written column, the page names each reading's mark.
     bool writtenMarks = false;
     bool parts = false;  // the screen judged the parts of readings too
+    // The page lists the skipped lines the results keep; vorud keeps them
+    // for a matter's record too, yet lists them only with --verbose.
+    bool listSkippedLines = true;
 };
 
 // Everything a report draws on.

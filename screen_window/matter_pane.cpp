@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 
+#include "platform/input_method_handover.h"
+
 namespace screen_window {
 namespace {
 
@@ -44,6 +46,11 @@ MatterPane::MatterPane(Edited edited, QWidget* parent) : QWidget(parent), edited
     connect(conclusion_, &QPlainTextEdit::textChanged, this, [this] {
         if (!showing_) edited_(matter::HeaderField::Conclusion, conclusion_->toPlainText().toStdString());
     });
+    // A conversion left open as the user clicks elsewhere is written into
+    // the field it was typed in, not repeated in the next.
+    for (QWidget* field : std::initializer_list<QWidget*>{client_, title_, investigator_, conclusion_}) {
+        platform::KeepConversionsInTheirField(field);
+    }
     ShowNone();
 }
 

@@ -5,6 +5,8 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
+#include "platform/input_method_handover.h"
+
 namespace screen_window {
 
 ReviewNote::ReviewNote(Edited edited, QWidget* parent) : QWidget(parent), edited_(std::move(edited)) {
@@ -18,6 +20,9 @@ ReviewNote::ReviewNote(Edited edited, QWidget* parent) : QWidget(parent), edited
     heading_->setBuddy(field_);
     column->addWidget(heading_);
     column->addWidget(field_);
+    // A conversion open as the user clicks another hit goes into this hit's
+    // note, before the table moves on, and not into the next field.
+    platform::KeepConversionsInTheirField(field_);
     connect(field_, &QPlainTextEdit::textChanged, this, [this] {
         if (!showing_) edited_(field_->toPlainText().toStdString());
     });

@@ -59,9 +59,14 @@ constexpr ReviewKey kReviewKeys[] = {
 
 screen::ScreenJob JobOf(const FinishedScreen& finished) { return {finished.request.layout, finished.request.settings}; }
 
+// The candidates screened, each with the mark as written it is a reading of.
 std::vector<matter::MatterCandidate> CandidatesOf(const FinishedScreen& finished) {
     std::vector<matter::MatterCandidate> candidates;
-    for (const std::string& name : finished.request.settings.candidates) candidates.push_back({name, {}});
+    for (const std::string& name : finished.request.settings.candidates) {
+        const auto line = std::find_if(finished.candidates.begin(), finished.candidates.end(),
+                                       [&](const screen::CandidateLine& candidate) { return candidate.name == name; });
+        candidates.push_back({name, line == finished.candidates.end() ? std::string() : line->written});
+    }
     return candidates;
 }
 
@@ -80,8 +85,10 @@ std::optional<matter::MatterProblem> AddRun(matter::MatterFile& file, const Fini
     const std::optional<matter::RegisterIdentity> identity = matter::IdentifyRegister(path, failure);
     if (!identity) return matter::MatterProblem{matter::MatterProblemKind::Unreadable, path, failure};
     const ScreenedResults& screened = *finished.screened;
-    const std::vector<matter::Hit> hits = matter::HitsOf(screened.results.get(), screened.listed, screened.candidates);
-    return file.AddRun(matter::RunOf(screened.results.get(), *identity, hits.size()), hits);
+    const std::vector<matter::MatterCandidate> candidates = CandidatesOf(finished);
+    const std::vector<matter::Hit> hits = matter::HitsOf(screened.results.get(), screened.listed, candidates);
+    return file.AddRun(matter::RunOf(screened.results.get(), *identity, hits.size()), hits,
+                       matter::UnjudgedOf(screened.results.get(), candidates));
 }
 
 }  // namespace
@@ -238,6 +245,7 @@ bool ScreeningWindow::OpenMatter(const QString& path) {
     SetCandidates(names);
     fold_->setChecked(job.settings.fold);
     pad_->setChecked(job.settings.pad);
+    parts_->setChecked(job.settings.parts);
     const ListedMarks listed = job.settings.keepBest ? ListedMarks::Best
                                : job.settings.keepAll ? ListedMarks::All
                                                       : ListedMarks::Similar;

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -50,6 +51,18 @@ class MatterFileTest : public testing::Test {
 protected:
     std::optional<MatterFile> Made() {
         return Taken(MatterFile::Create(path_, kSettings, {{"ｶﾞｯｷｰ", "ガッキー"}, {"ｻｸﾗ", ""}}));
+    }
+
+    // The matter an older version wrote with `sql`, opened by this one and
+    // so brought up to this version's schema.
+    std::optional<MatterFile> OpenedAfterWriting(const char* sql) {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+        std::optional<MatterFile> file = Taken(MatterFile::Open(path_));
+        EXPECT_EQ(OnDisk(path_, "PRAGMA user_version"), std::to_string(matter::kSchemaVersion));
+        return file;
     }
 
     ScratchDirectory dir_;
@@ -216,14 +229,8 @@ PRAGMA user_version = 1;
 )";
 
 TEST_F(MatterFileTest, AMatterOfTheFirstSchemaOpensWithEverythingItHeld) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, kFirstSchema, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
-    sqlite3_close(db);
-
-    std::optional<MatterFile> file = Taken(MatterFile::Open(path_));
+    std::optional<MatterFile> file = OpenedAfterWriting(kFirstSchema);
     ASSERT_TRUE(file);
-    EXPECT_EQ(OnDisk(path_, "PRAGMA user_version"), std::to_string(matter::kSchemaVersion));
     EXPECT_EQ(file->Header().client, "旧版の依頼者");
     ASSERT_EQ(file->Runs().size(), 1u);
     EXPECT_EQ(file->Runs()[0].registerFile.size, 99u);
@@ -234,6 +241,81 @@ TEST_F(MatterFileTest, AMatterOfTheFirstSchemaOpensWithEverythingItHeld) {
     run.registerFile.dataDate = "2027-01-01";
     EXPECT_FALSE(file->AddRun(run, {}));
     EXPECT_EQ(file->Runs().back().registerFile.dataDate, "2027-01-01");
+}
+
+// A matter of the second schema, as that version made it: the register's
+// data date, but neither the readings left unjudged, nor the hits' marks as
+// written, nor the setting of parts.
+constexpr const char* kSecondSchema = R"(
+PRAGMA application_id = 1383430733;
+CREATE TABLE header (field TEXT PRIMARY KEY, value TEXT NOT NULL);
+CREATE TABLE settings (position INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE, value TEXT NOT NULL);
+CREATE TABLE candidates (position INTEGER PRIMARY KEY, name TEXT NOT NULL, written TEXT NOT NULL DEFAULT '');
+CREATE TABLE runs (number INTEGER PRIMARY KEY, date TEXT NOT NULL, register_path TEXT NOT NULL,
+                   register_size INTEGER NOT NULL, register_checksum TEXT NOT NULL,
+                   data_date TEXT NOT NULL DEFAULT '',
+                   readings_read INTEGER NOT NULL, judged INTEGER NOT NULL, similar INTEGER NOT NULL,
+                   skipped INTEGER NOT NULL, listed INTEGER NOT NULL);
+CREATE TABLE hits (run INTEGER NOT NULL REFERENCES runs (number), candidate TEXT NOT NULL, rank INTEGER NOT NULL,
+                   key TEXT NOT NULL, id TEXT NOT NULL, reading TEXT NOT NULL, judged_as TEXT NOT NULL,
+                   value_n INTEGER NOT NULL, value_t INTEGER NOT NULL, readings INTEGER NOT NULL,
+                   line INTEGER NOT NULL, PRIMARY KEY (run, candidate, rank));
+CREATE INDEX hits_by_key ON hits (candidate, key);
+CREATE TABLE reviews (candidate TEXT NOT NULL, key TEXT NOT NULL, state TEXT NOT NULL, note TEXT NOT NULL,
+                      date TEXT NOT NULL, PRIMARY KEY (candidate, key));
+INSERT INTO header VALUES ('client', '第二版の依頼者'), ('title', ''), ('investigator', ''), ('conclusion', '');
+INSERT INTO settings VALUES (0, 'fold', 'yes'), (1, 'pad', 'yes'), (2, 'listed', 'similar'), (3, 'top', ''),
+                            (4, 'groups', ''), (5, 'syntax', 'tsv'), (6, 'encoding', 'utf8'), (7, 'header', 'no');
+INSERT INTO candidates VALUES (0, 'ｶﾞｯｷｰ', 'ガッキー');
+INSERT INTO runs VALUES (1, '2026-12-01 09:00:00', '/data/r.db', 4096, 'abcd', '2026-11-30', 5, 5, 1, 3, 1);
+INSERT INTO hits VALUES (1, 'ｶﾞｯｷｰ', 1, 'A1', 'A1', 'ｶﾞｯｷｰ', 'ｶﾞﾂｷｰ / ｶﾞﾂｷｰ', 10, 0, 1, 1);
+INSERT INTO reviews VALUES ('ｶﾞｯｷｰ', 'A1', '除外', '第二版で書いた所見', '2026-12-01 09:30:00');
+PRAGMA user_version = 2;
+)";
+
+TEST_F(MatterFileTest, AMatterOfTheSecondSchemaOpensWithEverythingItHeldAndTakesTheUnjudged) {
+    std::optional<MatterFile> file = OpenedAfterWriting(kSecondSchema);
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->Header().client, "第二版の依頼者");
+    ASSERT_EQ(file->Runs().size(), 1u);
+    EXPECT_EQ(file->Runs()[0].registerFile.dataDate, "2026-11-30");
+    const std::vector<matter::ReviewedHit> hits = file->LastHits();
+    ASSERT_EQ(hits.size(), 1u);
+    EXPECT_EQ(hits[0].review.note, "第二版で書いた所見");
+    EXPECT_EQ(hits[0].hit.written, "");
+    EXPECT_TRUE(file->LastUnjudged().listed.empty()) << "that version kept none";
+    // Screened with parts, as that version's vorud and window did: a run of
+    // this version screened alike compares.
+    const matter::MatterSettings settings = file->Settings();
+    EXPECT_NE(std::find(settings.begin(), settings.end(), std::pair<std::string, std::string>("parts", "yes")),
+              settings.end());
+
+    matter::Hit hit = HitOf("ｶﾞｯｷｰ", "A2", "ｶﾞｯｷ", 5, 1);
+    hit.written = "ガッキー";
+    const matter::UnjudgedReadings unjudged{{{"ｶﾞｯｷｰ", 4, "A4", "SONY", "mixed-script"}}, {{"ｶﾞｯｷｰ", 7}}};
+    ASSERT_FALSE(file->AddRun(RunOn("/data/r.db"), {hit}, unjudged));
+    file.reset();
+    file = Taken(MatterFile::Open(path_));
+    ASSERT_TRUE(file);
+    EXPECT_EQ(file->LastHits().at(0).hit.written, "ガッキー");
+    const matter::UnjudgedReadings kept = file->LastUnjudged();
+    ASSERT_EQ(kept.listed.size(), 1u);
+    EXPECT_EQ(kept.listed[0].line, 4u);
+    EXPECT_EQ(kept.listed[0].id, "A4");
+    EXPECT_EQ(kept.listed[0].reading, "SONY");
+    EXPECT_EQ(kept.listed[0].reason, "mixed-script");
+    EXPECT_EQ(kept.unlisted, unjudged.unlisted);
+}
+
+// The readings left unjudged belong to their run: a later run that left
+// none shows none.
+TEST_F(MatterFileTest, TheUnjudgedShownAreThoseOfTheLastRun) {
+    std::optional<MatterFile> file = Made();
+    ASSERT_TRUE(file);
+    ASSERT_FALSE(file->AddRun(RunOn("old.tsv"), {}, {{{"ｻｸﾗ", 2, "A2", "ｱｲｳｴｵｶｷｸｹｺｻ", "too-long"}}, {}}));
+    EXPECT_EQ(file->LastUnjudged().listed.size(), 1u);
+    ASSERT_FALSE(file->AddRun(RunOn("new.tsv"), {}));
+    EXPECT_TRUE(file->LastUnjudged().listed.empty());
 }
 
 // Each way a file can fail to be a matter this version takes.

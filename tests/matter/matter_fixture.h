@@ -29,7 +29,7 @@ inline matter::MatterRun RunOn(const std::string& registerPath) {
     return run;
 }
 
-inline const matter::MatterSettings kSettings{{"fold", "yes"}, {"pad", "yes"}, {"listed", "similar"},
+inline const matter::MatterSettings kSettings{{"fold", "yes"}, {"pad", "yes"}, {"parts", "yes"}, {"listed", "similar"},
                                               {"syntax", "tsv"}, {"encoding", "utf8"}, {"header", "no"}};
 
 // The value of a query's first column of its first row, read beside the

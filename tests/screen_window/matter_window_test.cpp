@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -13,6 +15,7 @@
 #include <QPushButton>
 #include <QCheckBox>
 #include <QSettings>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -191,5 +194,101 @@ TEST_F(MatterWindowTest, AReviewNeedsAMatterAndSaysSo) {
     EXPECT_TRUE(window->Message()->text().contains(Ja("案件を保存"))) << window->Message()->text().toStdString();
     EXPECT_FALSE(window->Note()->Field()->isEnabled());
 }
+
+// The window's run keeps what vorud's does: the readings it left unjudged
+// for the report, and the parts setting, set again when the matter opens.
+TEST_F(MatterWindowTest, ARunKeepsTheReadingsLeftUnjudgedAndOpensWithItsPartsSetting) {
+    window->PartsBox()->setChecked(false);
+    ASSERT_NO_FATAL_FAILURE(ScreenIntoAMatter());
+    const matter::UnjudgedReadings unjudged = window->Matter()->LastUnjudged();
+    ASSERT_EQ(unjudged.listed.size(), 1u);
+    EXPECT_EQ(unjudged.listed[0].id, "R9");
+    EXPECT_EQ(unjudged.listed[0].reading, "SONY");
+    EXPECT_EQ(unjudged.listed[0].reason, "mixed-script");
+    EXPECT_TRUE(unjudged.unlisted.empty());
+    window.reset();
+
+    window = NewWindow();
+    ASSERT_TRUE(window->PartsBox()->isChecked());
+    ASSERT_TRUE(window->OpenMatter(matterPath)) << window->Message()->text().toStdString();
+    WaitForTheEnd(*window);
+    EXPECT_FALSE(window->PartsBox()->isChecked());
+    EXPECT_EQ(window->Matter()->Runs().size(), 1u) << "the same data, screened alike, is not recorded again";
+}
+
+// What an input method sends the focused field: an open conversion, then,
+// once the user has clicked elsewhere, its commit, arriving late.
+void SendToFocus(QInputMethodEvent& event) { QCoreApplication::sendEvent(QApplication::focusWidget(), &event); }
+
+struct MatterHandoverCase {
+    const char* name;
+    QWidget* (*from)(const ScreeningWindow&);
+    QWidget* (*to)(const ScreeningWindow&);
+};
+
+void PrintTo(const MatterHandoverCase& row, std::ostream* os) { *os << row.name; }
+
+QString TextOf(QWidget* field) {
+    if (auto* line = qobject_cast<QLineEdit*>(field)) return line->text();
+    if (auto* text = qobject_cast<QPlainTextEdit*>(field)) return text->toPlainText();
+    return {};
+}
+
+class MatterHandoverTest : public MatterWindowTest, public testing::WithParamInterface<MatterHandoverCase> {};
+
+// A conversion still open as the user clicks elsewhere lands once, in the
+// field it was typed into, and so in the matter: a note in the note of the
+// hit it was typed for, not the hit clicked next.
+TEST_P(MatterHandoverTest, AnOpenConversionStaysInItsFieldAndItsMatter) {
+    ASSERT_NO_FATAL_FAILURE(ScreenIntoAMatter());
+    ASSERT_NO_FATAL_FAILURE(Select(*window, "R1"));
+    for (QWidget* up = window->MatterTab(); up; up = up->parentWidget()) {
+        if (auto* tabs = qobject_cast<QTabWidget*>(up)) tabs->setCurrentWidget(window->MatterTab());
+    }
+    QWidget* from = GetParam().from(*window);
+    QWidget* to = GetParam().to(*window);
+    from->setFocus(Qt::OtherFocusReason);
+    ASSERT_TRUE(from->hasFocus());
+    const QString converted = Ja("ｼﾃｲｼｮｳﾋﾝ");
+    QInputMethodEvent open(converted, {});
+    SendToFocus(open);
+    if (to == window->Table()) {
+        const QRect row = window->Table()->visualRect(window->Table()->model()->index(RowOf(*window, "R2"), 1));
+        QTest::mouseClick(window->Table()->viewport(), Qt::LeftButton, {}, row.center());
+    } else {
+        QTest::mouseClick(to, Qt::LeftButton);
+    }
+    ASSERT_TRUE(to->hasFocus());
+    QInputMethodEvent late;
+    late.setCommitString(converted);
+    SendToFocus(late);
+    EXPECT_EQ(TextOf(to), QString());
+    if (from == window->Note()->Field()) {
+        const std::vector<matter::ReviewedHit> hits = window->Matter()->LastHits();
+        for (const matter::ReviewedHit& hit : hits) {
+            EXPECT_EQ(hit.review.note, hit.hit.id == "R1" ? converted.toStdString() : std::string()) << hit.hit.id;
+        }
+    } else {
+        EXPECT_EQ(TextOf(from), converted);
+        const matter::MatterHeader header = window->Matter()->Header();
+        EXPECT_EQ(header.client + header.title + header.investigator + header.conclusion, converted.toStdString());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Fields, MatterHandoverTest,
+    testing::Values(
+        MatterHandoverCase{"ClientToTitle", [](const ScreeningWindow& w) -> QWidget* { return w.MatterTab()->Client(); },
+                           [](const ScreeningWindow& w) -> QWidget* { return w.MatterTab()->Title(); }},
+        MatterHandoverCase{"InvestigatorToConclusion",
+                           [](const ScreeningWindow& w) -> QWidget* { return w.MatterTab()->Investigator(); },
+                           [](const ScreeningWindow& w) -> QWidget* { return w.MatterTab()->Conclusion(); }},
+        MatterHandoverCase{"ConclusionToNote", [](const ScreeningWindow& w) -> QWidget* { return w.MatterTab()->Conclusion(); },
+                           [](const ScreeningWindow& w) -> QWidget* { return w.Note()->Field(); }},
+        MatterHandoverCase{"NoteToClient", [](const ScreeningWindow& w) -> QWidget* { return w.Note()->Field(); },
+                           [](const ScreeningWindow& w) -> QWidget* { return w.MatterTab()->Client(); }},
+        MatterHandoverCase{"NoteToAnotherHit", [](const ScreeningWindow& w) -> QWidget* { return w.Note()->Field(); },
+                           [](const ScreeningWindow& w) -> QWidget* { return w.Table(); }}),
+    [](const testing::TestParamInfo<MatterHandoverCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
