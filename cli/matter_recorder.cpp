@@ -96,6 +96,5 @@ std::optional<matter::MatterProblem> MatterRecorder::Record(const screen::Screen
 }
 
 void MatterRecorder::PrepareSettings(screen::ScreenSettings& settings) { matter::KeepUnjudged(settings); }
-}
 
 }  // namespace cli

@@ -133,7 +133,7 @@ TEST_P(DetailsOfEachLineEndTest, GivesEachListedMarkItsOwnFacts) {
     ASSERT_TRUE(outcome.details);
     ASSERT_EQ(outcome.listed.at(0).size(), 2u);
     for (const screen::ListedMark& mark : outcome.listed[0]) {
-        const screen::KeptRecord record = outcome.results->candidates[0].readings.Record(mark.index);
+        const screen::KeptRecord record = screen::RecordOf(*outcome.results, 0, mark);
         const screen::LineDetails* facts = outcome.details->Of(record.line);
         ASSERT_NE(facts, nullptr) << record.line;
         const bool registered = record.Id() == "2020000001";
