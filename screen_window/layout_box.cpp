@@ -42,7 +42,7 @@ LayoutBox::LayoutBox(QWidget* parent)
     : QGroupBox(QString::fromUtf8("登録簿の形式"), parent),
       syntax_(new QComboBox(this)),
       encoding_(new QComboBox(this)),
-      header_(new QCheckBox(QString::fromUtf8("1行目は見出し(&H)"), this)),
+      header_(new QCheckBox(QString::fromUtf8("1行目は見出し(&1)"), this)),
       id_(new QComboBox(this)),
       reading_(new QComboBox(this)),
       groups_(new QComboBox(this)),
@@ -58,11 +58,11 @@ LayoutBox::LayoutBox(QWidget* parent)
         form->addRow(label, field);
     };
     labelled("区切り(&T)", syntax_);
-    labelled("文字コード(&E)", encoding_);
+    labelled("文字コード(&A)", encoding_);
     form->addRow(QString(), header_);
     labelled("番号の列(&I)", id_);
     labelled("称呼の列(&R)", reading_);
-    labelled("類似群の列(&U)", groups_);
+    labelled("類似群の列(&Q)", groups_);
     preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     preview_->verticalHeader()->setDefaultSectionSize(18);
     preview_->setAccessibleName(QString::fromUtf8("先頭の10件"));

@@ -121,7 +121,7 @@ QWidget* ScreeningWindow::BuildInputs() {
     candidateMessages_ = new QLabel(inputs);
     candidateMessages_->setObjectName("candidateMessages");
     candidateMessages_->setWordWrap(true);
-    fold_ = new QCheckBox(Ja("全角を半角に変換(&F)"), inputs);
+    fold_ = new QCheckBox(Ja("全角を半角に変換(&Z)"), inputs);
     fold_->setChecked(true);
     grid->addWidget(BuddyLabel("調査する商標(&C)", candidates_, inputs), 0, 0, Qt::AlignTop);
     grid->addWidget(candidates_, 0, 1);
@@ -286,7 +286,7 @@ QWidget* ScreeningWindow::BuildResults() {
 }
 
 void ScreeningWindow::BuildActions() {
-    auto* file = menuBar()->addMenu(Ja("ファイル(&A)"));
+    auto* file = menuBar()->addMenu(Ja("ファイル(&F)"));
     QAction* open = file->addAction(Ja("登録簿を開く(&O)..."), this, [this] { ChooseRegister(); });
     open->setShortcut(QKeySequence::Open);
     QAction* save = file->addAction(Ja("報告書を保存(&S)..."), this, [this] { ChooseReportFile(); });

@@ -21,6 +21,9 @@
 #include <QInputMethodEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -41,6 +44,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -212,6 +217,44 @@ INSTANTIATE_TEST_SUITE_P(
                     CandidateCase{"LeadingBlankFolded", QString::fromUtf8(" ｶﾞｯｷｰ"), true, false},
                     CandidateCase{"LeadingBlank", QString::fromUtf8(" ｶﾞｯｷｰ"), false, true}),
     [](const testing::TestParamInfo<CandidateCase>& row) { return row.param.name; });
+
+// The letter after '&' in a text, upper-cased; nothing without one.
+std::optional<QChar> MnemonicOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toUpper();
+    }
+    return std::nullopt;
+}
+
+// Alt and a letter reach one thing of the window each: its menus, tabs,
+// buttons and labelled fields (the items inside a menu have letters of
+// their own). Two that share one make Alt+the letter reach neither or the
+// wrong one (Alt+E 文字コード rather than the 編集 menu).
+TEST_F(ScreeningWindowTest, EveryAltLetterReachesOneThing) {
+    std::map<QChar, QStringList> reached;
+    const auto take = [&reached](const QString& text) {
+        if (const std::optional<QChar> letter = MnemonicOf(text)) reached[*letter] << text;
+    };
+    for (QAction* menu : window->menuBar()->actions()) take(menu->text());
+    for (const QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        for (int t = 0; t < tabs->count(); ++t) take(tabs->tabText(t));
+    }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) take(button->text());
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->buddy()) take(label->text());
+    }
+    for (const auto& [letter, texts] : reached) {
+        EXPECT_EQ(texts.size(), 1) << texts.join(QStringLiteral(", ")).toStdString();
+    }
+    ASSERT_TRUE(reached.contains(QLatin1Char('E')));
+    EXPECT_EQ(reached[QLatin1Char('E')].front(), QString::fromUtf8("編集(&E)"));
+    EXPECT_EQ(reached[QLatin1Char('F')].front(), QString::fromUtf8("ファイル(&F)"));
+}
 
 TEST_F(ScreeningWindowTest, RefusesAgainWhenFoldingIsTurnedOff) {
     Type(window->CandidatesField(), QString::fromUtf8("がっきー"));
