@@ -1,6 +1,7 @@
 // ruzov-izazizad-screen: the desktop window that screens candidate names
 // against a register export.
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QLocale>
 #include <QMessageBox>
@@ -69,9 +70,11 @@ int main(int argc, char** argv) {
     // read from where they are found.
     std::error_code error;
     if (request.registerPath) request.registerPath = std::filesystem::absolute(*request.registerPath, error).string();
+    const QString startFolder = QDir::currentPath();
     engine::EnterTableDirectory(RUZOV_DATA_DIR);
     auto tables = std::make_shared<const engine::LoadedTables>(engine::LoadedTables::LoadFromWorkingDirectory());
     screen_window::ScreeningWindow window(tables);
+    window.SetStartFolder(startFolder);
     if (!request.candidates.empty()) window.SetCandidates(request.candidates);
     if (request.registerPath) window.OpenRegister(QString::fromStdString(*request.registerPath));
     window.show();

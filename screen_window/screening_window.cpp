@@ -52,6 +52,7 @@
 #include "screen_window/results_filter.h"
 #include "screen_window/skipped_lines_model.h"
 #include "screen_window/summary_text.h"
+#include "screen_window/typed_path.h"
 #include "screen_window/written_readings_dialog.h"
 
 namespace screen_window {
@@ -81,7 +82,7 @@ QLabel* BuddyLabel(const char* text, QWidget* buddy, QWidget* parent) {
 }  // namespace
 
 ScreeningWindow::ScreeningWindow(std::shared_ptr<const engine::LoadedTables> tables, QWidget* parent)
-    : QMainWindow(parent), tables_(tables) {
+    : QMainWindow(parent), tables_(tables), startFolder_(QDir::currentPath()) {
     job_ = new ScreeningJob(std::move(tables),
                             [this](std::shared_ptr<FinishedScreen> finished, std::vector<ResultRow> rows) {
                                 Finish(std::move(finished), std::move(rows));
@@ -145,7 +146,9 @@ QWidget* ScreeningWindow::BuildInputs() {
     grid->addWidget(open, 1, 2, Qt::AlignLeft);
     connect(open, &QPushButton::clicked, this, [this] { ChooseRegister(); });
     connect(registerPath_, &QLineEdit::editingFinished, this, [this] {
-        if (registerPath_->isModified() && !registerPath_->text().isEmpty()) OpenRegister(registerPath_->text());
+        if (registerPath_->isModified() && !registerPath_->text().trimmed().isEmpty()) {
+            OpenRegister(PathFromStartFolder(registerPath_->text(), startFolder_));
+        }
         registerPath_->setModified(false);
     });
 
@@ -450,7 +453,9 @@ FormValues ScreeningWindow::Values() const {
 void ScreeningWindow::StartScreen() {
     if (Screening()) return;
     if (!registerPath_->text().isEmpty()) {
-        if (registerPath_->text() != openedRegister_) OpenRegister(registerPath_->text());
+        if (registerPath_->text() != openedRegister_) {
+            OpenRegister(PathFromStartFolder(registerPath_->text(), startFolder_));
+        }
         if (!registerProblem_.empty()) return ShowMessage(FromUtf8(registerProblem_));
     }
     std::string problem;

@@ -57,6 +57,10 @@ public:
     void LoadCandidates(const QString& path);
     // Opens the register: its layout proposed, remembered as the last used.
     void OpenRegister(const QString& path);
+    // The folder a path typed into 登録簿 is taken against: where the
+    // program was started (by default the working directory when the window
+    // is made), not the tables' folder it works in.
+    void SetStartFolder(const QString& folder) { startFolder_ = folder; }
     // Once shown: the focus on 調査する when candidates and a register are
     // given, so that Enter screens; else on the candidates, to type them.
     void FocusWhereToStart();
@@ -201,6 +205,7 @@ private:
     // opening found; the message shows again when Screen is pressed.
     std::string registerProblem_;
     QString openedRegister_;
+    QString startFolder_;
 
     std::optional<matter::MatterFile> matter_;
     std::shared_ptr<HitReviews> reviews_;

@@ -6,7 +6,10 @@
 
 #include <cstdlib>
 
+#include "screen_window/typed_path.h"
 #include "tests/support/run_program.h"
+
+#include <QDir>
 
 namespace {
 
@@ -83,6 +86,32 @@ INSTANTIATE_TEST_SUITE_P(
                     AnswerCase{"CandidateNamedHelp", {"--candidate", "--help"}, std::nullopt},
                     AnswerCase{"RegisterNamedHelpAfterDoubleDash", {"--", "--help"}, std::nullopt}),
     [](const testing::TestParamInfo<AnswerCase>& row) { return row.param.name; });
+
+struct TypedPathCase {
+    std::string name;
+    QString typed;
+    QString path;  // ~ for the home folder
+};
+
+void PrintTo(const TypedPathCase& c, std::ostream* os) { *os << c.name; }
+
+class TypedPathTest : public testing::TestWithParam<TypedPathCase> {};
+
+TEST_P(TypedPathTest, NamesAFileFromTheStartFolder) {
+    QString expected = GetParam().path;
+    if (expected.startsWith(QLatin1Char('~'))) expected = QDir::homePath() + expected.mid(1);
+    EXPECT_EQ(screen_window::PathFromStartFolder(GetParam().typed, QStringLiteral("/home/u/work")), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Typed, TypedPathTest,
+    testing::Values(TypedPathCase{"Relative", "big.csv", "/home/u/work/big.csv"},
+                    TypedPathCase{"RelativeUp", "../exports/./big.csv", "/home/u/exports/big.csv"},
+                    TypedPathCase{"Absolute", "/srv/big.csv", "/srv/big.csv"},
+                    TypedPathCase{"Home", "~/big.csv", "~/big.csv"},
+                    TypedPathCase{"Blanks", "  big.csv ", "/home/u/work/big.csv"},
+                    TypedPathCase{"Empty", "", ""}),
+    [](const testing::TestParamInfo<TypedPathCase>& row) { return row.param.name; });
 
 // The program itself, with no display to reach: its help and version as
 // anywhere, and a window it cannot open told in a line, exit status 1

@@ -316,6 +316,21 @@ TEST_F(ScreeningWindowTest, ProposesTheLayoutOfAnOpenedRegister) {
     EXPECT_EQ(next.RegisterField()->text().toStdString(), csv.string());
 }
 
+// A name typed into 登録簿 is taken from the folder the program was started
+// in, not from the tables' folder the window works in.
+TEST_F(ScreeningWindowTest, TakesATypedRelativePathFromTheStartFolder) {
+    const fs::path tsv = Write("big.tsv", kRegister);
+    window->SetStartFolder(QString::fromStdString(scratch.Path().string()));
+    window->SetCandidates({"ガッキー"});
+    window->RegisterField()->clear();
+    Type(window->RegisterField(), QStringLiteral("./sub/../big.tsv"));
+    QTest::keyClick(window->RegisterField(), Qt::Key_Return);  // screens
+    WaitForTheEnd();
+    EXPECT_EQ(window->RegisterField()->text().toStdString(), tsv.string());
+    EXPECT_EQ(window->Layout()->ReadingColumn()->currentText(), QString::fromUtf8("2: 称呼"));
+    EXPECT_GT(window->Model()->rowCount(), 0) << window->Message()->text().toStdString();
+}
+
 TEST_F(ScreeningWindowTest, OpensARegisterDroppedOntoIt) {
     const fs::path tsv = Write("dropped.tsv", "1\tｶﾞｯｷｰ\n");
     QMimeData data;
