@@ -260,7 +260,7 @@ void ChooseColumns(LayoutProposal& proposal, const std::vector<PreviewRecord>& d
 std::variant<LayoutProposal, std::string> ProposeLayout(std::string_view fileName, std::string_view firstBytes,
                                                         bool whole) {
     const EncodingSniff sniff = SniffEncoding(WholeLines(firstBytes, whole));
-    if (!sniff.encoding && !sniff.onlyNul) return std::string("the file is neither UTF-8 nor code page 932 text");
+    if (!sniff.encoding && !sniff.onlyNul) return std::string("UTF-8 のテキストでもシフトJIS（CP932）のテキストでもありません");
     const std::optional<TextEncoding> encoding = sniff.encoding.value_or(TextEncoding::Utf8);
     LayoutProposal proposal;
     proposal.notice = NoticeOf(sniff);

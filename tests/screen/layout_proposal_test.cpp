@@ -155,7 +155,7 @@ TEST(ProposeLayout, SaysSoWhenTheBytesAreNeitherEncoding) {
     // 0xFD begins no code page 932 character and no UTF-8 one.
     const auto proposed = screen::ProposeLayout("register.tsv", "1\t\xFD\xFD\n", true);
     ASSERT_TRUE(std::holds_alternative<std::string>(proposed));
-    EXPECT_NE(std::get<std::string>(proposed).find("neither UTF-8 nor code page 932"), std::string::npos);
+    EXPECT_NE(std::get<std::string>(proposed).find("UTF-8 のテキストでもシフトJIS（CP932）のテキストでもありません"), std::string::npos);
 }
 
 // What the encoding proposed rests on, when the bytes are not text

@@ -916,9 +916,10 @@ TEST_P(MessageTest, SaysWhatAndWhereAndKeepsWhatWasTyped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bad, MessageTest,
-    testing::Values(MessageCase{"NoSuchRegister", "", QString::fromUtf8("ｶﾞｯｷｰ"), "", "cannot open"},
+    testing::Values(MessageCase{"NoSuchRegister", "", QString::fromUtf8("ｶﾞｯｷｰ"), "",
+                                QString::fromUtf8("register.tsv」を開けません（そのようなファイルやフォルダはありません）")},
                     MessageCase{"NeitherEncoding", "1\t\xFD\xFD\n", QString::fromUtf8("ｶﾞｯｷｰ"), "",
-                                "neither UTF-8 nor code page 932"},
+                                QString::fromUtf8("UTF-8 のテキストでもシフトJIS（CP932）のテキストでもありません")},
                     MessageCase{"MalformedGroupCode", "1\tｶﾞｯｷｰ\n", QString::fromUtf8("ｶﾞｯｷｰ"), "25A1",
                                 "25A1"},
                     MessageCase{"AllCandidatesRefused", "1\tｶﾞｯｷｰ\n",
