@@ -90,11 +90,11 @@ ScreeningWindow::ScreeningWindow(std::shared_ptr<const engine::LoadedTables> tab
                             this);
     setWindowTitle(Ja("登録商標の調査 — Ruzov Izazizad"));
     setAcceptDrops(true);
-    auto* splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(BuildInputs());
-    splitter->addWidget(BuildResults());
-    splitter->setStretchFactor(1, 1);
-    setCentralWidget(splitter);
+    splitter_ = new QSplitter(Qt::Vertical, this);
+    splitter_->addWidget(BuildInputs());
+    splitter_->addWidget(BuildResults());
+    splitter_->setStretchFactor(1, 1);
+    setCentralWidget(splitter_);
     // A conversion left open as the user clicks elsewhere stays in its field.
     for (QWidget* field : std::initializer_list<QWidget*>{candidates_, registerPath_, groups_, top_, filter_}) {
         platform::KeepConversionsInTheirField(field);
@@ -105,7 +105,8 @@ ScreeningWindow::ScreeningWindow(std::shared_ptr<const engine::LoadedTables> tab
     connect(&progressTimer_, &QTimer::timeout, this, [this] { ShowProgress(); });
     const QString last = QSettings().value(kLastRegisterKey).toString();
     if (!last.isEmpty() && QFileInfo::exists(last)) OpenRegister(last);
-    resize(1000, 760);
+    // With its frame and a panel it fits a 1024×768 screen.
+    resize(1000, 700);
 }
 
 // The job, a child, stops and waits for its screen as it goes.
@@ -241,6 +242,7 @@ QWidget* ScreeningWindow::BuildResults() {
     summaryArea_->setMaximumHeight(4 * summary_->fontMetrics().lineSpacing() + 4);
     summaryArea_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     column->addWidget(summaryArea_);
+    summaryArea_->hide();
     auto* filterRow = new QHBoxLayout;
     filter_ = new QLineEdit(results);
     filter_->setPlaceholderText(Ja("番号または称呼に含む文字"));
@@ -284,6 +286,10 @@ QWidget* ScreeningWindow::BuildResults() {
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
     split->setSizes({640, 420});
+    // However tall the evidence, the chart and the matter would be, the
+    // window fits 1024×768 and the table keeps most of the height.
+    table_->setMinimumHeight(120);
+    split->widget(1)->setMinimumHeight(150);
     column->addWidget(split, 1);
     return results;
 }
@@ -406,6 +412,8 @@ void ScreeningWindow::OpenRegister(const QString& path) {
     registerPath_->setText(path);
     registerPath_->setModified(false);
     openedRegister_ = path;
+    layout_->ShowPreview(true);
+    FitInputs();
     // A database is read in its own columns: there is no layout to propose.
     const bool database = register_db::FileIsRegisterDatabase(path.toStdString());
     const auto problem = database ? std::nullopt : layout_->Load(path.toStdString());
@@ -464,6 +472,9 @@ void ScreeningWindow::StartScreen() {
     if (const auto refusal = MatterRefusal(*finished)) return ShowMessage(*refusal);
     ShowMessage({});
     if (!job_->Start(std::move(finished), problem)) return ShowMessage(Ja("調査を始められません: ") + FromUtf8(problem));
+    // The layout is confirmed: the results take the preview's room.
+    layout_->ShowPreview(false);
+    FitInputs();
     screenButton_->setEnabled(false);
     cancelButton_->setEnabled(true);
     progress_->setValue(0);
@@ -517,7 +528,21 @@ void ScreeningWindow::Finish(std::shared_ptr<FinishedScreen> finished, std::vect
     RecordMatterRun();
 }
 
-void ScreeningWindow::ShowSummary() { summary_->setText(finished_ ? SummaryText(*finished_) : QString()); }
+void ScreeningWindow::FitInputs() {
+    const QList<int> sizes = splitter_->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (total <= 0) return;
+    QWidget* inputsWidget = splitter_->widget(0);
+    inputsWidget->layout()->activate();  // its hint as it stands now, a box shown or hidden
+    const int inputs = std::min(inputsWidget->sizeHint().height(), total);
+    splitter_->setSizes({inputs, total - inputs});
+}
+
+// No screen yet, no summary: its room goes to the results.
+void ScreeningWindow::ShowSummary() {
+    summary_->setText(finished_ ? SummaryText(*finished_) : QString());
+    summaryArea_->setVisible(!summary_->text().isEmpty());
+}
 
 void ScreeningWindow::ShowChart() {
     screen::TPlusNBandCounts counts{};

@@ -27,6 +27,7 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QScrollArea;
+class QSplitter;
 class QTableView;
 class QTableWidget;
 class QTabWidget;
@@ -142,6 +143,9 @@ private:
     void ShowProgress();
     void Finish(std::shared_ptr<FinishedScreen> finished, std::vector<ResultRow> rows);
     void ShowSummary();
+    // Gives the inputs the height they need now and the results the rest,
+    // as the layout's preview shows or folds.
+    void FitInputs();
     void ShowChart();
     void ShowSkippedLines();
     void ShowEvidence();
@@ -206,6 +210,7 @@ private:
     std::string registerProblem_;
     QString openedRegister_;
     QString startFolder_;
+    QSplitter* splitter_ = nullptr;
 
     std::optional<matter::MatterFile> matter_;
     std::shared_ptr<HitReviews> reviews_;

@@ -36,6 +36,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <atomic>
 #include <cerrno>
@@ -254,6 +255,33 @@ TEST_F(ScreeningWindowTest, EveryAltLetterReachesOneThing) {
     ASSERT_TRUE(reached.contains(QLatin1Char('E')));
     EXPECT_EQ(reached[QLatin1Char('E')].front(), QString::fromUtf8("編集(&E)"));
     EXPECT_EQ(reached[QLatin1Char('F')].front(), QString::fromUtf8("ファイル(&F)"));
+}
+
+// The window with its frame fits a 1024×768 screen; once a screen starts,
+// the layout's preview folds away and the results have the room, and a new
+// register shows it again.
+TEST_F(ScreeningWindowTest, FitsA1024By768ScreenAndGivesTheResultsTheRoom) {
+    EXPECT_LE(window->minimumSizeHint().width(), 1000);
+    EXPECT_LE(window->minimumSizeHint().height(), 700);
+    EXPECT_LE(window->width(), 1000);
+    EXPECT_LE(window->height(), 700);
+    const fs::path tsv = Write("register.tsv", kRegister);
+    window->SetCandidates({"ガッキー"});
+    window->OpenRegister(QString::fromStdString(tsv.string()));
+    EXPECT_TRUE(window->Layout()->Preview()->isVisible());
+    const int before = window->Table()->height();
+    ScreenAndWait();
+
+    EXPECT_FALSE(window->Layout()->Preview()->isVisible());
+    EXPECT_FALSE(window->Layout()->PreviewShown()->isChecked());
+    QTest::qWait(50);
+    EXPECT_GT(window->Table()->height(), before);
+    EXPECT_LE(window->height(), 700);
+    window->Layout()->PreviewShown()->click();
+    EXPECT_TRUE(window->Layout()->Preview()->isVisible());
+    window->Layout()->PreviewShown()->click();
+    window->OpenRegister(QString::fromStdString(tsv.string()));
+    EXPECT_TRUE(window->Layout()->Preview()->isVisible());
 }
 
 TEST_F(ScreeningWindowTest, RefusesAgainWhenFoldingIsTurnedOff) {
