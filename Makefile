@@ -18,13 +18,23 @@ build: deps
 	cmake -S . -B $(BUILD) $(CMAKE_FLAGS) -DRUZOV_WERROR=$(RUZOV_WERROR)
 	cmake --build $(BUILD) -j $(JOBS)
 
+# Said before the build, rather than by the window after it: a window needs
+# a display (or a Qt platform of its own, such as offscreen).
+NEEDS_DISPLAY = @if [ -z "$$DISPLAY$$WAYLAND_DISPLAY$$QT_QPA_PLATFORM" ]; then \
+	echo "make: no display to open the window on (DISPLAY is not set): run it in a desktop session," \
+	     "or as 'xvfb-run make $@'" >&2; exit 1; fi
+
 # The window, with data/ (the tables and the help file) as its working
 # directory.
-run: build
+run:
+	$(NEEDS_DISPLAY)
+	$(MAKE) build
 	cd data && $(abspath $(BUILD))/ui/ruzov-izazizad
 
 # The screening window, with data/ as its tables' directory.
-run-screen: build
+run-screen:
+	$(NEEDS_DISPLAY)
+	$(MAKE) build
 	cd data && $(abspath $(BUILD))/screen_window/ruzov-izazizad-screen
 
 test: build

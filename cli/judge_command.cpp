@@ -18,8 +18,9 @@
 namespace cli {
 
 int RunJudgement(const JudgeRequest& request, ResultOutput& out, std::ostream& err) {
-    const screen::TypedMark typed1 = screen::TypeMark(request.mark1, request.fold);
-    const screen::TypedMark typed2 = screen::TypeMark(request.mark2, request.fold);
+    // The user pads a name with zeros here, so folding keeps the digits.
+    const screen::TypedMark typed1 = screen::TypeMark(request.mark1, request.fold, screen::Digits::Kept);
+    const screen::TypedMark typed2 = screen::TypeMark(request.mark2, request.fold, screen::Digits::Kept);
     const std::string& mark1 = typed1.mark;
     const std::string& mark2 = typed2.mark;
     screen::RecordingLookup lookUp(engine::LookupCoefficient);

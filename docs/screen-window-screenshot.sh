@@ -1,11 +1,12 @@
 #!/bin/sh
 # Takes the screening window's screenshots in docs/ as a user sees them under
-# a window manager: the empty window, a finished screen of a generated
-# register of a million readings (every judged mark listed) with a row
-# selected and its evidence, the chart of its field, and a message. Run from the top of the worktree after
+# a window manager, at the window's own size on a 1024×768 screen: the empty
+# window, a finished screen of a generated register of a million readings
+# (every judged mark listed) with a row selected and its evidence, the chart
+# of its field, and a message. Run from the top of the worktree after
 # `make build`, on a virtual display:
 #
-#   xvfb-run -a -s '-screen 0 1280x960x24' docs/screen-window-screenshot.sh
+#   xvfb-run -a -s '-screen 0 1024x768x24' docs/screen-window-screenshot.sh
 #
 # Needs openbox, xdotool and ImageMagick (none of which the build needs).
 # The figures come from the shipped tables in data/.
@@ -30,7 +31,6 @@ start() {
     app=$!
     main=$(xdotool search --sync --name '登録商標の調査' | head -1)
     xdotool windowmove "$main" 0 0
-    xdotool windowsize "$main" 1200 900
     sleep 1
 }
 
@@ -42,7 +42,7 @@ stop() {
 # The window with its frame.
 shoot() {
     import -window root "$screen"
-    convert "$screen" -crop 1204x928+0+0 +repage "$docs/$1"
+    convert "$screen" -crop 1004x728+0+0 +repage "$docs/$1"
     echo "wrote docs/$1"
 }
 

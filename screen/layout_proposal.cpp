@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 #include "platform/text/cp932_text.h"
@@ -168,23 +169,91 @@ ColumnChoice ChoiceOf(std::size_t column, const std::vector<std::string>& names)
     return ColumnChoice{"", column + 1};
 }
 
+int CodeListScore(std::string_view field) { return IsCodeList(field) ? 1 : 0; }
+
+bool NamesAny(std::string_view name, std::initializer_list<std::string_view> words) {
+    return std::any_of(words.begin(), words.end(), [name](std::string_view word) { return name.find(word) != name.npos; });
+}
+
+// The first column whose header name holds one of `words` and whose fields
+// score somewhere, from 0.
+template <typename Score>
+std::optional<std::size_t> NamedColumn(const std::vector<std::string>& names, const std::vector<PreviewRecord>& data,
+                                       std::initializer_list<std::string_view> words, Score&& score) {
+    for (std::size_t column = 0; column < names.size(); ++column) {
+        if (!NamesAny(names[column], words)) continue;
+        for (const PreviewRecord& record : data) {
+            if (column < record.size() && score(record[column]) > 0) return column;
+        }
+    }
+    return std::nullopt;
+}
+
+bool FilledInEvery(const std::vector<PreviewRecord>& data, std::size_t column) {
+    return std::all_of(data.begin(), data.end(),
+                       [column](const PreviewRecord& record) { return column < record.size() && !record[column].empty(); });
+}
+
+// The id: the registration number where every record has one, else the
+// application number (a pending application has no registration number),
+// else the first column left, which in an export of readings alone is the
+// mark's number.
+std::optional<std::size_t> IdColumn(const std::vector<std::string>& names, const std::vector<PreviewRecord>& data,
+                                    std::size_t columns, std::size_t reading, std::optional<std::size_t> groups) {
+    const auto filled = [](std::string_view field) { return field.empty() ? 0 : 1; };
+    const std::optional<std::size_t> registration = NamedColumn(names, data, {"登録番号"}, filled);
+    const std::optional<std::size_t> application = NamedColumn(names, data, {"出願番号"}, filled);
+    if (registration && (FilledInEvery(data, *registration) || !application)) return registration;
+    if (application) return application;
+    for (std::size_t column = 0; column < columns; ++column) {
+        if (column != reading && column != groups) return column;
+    }
+    return std::nullopt;
+}
+
+// The reading column by its content alone is a guess where the header
+// names it otherwise (商標), or where another column reads as well.
+bool ReadingIsAGuess(const std::vector<std::string>& names, const std::vector<PreviewRecord>& data,
+                     std::size_t columns, std::size_t reading) {
+    if (reading < names.size() && !names[reading].empty()) return true;
+    const auto total = [&data](std::size_t column) {
+        int sum = 0;
+        for (const PreviewRecord& record : data) sum += column < record.size() ? ReadingLikeness(record[column]) : 0;
+        return sum;
+    };
+    for (std::size_t column = 0; column < columns; ++column) {
+        if (column != reading && total(column) == total(reading)) return true;
+    }
+    return false;
+}
+
+void AddNotice(std::string& notice, const std::string& more) { notice += (notice.empty() ? "" : "。") + more; }
+
+// The reading column is the one whose header names 称呼 or 読み, before any
+// other whose fields read as names (the mark as written, 商標(検索用), may
+// be katakana too); the groups column the one naming 類似群.
 void ChooseColumns(LayoutProposal& proposal, const std::vector<PreviewRecord>& data) {
     std::size_t columns = proposal.columnNames.size();
     for (const PreviewRecord& record : data) columns = std::max(columns, record.size());
     // One field a line is a reading alone, as the screen reads it by default.
     if (columns < 2) return;
-    const std::optional<std::size_t> reading = BestColumn(data, columns, std::nullopt, ReadingLikeness);
-    if (!reading) return;
-    const std::optional<std::size_t> groups =
-        BestColumn(data, columns, reading, [](std::string_view field) { return IsCodeList(field) ? 1 : 0; });
-    std::optional<std::size_t> id;
-    for (std::size_t column = 0; column < columns && !id; ++column) {
-        if (column != reading && column != groups) id = column;
-    }
     const std::vector<std::string>& names = proposal.columnNames;
+    std::optional<std::size_t> reading = NamedColumn(names, data, {"称呼", "読み", "よみ", "ヨミ"}, ReadingLikeness);
+    const bool named = reading.has_value();
+    if (!reading) reading = BestColumn(data, columns, std::nullopt, ReadingLikeness);
+    if (!reading) return;
+    std::optional<std::size_t> groups = NamedColumn(names, data, {"類似群"}, CodeListScore);
+    if (!groups || groups == reading) groups = BestColumn(data, columns, reading, CodeListScore);
+    const std::optional<std::size_t> id = IdColumn(names, data, columns, *reading, groups);
     proposal.layout.reading = ChoiceOf(*reading, names);
-    if (id) proposal.layout.id = ChoiceOf(*id, names);
+    if (id && id != reading && id != groups) proposal.layout.id = ChoiceOf(*id, names);
     if (groups) proposal.layout.groups = ChoiceOf(*groups, names);
+    if (!named && ReadingIsAGuess(names, data, columns, *reading)) {
+        const std::string column = *reading < names.size() && !names[*reading].empty()
+                                       ? std::to_string(*reading + 1) + ": " + names[*reading]
+                                       : std::to_string(*reading + 1);
+        AddNotice(proposal.notice, "称呼の列は内容から「" + column + "」と推定しました。違えば称呼の列を選んでください");
+    }
 }
 
 }  // namespace
@@ -192,7 +261,7 @@ void ChooseColumns(LayoutProposal& proposal, const std::vector<PreviewRecord>& d
 std::variant<LayoutProposal, std::string> ProposeLayout(std::string_view fileName, std::string_view firstBytes,
                                                         bool whole) {
     const EncodingSniff sniff = SniffEncoding(WholeLines(firstBytes, whole));
-    if (!sniff.encoding && !sniff.onlyNul) return std::string("the file is neither UTF-8 nor code page 932 text");
+    if (!sniff.encoding && !sniff.onlyNul) return std::string("UTF-8 のテキストでもシフトJIS（CP932）のテキストでもありません");
     const std::optional<TextEncoding> encoding = sniff.encoding.value_or(TextEncoding::Utf8);
     LayoutProposal proposal;
     proposal.notice = NoticeOf(sniff);

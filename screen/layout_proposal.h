@@ -28,7 +28,8 @@ struct LayoutProposal {
     // The first records after the header as the screen will read them.
     std::vector<PreviewRecord> preview;
     // What the user should know of the proposal before the screen (UTF-8):
-    // an encoding that not every line fits, or none proposed at all.
+    // an encoding that not every line fits, or none proposed at all; a
+    // reading column guessed from the content.
     std::string notice;
 };
 
@@ -38,8 +39,13 @@ struct LayoutProposal {
 // notice when some lines are text in neither or nothing but NUL bytes tell
 // (UTF-8 stands then), the reason when no line is text; a header when
 // the first line holds no reading, code list or number where the lines
-// after it do; the reading column the one of most readings, the groups
-// column that of most similar-group codes, the id the first column left.
+// after it do; the reading column the first whose header names 称呼 or 読み
+// and holds readings, else the one of most readings (with a notice that it
+// is a guess where the header names it otherwise or another column reads
+// as well);
+// the groups column the one naming 類似群, else that of most similar-group
+// codes; the id 登録番号 where every record has one, else 出願番号, else the
+// first column left.
 std::variant<LayoutProposal, std::string> ProposeLayout(std::string_view fileName, std::string_view firstBytes,
                                                         bool whole);
 

@@ -7,17 +7,27 @@
 
 namespace screen {
 
+// The digits, ASCII and full-width.
+constexpr bool IsDigit(char32_t c) { return (c >= U'0' && c <= U'9') || (c >= 0xFF10 && c <= 0xFF19); }
+
+// Whether folding keeps the digits. Who judges one pair pads the shorter
+// name with the zero the length message asks for, so the single judgement
+// keeps them. A screen pads names itself, and there a digit is a character
+// no table names, which would stand opposite a padding zero as the same
+// sound (サンライズ１ above サンライズ): the screen drops it.
+enum class Digits : bool { Dropped, Kept };
+
 // True for a character nobody says when a name is read out: the marks the
-// tables count as padding, less the digits that a user types to pad a name
-// (the blank, ASCII punctuation and symbols, ｡｢｣､･), their full-width forms
-// (the ideographic space, ！ to ～, 、。「」・), and the brackets, quotes,
-// hyphens and dashes, the wave dash and the stars that marks are written
-// with. The long-vowel marks ー and ｰ and the voicing marks carry sound and
-// are none of these; a hyphen or dash after a kana is the long-vowel mark
-// written so (IsLongVowelDash).
+// tables count as padding, digits among them (the blank, ASCII digits,
+// punctuation and symbols, ｡｢｣､･), their full-width forms (the ideographic
+// space, ！ to ～, 、。「」・), and the brackets, quotes, hyphens and dashes,
+// the wave dash and the stars that marks are written with. The long-vowel
+// marks ー and ｰ and the voicing marks carry sound and are none of these; a
+// hyphen or dash after a kana is the long-vowel mark written so
+// (IsLongVowelDash).
 constexpr bool IsSoundless(char32_t c) {
     const auto within = [c](char32_t first, char32_t last) { return c >= first && c <= last; };
-    return within(0x20, 0x2F) || within(0x3A, 0x40) || within(0x5B, 0x60) || within(0x7B, 0x7E) ||
+    return within(0x20, 0x40) || within(0x5B, 0x60) || within(0x7B, 0x7E) ||
            c == 0x3000 ||             // the ideographic space
            within(0x2010, 0x2015) ||  // ‐ ‑ ‒ – — ―
            within(0x2018, 0x201F) ||  // ‘ ’ ‚ ‛ “ ” „ ‟
@@ -28,7 +38,7 @@ constexpr bool IsSoundless(char32_t c) {
            within(0x3014, 0x301F) ||  // 〔 〕 〖 〗 〘 〙 〚 〛 〜 〝 〞 〟
            c == 0x30A0 ||             // ゠
            c == 0x30FB ||             // ・
-           within(0xFF01, 0xFF0F) || within(0xFF1A, 0xFF20) || within(0xFF3B, 0xFF40) ||
+           within(0xFF01, 0xFF20) || within(0xFF3B, 0xFF40) ||
            within(0xFF5B, 0xFF65);  // ｛ to ～, ｟ ｠, and ｡ ｢ ｣ ､ ･
 }
 
@@ -49,10 +59,11 @@ constexpr bool IsKana(char32_t c) {
 // The length of the soundless characters `utf8` begins with.
 std::size_t SoundlessPrefixLength(std::string_view utf8);
 
-// The text without its soundless characters, each hyphen or dash after a
-// kana (after the soundless characters dropped behind it) written ー;
-// everything else, bytes that are no UTF-8 too, stays as it is.
-std::string WithoutSoundless(std::string_view utf8);
+// The text without its soundless characters (but for the digits when they
+// are kept), each hyphen or dash after a kana (after the soundless
+// characters dropped behind it) written ー; everything else, bytes that are
+// no UTF-8 too, stays as it is.
+std::string WithoutSoundless(std::string_view utf8, Digits digits = Digits::Dropped);
 
 // How many bytes of `utf8` are not soundless characters, counted until they
 // pass `limit`.

@@ -8,9 +8,9 @@
 
 namespace screen {
 
-TypedMark TypeMark(std::string_view utf8, bool fold) {
-    const platform::Cp932Conversion converted =
-        platform::CheckedUtf8ToCp932(fold ? platform::FoldToHalfWidth(WithoutSoundless(utf8)) : std::string(utf8));
+TypedMark TypeMark(std::string_view utf8, bool fold, Digits digits) {
+    const platform::Cp932Conversion converted = platform::CheckedUtf8ToCp932(
+        fold ? platform::FoldToHalfWidth(WithoutSoundless(utf8, digits)) : std::string(utf8));
     return {engine::NormaliseMark(converted.bytes),
             converted.Whole() ? engine::MarkText::Whole : engine::MarkText::WithStandIns};
 }

@@ -1,6 +1,8 @@
 // The first bytes of a file the window reads on its own thread, never from a pipe or a device.
 #include "screen_window/file_start.h"
 
+#include "screen_window/failure_words.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,9 +54,9 @@ std::variant<FileStart, std::string> ReadFileStart(const std::string& path, std:
                                                    Pipes pipes) {
     // Without O_NONBLOCK the open of a pipe waits for a writer.
     const OpenFile file(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
-    if (file.Fd() < 0) return "cannot open '" + path + "': " + std::strerror(errno);
+    if (file.Fd() < 0) return CannotOpenText(path, errno);
     struct stat status{};
-    if (::fstat(file.Fd(), &status) != 0) return "cannot read '" + path + "': " + std::strerror(errno);
+    if (::fstat(file.Fd(), &status) != 0) return CannotReadText(path, errno);
     FileStart start;
     if (S_ISFIFO(status.st_mode) && pipes == Pipes::Streamed) {
         start.pipe = true;
@@ -62,10 +64,10 @@ std::variant<FileStart, std::string> ReadFileStart(const std::string& path, std:
     }
     if (!S_ISREG(status.st_mode) && !S_ISDIR(status.st_mode)) return std::string(notAFile) + ": " + path;
     bool ended = false;
-    if (!ReadUpTo(file.Fd(), most, start.bytes, ended)) return "cannot read '" + path + "': " + std::strerror(errno);
+    if (!ReadUpTo(file.Fd(), most, start.bytes, ended)) return CannotReadText(path, errno);
     if (!ended) {
         std::string beyond;
-        if (!ReadUpTo(file.Fd(), 1, beyond, ended)) return "cannot read '" + path + "': " + std::strerror(errno);
+        if (!ReadUpTo(file.Fd(), 1, beyond, ended)) return CannotReadText(path, errno);
         ended = beyond.empty();
     }
     start.whole = ended;

@@ -3,11 +3,12 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <variant>
@@ -42,33 +43,59 @@ LayoutBox::LayoutBox(QWidget* parent)
     : QGroupBox(QString::fromUtf8("登録簿の形式"), parent),
       syntax_(new QComboBox(this)),
       encoding_(new QComboBox(this)),
-      header_(new QCheckBox(QString::fromUtf8("1行目は見出し(&H)"), this)),
+      header_(new QCheckBox(QString::fromUtf8("1行目は見出し(&1)"), this)),
       id_(new QComboBox(this)),
       reading_(new QComboBox(this)),
       groups_(new QComboBox(this)),
-      preview_(new QTableWidget(this)) {
+      preview_(new QTableWidget(this)),
+      previewShown_(new QToolButton(this)),
+      details_(new QWidget(this)),
+      folded_(new QLabel(this)) {
     syntax_->addItem(QStringLiteral("TSV"));
     syntax_->addItem(QStringLiteral("CSV"));
     encoding_->addItem(QStringLiteral("UTF-8"));
     encoding_->addItem(QString::fromUtf8("シフトJIS (コードページ932)"));
-    auto* form = new QFormLayout;
+    // Three rows of two columns, so that the box takes little height.
+    auto* form = new QGridLayout;
+    int place = 0;
     const auto labelled = [&](const char* text, QWidget* field) {
         auto* label = new QLabel(QString::fromUtf8(text), this);
         label->setBuddy(field);
-        form->addRow(label, field);
+        form->addWidget(label, place % 3, 2 * (place / 3));
+        form->addWidget(field, place % 3, 2 * (place / 3) + 1);
+        ++place;
     };
     labelled("区切り(&T)", syntax_);
-    labelled("文字コード(&E)", encoding_);
-    form->addRow(QString(), header_);
+    labelled("文字コード(&A)", encoding_);
+    form->addWidget(header_, place % 3, 1);
+    ++place;
     labelled("番号の列(&I)", id_);
     labelled("称呼の列(&R)", reading_);
-    labelled("類似群の列(&U)", groups_);
+    labelled("類似群の列(&Q)", groups_);
+    previewShown_->setText(QString::fromUtf8("列と先頭の10件"));
+    previewShown_->setCheckable(true);
+    previewShown_->setChecked(true);
+    previewShown_->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    previewShown_->setArrowType(Qt::DownArrow);
+    previewShown_->setAutoRaise(true);
+    connect(previewShown_, &QToolButton::toggled, this, [this](bool shown) { ShowPreview(shown); });
     preview_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     preview_->verticalHeader()->setDefaultSectionSize(18);
     preview_->setAccessibleName(QString::fromUtf8("先頭の10件"));
-    auto* layout = new QHBoxLayout(this);
-    layout->addLayout(form);
-    layout->addWidget(preview_, 1);
+    // Four records show; the rest scroll.
+    preview_->setMaximumHeight(5 * 18 + 8);
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(6, 2, 6, 2);
+    auto* fold = new QHBoxLayout;
+    fold->addWidget(previewShown_);
+    fold->addWidget(folded_, 1);
+    column->addLayout(fold);
+    auto* row = new QHBoxLayout(details_);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addLayout(form);
+    row->addWidget(preview_, 1);
+    column->addWidget(details_);
+    folded_->hide();
     for (QComboBox* box : {syntax_, encoding_}) {
         connect(box, &QComboBox::currentIndexChanged, this, [this] { Reread(); });
     }
@@ -108,6 +135,27 @@ std::optional<std::string> LayoutBox::Load(const std::string& path) {
     if (!proposal.notice.empty()) notice_ = "'" + path + "': " + proposal.notice;
     Show(proposal.layout);
     return std::nullopt;
+}
+
+void LayoutBox::ShowPreview(bool shown) {
+    if (previewShown_->isChecked() != shown) previewShown_->setChecked(shown);
+    previewShown_->setArrowType(shown ? Qt::DownArrow : Qt::RightArrow);
+    details_->setVisible(shown);
+    folded_->setText(shown ? QString() : FoldedText());
+    folded_->setVisible(!shown);
+}
+
+// The layout in a line, for the folded box: TSV・UTF-8・見出しあり・称呼 2: 称呼…
+QString LayoutBox::FoldedText() const {
+    QStringList parts{syntax_->currentText(), encoding_->currentText(),
+                      header_->isChecked() ? QString::fromUtf8("見出しあり") : QString::fromUtf8("見出しなし")};
+    const auto named = [&parts](const char* what, const QComboBox* box) {
+        if (box->currentIndex() > 0) parts << QString::fromUtf8(what) + box->currentText();
+    };
+    named("番号 ", id_);
+    named("称呼 ", reading_);
+    named("類似群 ", groups_);
+    return parts.join(QString::fromUtf8("・"));
 }
 
 void LayoutBox::Clear() {

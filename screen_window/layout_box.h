@@ -14,7 +14,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QTableWidget;
+class QToolButton;
 
 namespace screen_window {
 
@@ -47,6 +49,11 @@ public:
     QComboBox* ReadingColumn() const { return reading_; }
     QComboBox* GroupsColumn() const { return groups_; }
     QTableWidget* Preview() const { return preview_; }
+    // The fold of the columns and the preview: shown while a layout is
+    // chosen, folded to a line once it is confirmed, so that the results
+    // have the room.
+    QToolButton* PreviewShown() const { return previewShown_; }
+    void ShowPreview(bool shown);
 
     // Shows `layout` in the boxes, as a matter kept it, over the one proposed.
     void Show(const screen::RegisterLayout& layout);
@@ -54,6 +61,7 @@ public:
 private:
     void FillColumns(const screen::RegisterLayout& layout);
     void Reread();
+    QString FoldedText() const;
     std::optional<screen::ColumnChoice> ChoiceIn(const QComboBox* box) const;
 
     QComboBox* syntax_;
@@ -63,6 +71,9 @@ private:
     QComboBox* reading_;
     QComboBox* groups_;
     QTableWidget* preview_;
+    QToolButton* previewShown_;
+    QWidget* details_;  // the boxes and the preview, folded together
+    QLabel* folded_;    // the layout in a line while they are folded
     std::string firstBytes_;
     bool whole_ = true;
     bool streamed_ = false;

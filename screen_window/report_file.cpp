@@ -14,6 +14,7 @@
 #include <ostream>
 
 #include "screen/report_date.h"
+#include "screen_window/failure_words.h"
 #include "screen/screen_report.h"
 
 namespace screen_window {
@@ -22,7 +23,7 @@ namespace {
 // Why the screen ended before the register did: stopped on request, or a
 // failure; empty when it read the whole register.
 std::string StopOf(const FinishedScreen& finished) {
-    return finished.Incomplete() ? "stopped on request" : FailureText(finished);
+    return finished.Incomplete() ? "中止しました" : FailureText(finished);
 }
 
 void Write(const FinishedScreen& finished, const engine::LoadedTables& tables, ReportKind kind, std::ostream& out) {
@@ -101,8 +102,8 @@ ReportKind ReportKindFor(const std::string& path) { return EndsWithCsv(path) ? R
 bool SaveReport(const std::string& path, const FinishedScreen& finished, const engine::LoadedTables& tables,
                 const InputFiles& inputs, std::string& failure) {
     if (const std::string stopped = StopOf(finished); !stopped.empty() && ReportKindFor(path) == ReportKind::Csv) {
-        failure = "the screen stopped before the register's end (" + stopped +
-                  "); a CSV file cannot say so: save it as HTML";
+        failure = "調査は登録簿の終わりの前で止まりました（" + stopped +
+                  "）。CSV ファイルではそれを示せないので、HTML で保存してください";
         return false;
     }
     if (IsSameFile(path, finished.request.registerPath) || IsSameFile(path, inputs.registerPath)) {
@@ -120,16 +121,16 @@ bool SaveReport(const std::string& path, const FinishedScreen& finished, const e
     std::string temporary = path + ".partial-XXXXXX";
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
     if (fd < 0) {
-        failure = "cannot write beside '" + path + "': " + std::strerror(errno);
+        failure = CannotWriteText(path, errno);
         return false;
     }
     if (!WriteTo(fd, finished, tables, ReportKindFor(path), ModeFor(path))) {
-        failure = "cannot write '" + temporary + "': " + std::strerror(errno);
+        failure = CannotWriteText(temporary, errno);
         ::unlink(temporary.c_str());
         return false;
     }
     if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        failure = "cannot save '" + path + "': " + std::strerror(errno);
+        failure = CannotWriteText(path, errno);
         ::unlink(temporary.c_str());
         return false;
     }

@@ -12,7 +12,7 @@ namespace screen_window {
 ReviewNote::ReviewNote(Edited edited, QWidget* parent) : QWidget(parent), edited_(std::move(edited)) {
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(0, 0, 0, 0);
-    heading_ = new QLabel(QString::fromUtf8("所見(&T)"), this);
+    heading_ = new QLabel(QString::fromUtf8("所見(&H)"), this);
     field_ = new QPlainTextEdit(this);
     field_->setTabChangesFocus(true);
     field_->setMaximumHeight(80);

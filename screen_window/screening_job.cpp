@@ -72,24 +72,32 @@ std::vector<ResultRow> Complete(FinishedScreen& finished, const engine::LoadedTa
 
 std::string Quoted(const std::string& text) { return "'" + screen::VisibleText(text) + "'"; }
 
+// 候補 'name'、N 行目: the candidate and the register's line a failure met.
+std::string AtLine(const FinishedScreen& finished) {
+    const screen::ScreenFailure& failure = *finished.failure;
+    return "候補 " + Quoted(finished.request.settings.candidates[*failure.candidate]) + "、" +
+           std::to_string(failure.line) + " 行目";
+}
+
 }  // namespace
 
+// The library's message follows in brackets: it names the file, the table
+// or the line's fault.
 std::string FailureText(const FinishedScreen& finished) {
     if (!finished.failure) return {};
     const screen::ScreenFailure& failure = *finished.failure;
+    const std::string detail = "（" + failure.message + "）";
     using Kind = screen::ScreenFailureKind;
     switch (failure.kind) {
         case Kind::Cancelled: return {};
-        case Kind::Columns: return Quoted(finished.request.registerPath) + ": " + failure.message;
-        case Kind::TableLookup:
-        case Kind::StrictLine:
-            return "candidate " + Quoted(finished.request.settings.candidates[*failure.candidate]) + ", line " +
-                   std::to_string(failure.line) + ": " + failure.message;
-        case Kind::Memory: return failure.message + ": the screen was given up; choose the best K, or fewer marks";
-        case Kind::Unreadable:
-        case Kind::Tables:
-        case Kind::TemporaryFile:
-        case Kind::Threads: break;
+        case Kind::Unreadable: return "登録簿を開けないか、終わりまで読めません" + detail;
+        case Kind::Columns: return "登録簿 " + Quoted(finished.request.registerPath) + " の見出しに使える列がありません" + detail;
+        case Kind::Tables: return "係数の表を読めません" + detail;
+        case Kind::TableLookup: return AtLine(finished) + "で係数の表を引けません" + detail;
+        case Kind::StrictLine: return AtLine(finished) + "を判断できません" + detail;
+        case Kind::TemporaryFile: return "一時ファイルを読み戻せません" + detail;
+        case Kind::Memory: return "メモリが足りず、調査をやめました。表示を上位の件数にするか、候補を減らしてください";
+        case Kind::Threads: return "調査のスレッドを始められません" + detail;
     }
     return failure.message;
 }

@@ -52,6 +52,7 @@
 #include "screen_window/results_filter.h"
 #include "screen_window/skipped_lines_model.h"
 #include "screen_window/summary_text.h"
+#include "screen_window/typed_path.h"
 #include "screen_window/written_readings_dialog.h"
 
 namespace screen_window {
@@ -82,7 +83,7 @@ QLabel* BuddyLabel(const char* text, QWidget* buddy, QWidget* parent) {
 }  // namespace
 
 ScreeningWindow::ScreeningWindow(std::shared_ptr<const engine::LoadedTables> tables, QWidget* parent)
-    : QMainWindow(parent), tables_(tables) {
+    : QMainWindow(parent), tables_(tables), startFolder_(QDir::currentPath()) {
     job_ = new ScreeningJob(std::move(tables),
                             [this](std::shared_ptr<FinishedScreen> finished, std::vector<ResultRow> rows) {
                                 Finish(std::move(finished), std::move(rows));
@@ -90,11 +91,11 @@ ScreeningWindow::ScreeningWindow(std::shared_ptr<const engine::LoadedTables> tab
                             this);
     setWindowTitle(Ja("登録商標の調査 — Ruzov Izazizad"));
     setAcceptDrops(true);
-    auto* splitter = new QSplitter(Qt::Vertical, this);
-    splitter->addWidget(BuildInputs());
-    splitter->addWidget(BuildResults());
-    splitter->setStretchFactor(1, 1);
-    setCentralWidget(splitter);
+    splitter_ = new QSplitter(Qt::Vertical, this);
+    splitter_->addWidget(BuildInputs());
+    splitter_->addWidget(BuildResults());
+    splitter_->setStretchFactor(1, 1);
+    setCentralWidget(splitter_);
     // A conversion left open as the user clicks elsewhere stays in its field.
     for (QWidget* field : std::initializer_list<QWidget*>{candidates_, registerPath_, groups_, top_, filter_}) {
         platform::KeepConversionsInTheirField(field);
@@ -105,7 +106,8 @@ ScreeningWindow::ScreeningWindow(std::shared_ptr<const engine::LoadedTables> tab
     connect(&progressTimer_, &QTimer::timeout, this, [this] { ShowProgress(); });
     const QString last = QSettings().value(kLastRegisterKey).toString();
     if (!last.isEmpty() && QFileInfo::exists(last)) OpenRegister(last);
-    resize(1000, 760);
+    // With its frame and a panel it fits a 1024×768 screen.
+    resize(1000, 700);
 }
 
 // The job, a child, stops and waits for its screen as it goes.
@@ -122,7 +124,7 @@ QWidget* ScreeningWindow::BuildInputs() {
     candidateMessages_ = new QLabel(inputs);
     candidateMessages_->setObjectName("candidateMessages");
     candidateMessages_->setWordWrap(true);
-    fold_ = new QCheckBox(Ja("全角を半角に変換(&F)"), inputs);
+    fold_ = new QCheckBox(Ja("全角を半角に変換(&Z)"), inputs);
     fold_->setChecked(true);
     grid->addWidget(BuddyLabel("調査する商標(&C)", candidates_, inputs), 0, 0, Qt::AlignTop);
     grid->addWidget(candidates_, 0, 1);
@@ -150,7 +152,9 @@ QWidget* ScreeningWindow::BuildInputs() {
     grid->addLayout(registerSide, 1, 2);
     connect(open, &QPushButton::clicked, this, [this] { ChooseRegister(); });
     connect(registerPath_, &QLineEdit::editingFinished, this, [this] {
-        if (registerPath_->isModified() && !registerPath_->text().isEmpty()) OpenRegister(registerPath_->text());
+        if (registerPath_->isModified() && !registerPath_->text().trimmed().isEmpty()) {
+            OpenRegister(PathFromStartFolder(registerPath_->text(), startFolder_));
+        }
         registerPath_->setModified(false);
     });
 
@@ -243,6 +247,7 @@ QWidget* ScreeningWindow::BuildResults() {
     summaryArea_->setMaximumHeight(4 * summary_->fontMetrics().lineSpacing() + 4);
     summaryArea_->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Maximum);
     column->addWidget(summaryArea_);
+    summaryArea_->hide();
     auto* filterRow = new QHBoxLayout;
     filter_ = new QLineEdit(results);
     filter_->setPlaceholderText(Ja("番号または称呼に含む文字"));
@@ -286,12 +291,16 @@ QWidget* ScreeningWindow::BuildResults() {
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
     split->setSizes({640, 420});
+    // However tall the evidence, the chart and the matter would be, the
+    // window fits 1024×768 and the table keeps most of the height.
+    table_->setMinimumHeight(120);
+    split->widget(1)->setMinimumHeight(150);
     column->addWidget(split, 1);
     return results;
 }
 
 void ScreeningWindow::BuildActions() {
-    auto* file = menuBar()->addMenu(Ja("ファイル(&A)"));
+    auto* file = menuBar()->addMenu(Ja("ファイル(&F)"));
     QAction* open = file->addAction(Ja("登録簿を開く(&O)..."), this, [this] { ChooseRegister(); });
     open->setShortcut(QKeySequence::Open);
     QAction* save = file->addAction(Ja("報告書を保存(&S)..."), this, [this] { ChooseReportFile(); });
@@ -408,6 +417,8 @@ void ScreeningWindow::OpenRegister(const QString& path) {
     registerPath_->setText(path);
     registerPath_->setModified(false);
     openedRegister_ = path;
+    layout_->ShowPreview(true);
+    FitInputs();
     // A database is read in its own columns: there is no layout to propose.
     const bool database = register_db::FileIsRegisterDatabase(path.toStdString());
     allStatuses_->setEnabled(database);
@@ -457,7 +468,9 @@ FormValues ScreeningWindow::Values() const {
 void ScreeningWindow::StartScreen() {
     if (Screening()) return;
     if (!registerPath_->text().isEmpty()) {
-        if (registerPath_->text() != openedRegister_) OpenRegister(registerPath_->text());
+        if (registerPath_->text() != openedRegister_) {
+            OpenRegister(PathFromStartFolder(registerPath_->text(), startFolder_));
+        }
         if (!registerProblem_.empty()) return ShowMessage(FromUtf8(registerProblem_));
     }
     std::string problem;
@@ -466,6 +479,9 @@ void ScreeningWindow::StartScreen() {
     if (const auto refusal = MatterRefusal(*finished)) return ShowMessage(*refusal);
     ShowMessage({});
     if (!job_->Start(std::move(finished), problem)) return ShowMessage(Ja("調査を始められません: ") + FromUtf8(problem));
+    // The layout is confirmed: the results take the preview's room.
+    layout_->ShowPreview(false);
+    FitInputs();
     screenButton_->setEnabled(false);
     cancelButton_->setEnabled(true);
     progress_->setValue(0);
@@ -520,7 +536,21 @@ void ScreeningWindow::Finish(std::shared_ptr<FinishedScreen> finished, std::vect
     RecordMatterRun();
 }
 
-void ScreeningWindow::ShowSummary() { summary_->setText(finished_ ? SummaryText(*finished_) : QString()); }
+void ScreeningWindow::FitInputs() {
+    const QList<int> sizes = splitter_->sizes();
+    const int total = sizes.value(0) + sizes.value(1);
+    if (total <= 0) return;
+    QWidget* inputsWidget = splitter_->widget(0);
+    inputsWidget->layout()->activate();  // its hint as it stands now, a box shown or hidden
+    const int inputs = std::min(inputsWidget->sizeHint().height(), total);
+    splitter_->setSizes({inputs, total - inputs});
+}
+
+// No screen yet, no summary: its room goes to the results.
+void ScreeningWindow::ShowSummary() {
+    summary_->setText(finished_ ? SummaryText(*finished_) : QString());
+    summaryArea_->setVisible(!summary_->text().isEmpty());
+}
 
 void ScreeningWindow::ShowChart() {
     screen::TPlusNBandCounts counts{};

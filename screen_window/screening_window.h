@@ -27,6 +27,7 @@ class QProgressBar;
 class QPushButton;
 class QSpinBox;
 class QScrollArea;
+class QSplitter;
 class QTableView;
 class QTableWidget;
 class QTabWidget;
@@ -57,6 +58,10 @@ public:
     void LoadCandidates(const QString& path);
     // Opens the register: its layout proposed, remembered as the last used.
     void OpenRegister(const QString& path);
+    // The folder a path typed into 登録簿 is taken against: where the
+    // program was started (by default the working directory when the window
+    // is made), not the tables' folder it works in.
+    void SetStartFolder(const QString& folder) { startFolder_ = folder; }
     // Once shown: the focus on 調査する when candidates and a register are
     // given, so that Enter screens; else on the candidates, to type them.
     void FocusWhereToStart();
@@ -141,6 +146,9 @@ private:
     void ShowProgress();
     void Finish(std::shared_ptr<FinishedScreen> finished, std::vector<ResultRow> rows);
     void ShowSummary();
+    // Gives the inputs the height they need now and the results the rest,
+    // as the layout's preview shows or folds.
+    void FitInputs();
     void ShowChart();
     void ShowSkippedLines();
     void ShowEvidence();
@@ -205,6 +213,8 @@ private:
     // opening found; the message shows again when Screen is pressed.
     std::string registerProblem_;
     QString openedRegister_;
+    QString startFolder_;
+    QSplitter* splitter_ = nullptr;
 
     std::optional<matter::MatterFile> matter_;
     std::shared_ptr<HitReviews> reviews_;

@@ -417,6 +417,26 @@ TEST_F(VorudScreenTest, FoldingJudgesADecoratedReadingAsThePlainOne) {
     EXPECT_NE(unfolded.out.find(" / ｼﾗ\"ｳﾒ\"\t"), std::string::npos) << unfolded.out;
 }
 
+// A digit in a reading is a character no table names, which would pair
+// with the padding zero as the same sound and, one unit longer, rank above
+// the identical mark: folding drops it, so the two tie. The single
+// judgement keeps the zeros its user pads with.
+TEST_F(VorudScreenTest, FoldingDropsTheDigitsOfAReadingButNotOfASingleJudgement) {
+    dir_.WriteFile("register.tsv", "T1\tサンライズ１\nT2\tｻﾝﾗｲｽﾞ23\nT3\tサンライズ\nT4\t１２３\n");
+    const ProgramResult screen = Vorud({"screen", "--whole", "--fold", "--pad", "--verbose", "サンライズ", "register.tsv"});
+    ASSERT_EQ(screen.exitCode, 0) << screen.err;
+    const std::vector<std::string> rows = Split(screen.out, '\n');
+    ASSERT_GE(rows.size(), 4u);
+    const std::string same =
+        "\tｻﾝﾗｲｽﾞ / ｻﾝﾗｲｽﾞ\t" + SingleJudgementFigures(Vorud({"ｻﾝﾗｲｽﾞ", "ｻﾝﾗｲｽﾞ"}).out) + "\t1\twhole\t\t";
+    EXPECT_EQ(rows[1], "1\tT1\tサンライズ１" + same);
+    EXPECT_EQ(rows[2], "2\tT2\tｻﾝﾗｲｽﾞ23" + same);
+    EXPECT_EQ(rows[3], "3\tT3\tサンライズ" + same);
+    EXPECT_NE(screen.err.find("line 4: no reading\n"), std::string::npos) << screen.err;
+
+    EXPECT_EQ(Vorud({"--fold", "サンライズ０", "ｻﾝﾗｲｽﾞ1"}).out, Vorud({"ｻﾝﾗｲｽﾞ0", "ｻﾝﾗｲｽﾞ1"}).out);
+}
+
 TEST_F(VorudScreenTest, SingleJudgementFoldingDropsWhatIsNotHeard) {
     EXPECT_EQ(Vorud({"--fold", "シラ\"ウメ\"", "【シラウメ】"}).out, Vorud({"ｼﾗｳﾒ", "ｼﾗｳﾒ"}).out);
     EXPECT_EQ(Vorud({"--fold", "スーパー", "ｽｰﾊﾟｰ"}).out, Vorud({"ｽｰﾊﾟｰ", "ｽｰﾊﾟｰ"}).out);

@@ -89,6 +89,59 @@ INSTANTIATE_TEST_SUITE_P(
                      false, "#1", "#2", "(none)", "ｶﾞｯｷｰ"}),
     [](const testing::TestParamInfo<ProposalCase>& row) { return row.param.name; });
 
+// Exports as offices and search services write them: which columns are the
+// reading, the id and the codes, and whether the proposal says it guessed.
+struct ExportCase {
+    std::string name;
+    std::string bytes;  // a CSV export
+    std::string id, reading, groups;
+    bool guessed;  // the notice says the reading column was guessed
+};
+
+void PrintTo(const ExportCase& c, std::ostream* os) { *os << c.name; }
+
+class ExportLayoutTest : public testing::TestWithParam<ExportCase> {};
+
+TEST_P(ExportLayoutTest, ProposesTheColumnsTheHeaderNames) {
+    const ExportCase& c = GetParam();
+    const LayoutProposal proposal = Proposed("export.csv", c.bytes);
+    EXPECT_TRUE(proposal.layout.header);
+    EXPECT_EQ(Named(proposal.layout.id), c.id);
+    EXPECT_EQ(Named(proposal.layout.reading), c.reading);
+    EXPECT_EQ(Named(proposal.layout.groups), c.groups);
+    EXPECT_EQ(proposal.notice.find("称呼の列は内容から") != std::string::npos, c.guessed) << proposal.notice;
+}
+
+// A search service's list: a serial number first, the mark as written
+// (katakana too where the mark is) before the reading, a mark of two
+// readings on two lines.
+const std::string kSearchList =
+    "番号,出願番号,出願日,登録番号,登録日,商標(検索用),称呼(参考情報),区分,類似群コード,権利者\n"
+    "1,2019-012345,2019/02/01,5999999,2020/01/10,SUNRISE\\サンライズ,サンライズ,25,25A01,株式会社サンプル\n"
+    "2,2018-000777,2018/05/07,6000001,2019/03/01,アサヒ,アサヒ,30,30A01,朝日株式会社\n"
+    "3,2018-000777,2018/05/07,6000001,2019/03/01,アサヒ,アサビ,30,30A01,朝日株式会社\n";
+
+// The same with a pending application, which has no registration number yet.
+const std::string kWithApplication =
+    "番号,出願番号,登録番号,商標(検索用),称呼(参考情報),類似群コード\n"
+    "1,2019-012345,5999999,サンライズ,サンライズ,25A01\n"
+    "2,2024-000100,,ムーンライズ,ムーンライズ,25A01\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Exports, ExportLayoutTest,
+    testing::Values(ExportCase{"SearchList", kSearchList, "登録番号", "称呼(参考情報)", "類似群コード", false},
+                    ExportCase{"PendingApplication", kWithApplication, "出願番号", "称呼(参考情報)", "類似群コード",
+                               false},
+                    ExportCase{"OfficeReadings", "app_num,dsgnt_seq,称呼\n2023012345,1,サンライズ\n2023012345,2,ヒノデ\n",
+                               "app_num", "称呼", "(none)", false},
+                    ExportCase{"ReadingColumnNamedYomi", "登録番号,商標,読み\n5999999,サンライズ,サンライズ\n"
+                                                         "6000001,ABC,エービーシー\n",
+                               "登録番号", "読み", "(none)", false},
+                    // No header names a reading: the marks as written are taken, and that is said.
+                    ExportCase{"NoReadingNamed", "登録番号,商標,類似群\n5999999,サンライズ,25A01\n6000001,アサヒ,30A01\n",
+                               "登録番号", "商標", "類似群", true}),
+    [](const testing::TestParamInfo<ExportCase>& row) { return row.param.name; });
+
 TEST(ProposeLayout, ShowsTheCsvFieldsUnquotedAfterTheHeader) {
     const LayoutProposal proposal = Proposed("export.csv", kCsvWithHeader);
     ASSERT_EQ(proposal.columnNames.size(), 4u);
@@ -102,7 +155,7 @@ TEST(ProposeLayout, SaysSoWhenTheBytesAreNeitherEncoding) {
     // 0xFD begins no code page 932 character and no UTF-8 one.
     const auto proposed = screen::ProposeLayout("register.tsv", "1\t\xFD\xFD\n", true);
     ASSERT_TRUE(std::holds_alternative<std::string>(proposed));
-    EXPECT_NE(std::get<std::string>(proposed).find("neither UTF-8 nor code page 932"), std::string::npos);
+    EXPECT_NE(std::get<std::string>(proposed).find("UTF-8 のテキストでもシフトJIS（CP932）のテキストでもありません"), std::string::npos);
 }
 
 // What the encoding proposed rests on, when the bytes are not text

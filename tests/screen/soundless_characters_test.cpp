@@ -68,8 +68,12 @@ INSTANTIATE_TEST_SUITE_P(
                     DropCase{"LongVowelMarkStays", "スーパー", "ｽｰﾊﾟｰ"},
                     DropCase{"HalfWidthLongVowelMarkStays", "ｽｰﾊﾟｰ", "ｽｰﾊﾟｰ"},
                     DropCase{"VoicingMarksStay", "ｶﾞｷﾞ゛゜", "ｶﾞｷﾞ゛゜"},
-                    DropCase{"PaddingZeroStays", "ｼﾗｳﾒ0", "ｼﾗｳﾒ0"},
-                    DropCase{"FullWidthZeroStays", "シラウメ０", "ｼﾗｳﾒ0"},
+                    // The screen pads names itself: a digit there is no padding zero.
+                    DropCase{"DigitIsDropped", "ｻﾝﾗｲｽﾞ1", "ｻﾝﾗｲｽﾞ"},
+                    DropCase{"FullWidthDigitIsDropped", "サンライズ１", "ｻﾝﾗｲｽﾞ"},
+                    DropCase{"ZeroIsDropped", "シラ０ウメ0", "ｼﾗｳﾒ"},
+                    DropCase{"DigitsOfLettersAreDropped", "ABC123", "ABC"},
+                    DropCase{"OnlyDigits", "１２３", ""},
                     DropCase{"BlankIsDropped", "ｼﾗ ｳﾒ ", "ｼﾗｳﾒ"},
                     DropCase{"IdeographicSpaceIsDropped", "サン　ライズ", "ｻﾝﾗｲｽﾞ"},
                     DropCase{"HyphenAfterKanaIsLong", "コ-ヒ-", "ｺｰﾋｰ"},
@@ -79,7 +83,7 @@ INSTANTIATE_TEST_SUITE_P(
                     DropCase{"HyphenAfterADroppedDotIsLong", "コ・-ヒ", "ｺｰﾋ"},
                     DropCase{"HyphensAfterKanaAreLong", "コ--", "ｺｰｰ"},
                     DropCase{"HyphenBeforeKanaIsDropped", "-コ", "ｺ"},
-                    DropCase{"HyphenAfterDigitIsDropped", "ｺ1-ﾋ", "ｺ1ﾋ"},
+                    DropCase{"HyphenAfterADroppedDigitIsLong", "ｺ1-ﾋ", "ｺｰﾋ"},
                     DropCase{"HyphenAfterLetterIsDropped", "ｺA-ﾋ", "ｺAﾋ"},
                     DropCase{"OnlySoundless", "「・」", ""},
                     DropCase{"VoicingJoinsAcrossADroppedOne", "カ・\xE3\x82\x99", "ｶﾞ"},
@@ -92,6 +96,13 @@ TEST(SoundlessKeptTest, WithoutFoldingNothingIsDropped) {
     const std::string typed = "ｼﾗ\"ｳﾒ\"・";
     EXPECT_EQ(screen::TypeMark(typed, false).mark, "\xBC\xD7\"\xB3\xD2\"\x81\x45");
     EXPECT_EQ(std::string(screen::ReadingPreparer(false).Prepare("ｼﾗ\"ｳﾒ\"").Mark()), "\xBC\xD7\"\xB3\xD2\"");
+}
+
+// The single judgement keeps the zeros a user pads a name with, in either
+// width; the rest is folded as in a screen.
+TEST(SoundlessKeptTest, ASingleJudgementKeepsTheDigits) {
+    EXPECT_EQ(screen::TypeMark("シラ・ウメ０", true, screen::Digits::Kept).mark, Plain("ｼﾗｳﾒ0"));
+    EXPECT_EQ(screen::TypeMark("ｺ1-ﾋ", true, screen::Digits::Kept).mark, Plain("ｺ1ﾋ"));
 }
 
 // A reading of many soundless characters is no longer than what it keeps.

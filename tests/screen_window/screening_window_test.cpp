@@ -22,6 +22,9 @@
 #include <QInputMethodEvent>
 #include <QComboBox>
 #include <QLabel>
+#include <QMenuBar>
+#include <QTabWidget>
+#include <QAbstractButton>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -34,6 +37,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <algorithm>
 #include <atomic>
@@ -43,6 +47,8 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <optional>
 #include <sstream>
 #include <thread>
 
@@ -227,6 +233,71 @@ INSTANTIATE_TEST_SUITE_P(
                     CandidateCase{"LeadingBlank", QString::fromUtf8(" ｶﾞｯｷｰ"), false, true}),
     [](const testing::TestParamInfo<CandidateCase>& row) { return row.param.name; });
 
+// The letter after '&' in a text, upper-cased; nothing without one.
+std::optional<QChar> MnemonicOf(const QString& text) {
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) continue;
+        if (text[i + 1] == QLatin1Char('&')) {
+            ++i;
+            continue;
+        }
+        return text[i + 1].toUpper();
+    }
+    return std::nullopt;
+}
+
+// Alt and a letter reach one thing of the window each: its menus, tabs,
+// buttons and labelled fields (the items inside a menu have letters of
+// their own). Two that share one make Alt+the letter reach neither or the
+// wrong one (Alt+E 文字コード rather than the 編集 menu).
+TEST_F(ScreeningWindowTest, EveryAltLetterReachesOneThing) {
+    std::map<QChar, QStringList> reached;
+    const auto take = [&reached](const QString& text) {
+        if (const std::optional<QChar> letter = MnemonicOf(text)) reached[*letter] << text;
+    };
+    for (QAction* menu : window->menuBar()->actions()) take(menu->text());
+    for (const QTabWidget* tabs : window->findChildren<QTabWidget*>()) {
+        for (int t = 0; t < tabs->count(); ++t) take(tabs->tabText(t));
+    }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) take(button->text());
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+        if (label->buddy()) take(label->text());
+    }
+    for (const auto& [letter, texts] : reached) {
+        EXPECT_EQ(texts.size(), 1) << texts.join(QStringLiteral(", ")).toStdString();
+    }
+    ASSERT_TRUE(reached.contains(QLatin1Char('E')));
+    EXPECT_EQ(reached[QLatin1Char('E')].front(), QString::fromUtf8("編集(&E)"));
+    EXPECT_EQ(reached[QLatin1Char('F')].front(), QString::fromUtf8("ファイル(&F)"));
+}
+
+// The window with its frame fits a 1024×768 screen; once a screen starts,
+// the layout's preview folds away and the results have the room, and a new
+// register shows it again.
+TEST_F(ScreeningWindowTest, FitsA1024By768ScreenAndGivesTheResultsTheRoom) {
+    EXPECT_LE(window->minimumSizeHint().width(), 1000);
+    EXPECT_LE(window->minimumSizeHint().height(), 700);
+    EXPECT_LE(window->width(), 1000);
+    EXPECT_LE(window->height(), 700);
+    const fs::path tsv = Write("register.tsv", kRegister);
+    window->SetCandidates({"ガッキー"});
+    window->OpenRegister(QString::fromStdString(tsv.string()));
+    EXPECT_TRUE(window->Layout()->Preview()->isVisible());
+    const int before = window->Table()->height();
+    ScreenAndWait();
+
+    EXPECT_FALSE(window->Layout()->Preview()->isVisible());
+    EXPECT_FALSE(window->Layout()->PreviewShown()->isChecked());
+    QTest::qWait(50);
+    EXPECT_GT(window->Table()->height(), before);
+    EXPECT_LE(window->height(), 700);
+    window->Layout()->PreviewShown()->click();
+    EXPECT_TRUE(window->Layout()->Preview()->isVisible());
+    window->Layout()->PreviewShown()->click();
+    window->OpenRegister(QString::fromStdString(tsv.string()));
+    EXPECT_TRUE(window->Layout()->Preview()->isVisible());
+}
+
 TEST_F(ScreeningWindowTest, RefusesAgainWhenFoldingIsTurnedOff) {
     TypeInto(window->CandidatesField(), QString::fromUtf8("がっきー"));
     EXPECT_TRUE(window->CandidateMessages()->text().isEmpty());
@@ -285,6 +356,21 @@ TEST_F(ScreeningWindowTest, ProposesTheLayoutOfAnOpenedRegister) {
     // Remembered for the next start.
     ScreeningWindow next(ShippedTables());
     EXPECT_EQ(next.RegisterField()->text().toStdString(), csv.string());
+}
+
+// A name typed into 登録簿 is taken from the folder the program was started
+// in, not from the tables' folder the window works in.
+TEST_F(ScreeningWindowTest, TakesATypedRelativePathFromTheStartFolder) {
+    const fs::path tsv = Write("big.tsv", kRegister);
+    window->SetStartFolder(QString::fromStdString(scratch.Path().string()));
+    window->SetCandidates({"ガッキー"});
+    window->RegisterField()->clear();
+    Type(window->RegisterField(), QStringLiteral("./sub/../big.tsv"));
+    QTest::keyClick(window->RegisterField(), Qt::Key_Return);  // screens
+    WaitForTheEnd();
+    EXPECT_EQ(window->RegisterField()->text().toStdString(), tsv.string());
+    EXPECT_EQ(window->Layout()->ReadingColumn()->currentText(), QString::fromUtf8("2: 称呼"));
+    EXPECT_GT(window->Model()->rowCount(), 0) << window->Message()->text().toStdString();
 }
 
 TEST_F(ScreeningWindowTest, OpensARegisterDroppedOntoIt) {
@@ -908,9 +994,10 @@ TEST_P(MessageTest, SaysWhatAndWhereAndKeepsWhatWasTyped) {
 
 INSTANTIATE_TEST_SUITE_P(
     Bad, MessageTest,
-    testing::Values(MessageCase{"NoSuchRegister", "", QString::fromUtf8("ｶﾞｯｷｰ"), "", "cannot open"},
+    testing::Values(MessageCase{"NoSuchRegister", "", QString::fromUtf8("ｶﾞｯｷｰ"), "",
+                                QString::fromUtf8("register.tsv」を開けません（そのようなファイルやフォルダはありません）")},
                     MessageCase{"NeitherEncoding", "1\t\xFD\xFD\n", QString::fromUtf8("ｶﾞｯｷｰ"), "",
-                                "neither UTF-8 nor code page 932"},
+                                QString::fromUtf8("UTF-8 のテキストでもシフトJIS（CP932）のテキストでもありません")},
                     MessageCase{"MalformedGroupCode", "1\tｶﾞｯｷｰ\n", QString::fromUtf8("ｶﾞｯｷｰ"), "25A1",
                                 "25A1"},
                     MessageCase{"AllCandidatesRefused", "1\tｶﾞｯｷｰ\n",

@@ -35,7 +35,7 @@ TEST(UnreadableTemporaryFile, TheWindowSaysSoAndListsNothing) {
     ASSERT_TRUE(window.Screening()) << window.Message()->text().toStdString();
     for (int i = 0; i < 12000 && window.Screening(); ++i) QTest::qWait(10);
     ASSERT_FALSE(window.Screening());
-    EXPECT_TRUE(window.Message()->text().contains("cannot read back a temporary file"))
+    EXPECT_TRUE(window.Message()->text().contains(QString::fromUtf8("一時ファイルを読み戻せません")))
         << window.Message()->text().toStdString();
     EXPECT_EQ(window.Model()->rowCount(), 0);
     // Nothing to save: a report of no counts would read as none found.
