@@ -578,7 +578,7 @@ void ScreeningWindow::ShowEvidence() {
 // A database's marks of every status, or only its pending and live ones; the
 // choice is kept for the next start, and counts only for a database.
 QCheckBox* ScreeningWindow::BuildStatusChoice(QWidget* parent) {
-    allStatuses_ = new QCheckBox(Ja("消滅した商標も含む(&Z)"), parent);
+    allStatuses_ = new QCheckBox(Ja("消滅した商標も含む(&4)"), parent);
     allStatuses_->setObjectName("allStatuses");
     allStatuses_->setToolTip(Ja("登録簿データベースの出願中・存続中の商標に加え、消滅した商標や拒絶された出願も調べます"));
     allStatuses_->setChecked(QSettings().value(kAllStatusesKey, false).toBool());

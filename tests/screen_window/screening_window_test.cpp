@@ -365,7 +365,7 @@ TEST_F(ScreeningWindowTest, TakesATypedRelativePathFromTheStartFolder) {
     window->SetStartFolder(QString::fromStdString(scratch.Path().string()));
     window->SetCandidates({"ガッキー"});
     window->RegisterField()->clear();
-    Type(window->RegisterField(), QStringLiteral("./sub/../big.tsv"));
+    TypeInto(window->RegisterField(), QStringLiteral("./sub/../big.tsv"));
     QTest::keyClick(window->RegisterField(), Qt::Key_Return);  // screens
     WaitForTheEnd();
     EXPECT_EQ(window->RegisterField()->text().toStdString(), tsv.string());
