@@ -21,22 +21,24 @@ std::variant<std::optional<screen::ColumnChoice>, std::string> Column(const char
 
 }  // namespace
 
-void AddRegisterOptions(CLI::App& app, RegisterOptionText& text) {
-    app.add_option("--input", text.input, "Register syntax (default: csv for a .csv file, else tsv)")
-        ->option_text("tsv|csv")
-        ->check(CLI::IsMember({"tsv", "csv"}));
-    app.add_option("--encoding", text.encoding, "Register and candidates encoding (default utf8)")
-        ->option_text("utf8|cp932")
-        ->check(CLI::IsMember({"utf8", "cp932"}));
-    app.add_flag("--header", text.header, "The register's first line names its columns");
-    app.add_option("--id-column", text.idColumn, "The id column, by header name or position from 1")
-        ->option_text("COLUMN");
-    app.add_option("--reading-column", text.readingColumn, "The reading column, by header name or position")
-        ->option_text("COLUMN");
-    app.add_option("--groups-column", text.groupsColumn, "The similar-group codes column (needed by --group)")
-        ->option_text("COLUMN");
-    app.add_option("--group", text.groups, "Judge only marks sharing one of these similar-group codes")
-        ->option_text("CODE[,CODE...]");
+std::vector<const CLI::Option*> AddRegisterOptions(CLI::App& app, RegisterOptionText& text) {
+    return {
+        app.add_option("--input", text.input, "Register syntax (default: csv for a .csv file, else tsv)")
+            ->option_text("tsv|csv")
+            ->check(CLI::IsMember({"tsv", "csv"})),
+        app.add_option("--encoding", text.encoding, "Register and candidates encoding (default utf8)")
+            ->option_text("utf8|cp932")
+            ->check(CLI::IsMember({"utf8", "cp932"})),
+        app.add_flag("--header", text.header, "The register's first line names its columns"),
+        app.add_option("--id-column", text.idColumn, "The id column, by header name or position from 1")
+            ->option_text("COLUMN"),
+        app.add_option("--reading-column", text.readingColumn, "The reading column, by header name or position")
+            ->option_text("COLUMN"),
+        app.add_option("--groups-column", text.groupsColumn, "The similar-group codes column (needed by --group)")
+            ->option_text("COLUMN"),
+        app.add_option("--group", text.groups, "Judge only marks sharing one of these similar-group codes")
+            ->option_text("CODE[,CODE...]"),
+    };
 }
 
 std::optional<std::string> UseDatabaseLayout(RegisterOptionText& text) {

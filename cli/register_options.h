@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "screen/register_layout.h"
 #include "screen/similar_group.h"
@@ -25,7 +26,8 @@ struct RegisterOptionText {
     std::optional<std::string> groups;  // --group
 };
 
-void AddRegisterOptions(CLI::App& app, RegisterOptionText& text);
+// Adds the options to `app`; gives them in the order they are declared.
+std::vector<const CLI::Option*> AddRegisterOptions(CLI::App& app, RegisterOptionText& text);
 
 struct RegisterOptions {
     screen::RegisterLayout layout;

@@ -20,6 +20,7 @@
 #include "cli/screen_command.h"
 #include "cli/shared_options.h"
 #include "register_db/register_database.h"
+#include "screen/report_conditions.h"
 #include "screen/visible_text.h"
 
 namespace cli {
@@ -75,22 +76,20 @@ screen::ReportFormat FormatNamed(const std::string& format) {
     return screen::ReportFormat::Tsv;
 }
 
-constexpr const char* kLanguageOption = "--lang";
-constexpr const char* kMatterOption = "--matter";
+// An option's value as typed: its results joined by commas; "" for a flag.
+std::string TypedValue(const CLI::Option& option) {
+    std::string value;
+    if (option.get_expected_min() > 0) {
+        for (const std::string& result : option.results()) value += (value.empty() ? "" : ",") + result;
+    }
+    return value;
+}
 
-// The options given on the command line with their values, as the HTML
-// report states them: the conditions of the screen, so not the language
-// the report is written in nor the matter it is saved into.
-std::vector<std::pair<std::string, std::string>> GivenOptions(const CLI::App& app) {
-    std::vector<std::pair<std::string, std::string>> given;
-    for (const CLI::Option* option : app.get_options()) {
-        if (option->get_positional() || option->count() == 0) continue;
-        if (option->get_name() == kLanguageOption || option->get_name() == kMatterOption) continue;
-        std::string value;
-        if (option->get_expected_min() > 0) {
-            for (const std::string& result : option->results()) value += (value.empty() ? "" : ",") + result;
-        }
-        given.emplace_back(option->get_name(), value);
+// Those of `options` that were given, with their values as typed.
+screen::ScreenOptions GivenOf(const std::vector<const CLI::Option*>& options) {
+    screen::ScreenOptions given;
+    for (const CLI::Option* option : options) {
+        if (option->count() > 0) given.emplace_back(option->get_name(), TypedValue(*option));
     }
     return given;
 }
@@ -116,22 +115,22 @@ int RunScreenCommandLine(int argc, char** argv) {
     bool whole = false;
     app.add_flag("--whole", whole,
                  "Judge whole readings only, not runs of 3 units or more inside the longer name");
-    app.add_option("--top", top, "List only the first K marks")
+    const CLI::Option* topOption = app.add_option("--top", top, "List only the first K marks")
         ->option_text("K")
         ->check(CountFromOneTo(std::numeric_limits<std::size_t>::max()));
     AddFormatOption(app, format, {"tsv", "json", "csv", "html"});
     AddExcelFlag(app, request.excel);
     std::string language = "ja";
-    app.add_option(kLanguageOption, language, "Language of the HTML report: Japanese (default) or English")
+    app.add_option("--lang", language, "Language of the HTML report: Japanese (default) or English")
         ->option_text("ja|en")
         ->check(CLI::IsMember({"ja", "en"}));
     std::optional<std::string> candidates;
     app.add_option("--candidates", candidates, "Screen every name of FILE, one a line, in one pass")
         ->option_text("FILE");
     RegisterOptionText registerOptions;
-    AddRegisterOptions(app, registerOptions);
+    const std::vector<const CLI::Option*> layoutOptions = AddRegisterOptions(app, registerOptions);
     std::optional<std::string> matterPath;
-    app.add_option(kMatterOption, matterPath, "Save the run into the matter FILE, new or made by screens alike")
+    app.add_option("--matter", matterPath, "Save the run into the matter FILE, new or made by screens alike")
         ->option_text("FILE");
     app.add_flag("--verbose", request.verbose, "Give the line number of every skipped line");
     app.add_flag("--written", request.written,
@@ -177,10 +176,16 @@ int RunScreenCommandLine(int argc, char** argv) {
     if (top > 0) request.settings.keepBest = top;
     request.format = FormatNamed(format);
     request.language = language == "en" ? screen::ReportLanguage::English : screen::ReportLanguage::Japanese;
-    request.options = GivenOptions(app);
+    screen::GivenScreenOptions given;
+    if (topOption->count() > 0) given.top = TypedValue(*topOption);
+    given.candidates = candidates;
+    given.layout = GivenOf(layoutOptions);
+    given.written = request.written;
+    given.status = status;
     request.settings.threads = jobs;
     request.settings.parts = !whole;
     request.settings.recordSkips = request.verbose;
+    request.options = screen::OptionsOfScreen(request.settings, given);
     std::optional<MatterRecorder> recorder;
     if (matterPath) {
         auto prepared = MatterRecorder::Prepare(*matterPath);

@@ -65,6 +65,21 @@ std::string ValueText(std::string_view name, std::string_view value, ReportLangu
 
 }  // namespace
 
+ScreenOptions OptionsOfScreen(const ScreenSettings& settings, const GivenScreenOptions& given) {
+    ScreenOptions options;
+    if (settings.fold) options.emplace_back("--fold", "");
+    if (settings.pad) options.emplace_back("--pad", "");
+    if (settings.keepAll) options.emplace_back("--all", "");
+    if (!settings.parts) options.emplace_back("--whole", "");
+    if (given.top) options.emplace_back("--top", *given.top);
+    if (given.candidates) options.emplace_back("--candidates", *given.candidates);
+    options.insert(options.end(), given.layout.begin(), given.layout.end());
+    if (given.written) options.emplace_back("--written", "");
+    if (settings.stopAtFirstSkip) options.emplace_back("--strict", "");
+    if (given.status) options.emplace_back("--status", *given.status);
+    return options;
+}
+
 std::string ConditionsText(const std::vector<std::pair<std::string, std::string>>& options,
                            ReportLanguage language) {
     const bool english = language == ReportLanguage::English;

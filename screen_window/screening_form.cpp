@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "register_db/register_database.h"
+#include "screen/report_conditions.h"
 #include "screen_window/candidate_refusal.h"
 #include "screen_window/database_register.h"
 #include "screen_window/skipped_lines_model.h"
@@ -12,21 +13,15 @@ namespace screen_window {
 namespace {
 
 // The options vorud would be given for the same screen, for the report.
-std::vector<std::pair<std::string, std::string>> OptionsOf(const FormValues& values,
-                                                           const ScreeningRequest& request, bool several) {
+screen::ScreenOptions OptionsOf(const FormValues& values, const ScreeningRequest& request, bool several) {
     const screen::ScreenSettings& settings = request.settings;
-    std::vector<std::pair<std::string, std::string>> options;
-    if (settings.fold) options.emplace_back("--fold", "");
-    if (settings.pad) options.emplace_back("--pad", "");
-    if (!settings.parts) options.emplace_back("--whole", "");
-    if (settings.keepAll) options.emplace_back("--all", "");
-    if (settings.keepBest) options.emplace_back("--top", std::to_string(*settings.keepBest));
-    options.emplace_back("--format", "html");
-    if (several) options.emplace_back("--candidates", "");
-    options.insert(options.end(), values.layoutOptions.begin(), values.layoutOptions.end());
-    if (!values.groups.empty()) options.emplace_back("--group", values.groups);
-    if (request.allStatuses) options.emplace_back("--status", "all");
-    return options;
+    screen::GivenScreenOptions given;
+    if (settings.keepBest) given.top = std::to_string(*settings.keepBest);
+    if (several) given.candidates = "";
+    given.layout = values.layoutOptions;
+    if (!values.groups.empty()) given.layout.emplace_back("--group", values.groups);
+    if (request.allStatuses) given.status = "all";
+    return screen::OptionsOfScreen(settings, given);
 }
 
 }  // namespace

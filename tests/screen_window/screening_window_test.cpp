@@ -1167,6 +1167,25 @@ TEST_P(SavedReportTest, EqualsWhatVorudWritesForTheSameSettings) {
     else EXPECT_EQ(WithoutDate(ReadFile(saved)), WithoutDate(vorud.out));
 }
 
+// Whole readings only and every mark listed: the page says the conditions
+// in the words and the order vorud's page does for --whole --all.
+TEST_F(ScreeningWindowTest, SavesThePagesConditionsAsVorudStatesThem) {
+    const fs::path registerPath = Write("register.tsv", kRegister);
+    window->CandidatesField()->setPlainText(QString::fromUtf8("ガッキー"));
+    window->OpenRegister(QString::fromStdString(registerPath.string()));
+    window->PartsBox()->setChecked(false);
+    window->ListedBox()->setCurrentIndex(static_cast<int>(screen_window::ListedMarks::All));
+    ScreenAndWait();
+    const fs::path saved = scratch.Path() / "whole.html";
+    ASSERT_TRUE(window->SaveReportTo(QString::fromStdString(saved.string()))) << window->Message()->text().toStdString();
+    const auto vorud = Vorud("ガッキー", registerPath,
+                             {"--format", "html", "--verbose", "--whole", "--all", "--header", "--id-column", "登録番号",
+                              "--reading-column", "称呼", "--groups-column", "類似群コード"});
+    ASSERT_EQ(vorud.exitCode, 0) << vorud.err;
+    EXPECT_NE(vorud.out.find("判断したすべての商標を表示、称呼の全体のみ判断"), std::string::npos);
+    EXPECT_EQ(WithoutDate(ReadFile(saved)), WithoutDate(vorud.out));
+}
+
 // Several candidates, one refused: the CSV gains a candidate column, as
 // vorud's does for a candidates file, and the refused one has no rows.
 TEST_F(ScreeningWindowTest, SavesTheCsvOfSeveralCandidatesAsVorudDoesForACandidatesFile) {
