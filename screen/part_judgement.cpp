@@ -67,6 +67,14 @@ public:
         return true;
     }
 
+    // Whether no run of the name can be similar to the candidate of
+    // `judge`: then every end is far, the question asked once.
+    void FarAnywhere(const CandidateJudge& judge) {
+        if (judge.NoRunSimilarAt(ids_.data(), static_cast<int>(ids_.size()), true)) {
+            std::fill(far_.begin(), far_.end(), Far::Yes);
+        }
+    }
+
     // The walk of the run of bytes from `begin` to `end`, both the start
     // of a unit (or the name's end), at most ten bytes apart.
     UnitWalk Of(std::uint32_t begin, std::uint32_t end) const {
@@ -254,6 +262,7 @@ void PartJudge::JudgeInReading(std::string_view name, engine::MarkText text, boo
     static platform::ThreadScratch<NameCut> cuts;
     NameCut& cut = cuts.Get();
     const bool sliced = cut.Cut(name);
+    if (sliced && similarOnly) cut.FarAnywhere(judge_);
     for (const NameRun& run : runs) {
         const std::string_view runText = name.substr(run.begin, run.end - run.begin);
         // Refused on its size before anything is read.
