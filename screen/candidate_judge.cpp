@@ -283,13 +283,16 @@ inline std::int16_t CandidateJudge::LeastOf(std::int16_t* row, const UnitId* uni
 // An entry not yet looked up reads as -2^15, one whose lookup failed as
 // -2^15 + 1: the sum is then similar, and the run is judged in full. A swap
 // exchanges units one place apart, moved by the zeros.
-bool CandidateJudge::NoRunSimilarAt(const UnitId* units, int count) const {
+bool CandidateJudge::NoRunSimilarAt(const UnitId* units, int count, bool anywhere) const {
     if (!check_.Accepted()) return false;
     const int length = plain_.walk.count;
     const bool beyond = length > length_;  // the reading's units may run out
     const auto stored = [&](std::int16_t* row, UnitId unit) {
         return Stored(std::atomic_ref<std::int16_t>(row[unit]).load(std::memory_order_relaxed));
     };
+    // The places of the units a unit of the candidate may meet, or may be
+    // exchanged with, from before to after its own.
+    const int reach = anywhere ? count : padding_;
     std::int32_t lowest = lowestN_;
     bool swapImpossible = !swapAllowed_;
     for (int k = 0; k < length; ++k) {
@@ -298,18 +301,18 @@ bool CandidateJudge::NoRunSimilarAt(const UnitId* units, int count) const {
         std::int16_t least = std::numeric_limits<std::int16_t>::max();
         if (padding_ != 0 || beyond) least = stored(row, kZeroUnit);
         if (beyond) least = std::min(least, stored(row, kMissingUnit));
-        lowest += LeastOf(row, units, std::max(0, k - padding_), std::min(count, k + padding_ + 1), least);
+        lowest += LeastOf(row, units, std::max(0, k - reach), std::min(count, k + reach + 1), least);
         const UnitId own = plain_.walk.ids[i];
         if (swapImpossible || own == kZeroUnit || own == kMissingUnit) continue;
-        const UnitId* near = units + std::max(0, k - padding_ - 1);
-        const UnitId* end = units + std::min(count, k + padding_ + 2);
+        const UnitId* near = units + std::max(0, k - reach - 1);
+        const UnitId* end = units + std::min(count, k + reach + 2);
         swapImpossible = near >= end || std::find(near, end, own) == end;
     }
     if (padding_ != 0) {
         std::int16_t* row = rowValues_[zeroRow_];
         std::int16_t least = std::numeric_limits<std::int16_t>::max();
         if (beyond) least = std::min(stored(row, kZeroUnit), stored(row, kMissingUnit));
-        least = LeastOf(row, units, 0, std::min(count, length + padding_), least);
+        least = LeastOf(row, units, 0, std::min(count, anywhere ? count : length + padding_), least);
         lowest += padding_ * std::min<std::int32_t>(0, least);
     }
     return swapImpossible && !engine::VerdictIsSimilar(lowest);

@@ -80,7 +80,8 @@ public:
     // near its place), and the least each unit of the candidate takes beside
     // the units near its place, a zero or the stand-in, summed with the
     // lowest N of the forms, is not similar.
-    bool NoRunSimilarAt(const UnitId* units, int count) const;
+    // With `anywhere`, the same for every run of a name of these units.
+    bool NoRunSimilarAt(const UnitId* units, int count, bool anywhere = false) const;
     // The same for a prepared reading of a class the candidate judges
     // (CandidateClasses), walked from its end once for all the candidates
     // that judge it: only the judgement proper is left to each.

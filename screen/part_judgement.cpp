@@ -53,18 +53,23 @@ public:
         unitsFrom_.assign(name.size() + 1, 0);
         std::size_t end = name.size();
         while (end >= 1) {
-            std::size_t length = 1;
-            if (end > 1 && kByteKinds[bytes[end - 1]] != kBeginsUnit) {
-                length = end >= 3 && kByteKinds[bytes[end - 2]] == kVoicing ? 3 : 2;
-            }
-            const std::size_t start = end - length;
-            ids_.push_back(UnitIdOf(bytes + start, static_cast<int>(length)));
+            const int length = UnitLengthBefore(bytes, static_cast<int>(end));
+            const std::size_t start = end - static_cast<std::size_t>(length);
+            ids_.push_back(UnitIdOf(bytes + start, length));
             starts_.push_back(static_cast<std::uint32_t>(start));
             unitsFrom_[start] = static_cast<std::uint32_t>(ids_.size());
             end = start;
         }
         far_.assign(ids_.size() + 1, Far::Unknown);
         return true;
+    }
+
+    // Whether no run of the name can be similar to the candidate of
+    // `judge`: then every end is far, the question asked once.
+    void FarAnywhere(const CandidateJudge& judge) {
+        if (judge.NoRunSimilarAt(ids_.data(), static_cast<int>(ids_.size()), true)) {
+            std::fill(far_.begin(), far_.end(), Far::Yes);
+        }
     }
 
     // The walk of the run of bytes from `begin` to `end`, both the start
@@ -104,6 +109,18 @@ private:
     std::vector<std::uint32_t> unitsFrom_;
     std::vector<Far> far_;  // by the units after the end of a run
 };
+
+// A run of a name judged by `judge`: cut from the name's cut when there is
+// one, and counted not similar without its sums where that cut shows it
+// cannot be.
+CandidateOutcome JudgeRunOf(const CandidateJudge& judge, std::string_view runText, const NameRun& run,
+                            engine::MarkText text, bool similarOnly, NameCut* cut) {
+    if (!cut) return judge.Judge(runText, text);
+    if (similarOnly && cut->FarAt(run.end, judge)) {
+        return judge.JudgeFar(runText, static_cast<std::int32_t>(run.units), text);
+    }
+    return judge.JudgeCut(runText, cut->Of(run.begin, run.end), text);
+}
 
 // Ties of T+N go to the head, then the end, then the middle.
 bool Better(const CandidateOutcome& outcome, PartPlace place, const PartOutcome& best) {
@@ -254,6 +271,7 @@ void PartJudge::JudgeInReading(std::string_view name, engine::MarkText text, boo
     static platform::ThreadScratch<NameCut> cuts;
     NameCut& cut = cuts.Get();
     const bool sliced = cut.Cut(name);
+    if (sliced && similarOnly) cut.FarAnywhere(judge_);
     for (const NameRun& run : runs) {
         const std::string_view runText = name.substr(run.begin, run.end - run.begin);
         // Refused on its size before anything is read.
@@ -261,10 +279,10 @@ void PartJudge::JudgeInReading(std::string_view name, engine::MarkText text, boo
             ++best.runsRefused;
             continue;
         }
-        const CandidateOutcome outcome = !sliced                                 ? judge_.Judge(runText, text)
-                                         : similarOnly && cut.FarAt(run.end, judge_) ? judge_.JudgeFar(runText, static_cast<std::int32_t>(run.units), text)
-                                                                                    : judge_.JudgeCut(runText, cut.Of(run.begin, run.end), text);
-        if (!Take(outcome, judge_, PartMatch::InReading, run, runText, best)) return;
+        if (!Take(JudgeRunOf(judge_, runText, run, text, similarOnly, sliced ? &cut : nullptr), judge_, PartMatch::InReading,
+                  run, runText, best)) {
+            return;
+        }
     }
 }
 

@@ -9,10 +9,7 @@ UnitWalk WalkFromEnd(std::string_view mark) {
     walk.ids.fill(kMissingUnit);
     int end = static_cast<int>(mark.size());  // one past the unit's last byte
     while (end >= 1) {
-        int length = 1;
-        if (end > 1 && kByteKinds[bytes[end - 1]] != kBeginsUnit) {
-            length = end >= 3 && kByteKinds[bytes[end - 2]] == kVoicing ? 3 : 2;
-        }
+        const int length = UnitLengthBefore(bytes, end);
         const int start = end - length;
         const auto k = static_cast<std::size_t>(walk.count++);
         walk.ids[k] = UnitIdOf(bytes + start, length);

@@ -30,6 +30,12 @@ struct UnitWalk {
 
 UnitWalk WalkFromEnd(std::string_view mark);
 
+// The bytes of the unit that ends before `end` (from 1) in a name's bytes.
+inline int UnitLengthBefore(const unsigned char* bytes, int end) {
+    if (end <= 1 || kByteKinds[bytes[end - 1]] == kBeginsUnit) return 1;
+    return end >= 3 && kByteKinds[bytes[end - 2]] == kVoicing ? 3 : 2;
+}
+
 // The sound units of a name of 1 to 10 bytes: its bytes less its combining
 // ones, as engine::CountSoundUnits counts them. The same ten reads for every
 // name, so that the count costs no branch on its length: most register
