@@ -15,45 +15,49 @@ namespace {
 
 constexpr std::size_t kBlock = std::size_t{4} << 20;
 
-// The fields of a line up to `last`, UTF-8 views valid while `unquoted` is
-// untouched; nothing for a line that is no record.
-std::optional<std::vector<std::string_view>> FieldsOf(std::string_view line, FieldSyntax syntax, std::size_t last,
-                                                      std::string& unquoted) {
+// The buffers a line's fields are cut into, kept from line to line.
+struct LineScratch {
+    std::string converted;
+    std::string unquoted;
     std::vector<std::string_view> fields;
-    FieldCursor cursor(line, syntax, unquoted);
-    while (fields.size() <= last) {
+};
+
+// The fields of a line up to `last`, into scratch.fields; false for a line
+// that is no record.
+bool CutFields(std::string_view line, FieldSyntax syntax, std::size_t last, LineScratch& scratch) {
+    scratch.fields.clear();
+    scratch.unquoted.clear();
+    // The unquoted fields must not move while they are viewed.
+    scratch.unquoted.reserve(line.size());
+    FieldCursor cursor(line, syntax, scratch.unquoted);
+    while (scratch.fields.size() <= last) {
         const std::optional<std::string_view> field = cursor.Next();
         if (!field) break;
-        fields.push_back(*field);
+        scratch.fields.push_back(*field);
     }
-    if (cursor.Broken()) return std::nullopt;
-    return fields;
+    return !cursor.Broken();
 }
 
 // A line's facts, when it is still the record the screen kept.
 std::optional<LineDetails> DetailsOfLine(std::string_view line, const WantedLine& wanted,
                                          const RegisterLayout& layout, const RecordColumns& columns,
-                                         const DetailColumns& details) {
-    std::string converted;
+                                         const DetailColumns& details, LineScratch& scratch) {
     if (layout.encoding == TextEncoding::Cp932) {
         std::optional<std::string> utf8 = platform::Cp932TextToUtf8(line);
         if (!utf8) return std::nullopt;
-        converted = std::move(*utf8);
-        line = converted;
+        scratch.converted = std::move(*utf8);
+        line = scratch.converted;
     }
     const std::size_t last = std::max({details.registration, details.written.value_or(0), details.groups.value_or(0),
                                        columns.id.value_or(0), columns.reading});
-    std::string unquoted;
-    // The unquoted fields must not move while they are viewed.
-    unquoted.reserve(line.size());
-    const auto fields = FieldsOf(line, layout.syntax, last, unquoted);
-    if (!fields || fields->size() <= details.registration || fields->size() <= columns.reading) return std::nullopt;
-    const std::string_view id = columns.id && *columns.id < fields->size() ? (*fields)[*columns.id] : std::string_view();
-    if (id != wanted.id || (*fields)[columns.reading] != wanted.reading) return std::nullopt;
+    if (!CutFields(line, layout.syntax, last, scratch)) return std::nullopt;
+    const std::vector<std::string_view>& fields = scratch.fields;
     const auto field = [&](std::optional<std::size_t> column) {
-        return column && *column < fields->size() ? std::string((*fields)[*column]) : std::string();
+        return column && *column < fields.size() ? fields[*column] : std::string_view();
     };
-    return LineDetails{std::string((*fields)[details.registration]), field(details.written), field(details.groups)};
+    if (fields.size() <= details.registration || fields.size() <= columns.reading) return std::nullopt;
+    if (field(columns.id) != wanted.id || fields[columns.reading] != wanted.reading) return std::nullopt;
+    return LineDetails{fields[details.registration], field(details.written), field(details.groups)};
 }
 
 }  // namespace
@@ -77,9 +81,21 @@ std::optional<DetailColumns> DetailColumnsOf(std::string_view header, FieldSynta
     return details;
 }
 
-const LineDetails* RegisterDetails::Of(std::uint64_t line) const {
-    const auto found = lines.find(line);
-    return found == lines.end() ? nullptr : &found->second;
+std::optional<LineDetails> RegisterDetails::Of(std::uint64_t line) const {
+    const auto found = std::lower_bound(entries_.begin(), entries_.end(), line,
+                                        [](const Entry& entry, std::uint64_t wanted) { return entry.line < wanted; });
+    if (found == entries_.end() || found->line != line) return std::nullopt;
+    const std::string_view text(text_);
+    return LineDetails{text.substr(found->offset, found->registration),
+                       text.substr(found->offset + found->registration, found->written),
+                       text.substr(found->offset + found->registration + found->written, found->groups)};
+}
+
+void RegisterDetails::Add(std::uint64_t line, const LineDetails& details) {
+    // A field is at most a line, and a line read again at most 4 GiB.
+    const auto size = [](std::string_view text) { return static_cast<std::uint32_t>(text.size()); };
+    entries_.push_back({line, text_.size(), size(details.registration), size(details.written), size(details.groups)});
+    text_.append(details.registration).append(details.written).append(details.groups);
 }
 
 std::optional<RegisterDetails> ReadRegisterDetails(RegisterSource& source, const RegisterLayout& layout,
@@ -93,6 +109,7 @@ std::optional<RegisterDetails> ReadRegisterDetails(RegisterSource& source, const
     std::uint64_t offset = 0;
     std::uint64_t line = 0;
     auto next = wanted.begin();
+    LineScratch scratch;
     bool first = true;
     bool ended = false;
     while (next != wanted.end() && !ended) {
@@ -114,8 +131,9 @@ std::optional<RegisterDetails> ReadRegisterDetails(RegisterSource& source, const
             ++line;
             while (next != wanted.end() && next->line < line) ++next;
             if (next != wanted.end() && next->line == line) {
-                if (auto facts = DetailsOfLine(WithoutLineEnd(rest.substr(0, length)), *next, layout, columns, details)) {
-                    found.lines.emplace(line, std::move(*facts));
+                const std::string_view record = WithoutLineEnd(rest.substr(0, length));
+                if (const auto facts = DetailsOfLine(record, *next, layout, columns, details, scratch)) {
+                    found.Add(line, *facts);
                 }
                 ++next;
             }
@@ -129,7 +147,7 @@ std::optional<RegisterDetails> ReadRegisterDetails(RegisterSource& source, const
 void TakeDetails(const RegisterDetails* details, ReportRow& row) {
     if (!details) return;
     row.dataDate = details->dataDate;
-    const LineDetails* line = details->Of(row.line);
+    const std::optional<LineDetails> line = details->Of(row.line);
     if (!line) return;
     row.registration = line->registration;
     row.markWritten = line->written;

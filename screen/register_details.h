@@ -8,7 +8,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
 #include "screen/register_layout.h"
@@ -39,21 +38,36 @@ struct DetailColumns {
 std::optional<DetailColumns> DetailColumnsOf(std::string_view header, FieldSyntax syntax,
                                              const RecordColumns& columns);
 
-// One line's facts, UTF-8.
+// One line's facts, UTF-8 views into the RegisterDetails they come from.
 struct LineDetails {
-    std::string registration;  // empty while pending
-    std::string written;
-    std::string groups;
+    std::string_view registration;  // empty while pending
+    std::string_view written;
+    std::string_view groups;
 };
 
 // The facts of the listed lines, by line number, and the date of the data
-// they come from (YYYYMMDD; empty when the register does not say).
-struct RegisterDetails {
-    std::unordered_map<std::uint64_t, LineDetails> lines;
+// they come from (YYYYMMDD; empty when the register does not say). The
+// texts of all lines are kept end to end in one string: a screen listing
+// every mark has as many entries as marks.
+class RegisterDetails {
+public:
+    // The facts of `line`; nothing for a line they were not read for.
+    std::optional<LineDetails> Of(std::uint64_t line) const;
+    // Adds the facts of a line after those of every line before it.
+    void Add(std::uint64_t line, const LineDetails& details);
+
     std::string dataDate;
 
-    // The facts of `line`; nothing for a line they were not read for.
-    const LineDetails* Of(std::uint64_t line) const;
+private:
+    struct Entry {
+        std::uint64_t line = 0;
+        std::size_t offset = 0;  // into text_
+        std::uint32_t registration = 0;
+        std::uint32_t written = 0;
+        std::uint32_t groups = 0;
+    };
+    std::vector<Entry> entries_;  // by line
+    std::string text_;
 };
 
 // The record a line's facts are checked against: a line whose id or reading

@@ -134,8 +134,8 @@ TEST_P(DetailsOfEachLineEndTest, GivesEachListedMarkItsOwnFacts) {
     ASSERT_EQ(outcome.listed.at(0).size(), 2u);
     for (const screen::ListedMark& mark : outcome.listed[0]) {
         const screen::KeptRecord record = screen::RecordOf(*outcome.results, 0, mark);
-        const screen::LineDetails* facts = outcome.details->Of(record.line);
-        ASSERT_NE(facts, nullptr) << record.line;
+        const std::optional<screen::LineDetails> facts = outcome.details->Of(record.line);
+        ASSERT_TRUE(facts) << record.line;
         const bool registered = record.Id() == "2020000001";
         EXPECT_EQ(facts->registration, registered ? "1234567" : "");
         EXPECT_EQ(facts->written, registered ? "白梅" : "アイウオ");
@@ -163,9 +163,9 @@ TEST_F(RegisterDetailsTest, ALineThatIsNoLongerTheKeptRecordGivesNoFacts) {
     const auto details = screen::ReadRegisterDetails(
         *source, layout, columns, *facts, {{2, "2020000001", "ｱｲｳｴ"}, {3, "2020000001", "ｱｲｳｵ"}});
     ASSERT_TRUE(details);
-    ASSERT_NE(details->Of(2), nullptr);
+    ASSERT_TRUE(details->Of(2));
     EXPECT_EQ(details->Of(2)->registration, "1234567");
-    EXPECT_EQ(details->Of(3), nullptr) << "line 3 is another mark's now";
+    EXPECT_FALSE(details->Of(3)) << "line 3 is another mark's now";
 }
 
 // Standard input can be read once only: its screen goes without the facts.
