@@ -25,6 +25,8 @@ constexpr std::size_t kAnalysesLooked = 12;
 constexpr std::size_t kEnglishReadings = 2;
 // Readings of a word of a mark of several parts proposed for it alone.
 constexpr std::size_t kAloneReadings = 2;
+// Letters each half of a Latin word read as two needs to stand alone.
+constexpr std::size_t kAloneLetters = 5;
 
 struct PartReading {
     std::u32string kana;
@@ -107,7 +109,11 @@ PartResult ReadLatin(std::u32string_view letters, ReadingDictionaries& dictionar
         Add(list, SpellLetters(word.substr(0, spelt)) + ReadRomaji(word.substr(spelt)), ReadingSource::LetterNames);
         list.back().sources.push_back(ReadingSource::RomajiStyle);
     }
-    for (std::u32string& half : english.halves) Add(result.alone, std::move(half), ReadingSource::English);
+    // The halves of a long word stand alone (chrysanthemum, bluesky); short
+    // ones make one coined word (GOLDSTAR).
+    if (english.halves.size() == 2 && std::min(english.cut, word.size() - english.cut) >= kAloneLetters) {
+        for (std::u32string& half : english.halves) Add(result.alone, std::move(half), ReadingSource::English);
+    }
     return result;
 }
 
@@ -328,7 +334,10 @@ struct TierReadings {
 // Whether a part of a mark of several stands as a name of its own: a word,
 // not digits or letters spelt by name (PolarisIP: Polaris, not IP).
 bool StandsAlone(const MarkPart& part, const PartReadings& readings) {
-    if (part.kind == PartKind::Digits || readings.empty() || part.text.size() < 3) return false;
+    if (part.kind == PartKind::Digits || readings.empty() || readings.front().sources.empty() ||
+        part.text.size() < 3) {
+        return false;
+    }
     return readings.front().sources.front() != ReadingSource::LetterNames;
 }
 
