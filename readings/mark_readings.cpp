@@ -119,8 +119,8 @@ PartResult ReadLatin(std::u32string_view letters, ReadingDictionaries& dictionar
 
 // Two digits as a number, then digit by digit; three or four digit by digit,
 // a digit said thrice as its count, a run counted up from one as it is
-// counted, then the other forms and the number; longer ones digit by digit
-// only. Each step in Japanese and in English, English first beside Latin
+// counted, then the other forms and the number (in English four digits
+// only); longer ones digit by digit only. Each step in Japanese and in English, English first beside Latin
 // letters, so that a mark gets both languages before the second form of
 // either.
 PartReadings ReadDigits(std::u32string_view text, bool englishFirst) {
@@ -148,7 +148,9 @@ PartReadings ReadDigits(std::u32string_view text, bool englishFirst) {
     }
     japanese(JapaneseDigitByDigitOlder(digits));
     if (digits.size() >= 3) {
-        both(JapaneseNumber(digits), EnglishNumber(digits));
+        // Three digits are not said as a number in English (123 is ワンツースリー,
+        // not ワンハンドレッドトゥエンティースリー); four are, as a year.
+        both(JapaneseNumber(digits), digits.size() == 4 ? EnglishNumber(digits) : U"");
         japanese(JapaneseNumberSpelt(digits));
     }
     return list;
