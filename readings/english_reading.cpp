@@ -84,9 +84,9 @@ std::size_t BestCut(std::string_view word, Reads reads) {
 }
 
 // The word as two words the dictionary holds, or failing that as one it
-// holds and one it holds as two; the kana of each half.
+// holds and one it holds as two; the kana of each half, and where the cut is.
 std::vector<std::u32string> CompoundHalves(std::string_view word, const PronouncingDictionary& dictionary,
-                                           bool nested) {
+                                           bool nested, std::size_t& cutAt) {
     const auto held = [&](std::string_view half) { return dictionary.Holds(half); };
     std::size_t cut = BestCut(word, held);
     if (cut == 0 && nested) {
@@ -100,12 +100,14 @@ std::vector<std::u32string> CompoundHalves(std::string_view word, const Pronounc
     for (std::string_view half : {word.substr(0, cut), word.substr(cut)}) {
         auto kana = DictionaryKana(half, dictionary);
         if (kana.empty()) {
-            const auto inner = CompoundHalves(half, dictionary, false);
+            std::size_t innerCut = 0;
+            const auto inner = CompoundHalves(half, dictionary, false, innerCut);
             if (inner.empty()) return {};
             kana = {inner[0] + inner[1]};
         }
         halves.push_back(std::move(kana.front()));
     }
+    cutAt = cut;
     return halves;
 }
 
@@ -137,7 +139,7 @@ EnglishReadings ReadEnglish(std::string_view word, const PronouncingDictionary& 
     EnglishReadings readings;
     readings.kana = DictionaryKana(word, dictionary);
     if (readings.kana.empty()) {
-        readings.halves = CompoundHalves(word, dictionary, true);
+        readings.halves = CompoundHalves(word, dictionary, true, readings.cut);
         if (!readings.halves.empty()) readings.kana = {readings.halves[0] + readings.halves[1]};
     }
     readings.fromDictionary = !readings.kana.empty();

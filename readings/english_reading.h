@@ -16,8 +16,10 @@ namespace readings {
 struct EnglishReadings {
     std::vector<std::u32string> kana;  // most usual first, no two alike
     bool fromDictionary = false;       // false: by the spelling rules
-    // Of a word read as two, each half's reading (SUNRISE: サン, ライズ).
+    // Of a word read as two, each half's reading (BLUESKY: ブルー, スカイ),
+    // and the letters before the cut.
     std::vector<std::u32string> halves;
+    std::size_t cut = 0;
 };
 
 // The readings of a lower-case word, at most `most`.

@@ -25,6 +25,8 @@ constexpr std::size_t kAnalysesLooked = 12;
 constexpr std::size_t kEnglishReadings = 2;
 // Readings of a word of a mark of several parts proposed for it alone.
 constexpr std::size_t kAloneReadings = 2;
+// Letters each half of a Latin word read as two needs to stand alone.
+constexpr std::size_t kAloneLetters = 5;
 
 struct PartReading {
     std::u32string kana;
@@ -107,14 +109,18 @@ PartResult ReadLatin(std::u32string_view letters, ReadingDictionaries& dictionar
         Add(list, SpellLetters(word.substr(0, spelt)) + ReadRomaji(word.substr(spelt)), ReadingSource::LetterNames);
         list.back().sources.push_back(ReadingSource::RomajiStyle);
     }
-    for (std::u32string& half : english.halves) Add(result.alone, std::move(half), ReadingSource::English);
+    // The halves of a long word stand alone (chrysanthemum, bluesky); short
+    // ones make one coined word (GOLDSTAR).
+    if (english.halves.size() == 2 && std::min(english.cut, word.size() - english.cut) >= kAloneLetters) {
+        for (std::u32string& half : english.halves) Add(result.alone, std::move(half), ReadingSource::English);
+    }
     return result;
 }
 
 // Two digits as a number, then digit by digit; three or four digit by digit,
 // a digit said thrice as its count, a run counted up from one as it is
-// counted, then the other forms and the number; longer ones digit by digit
-// only. Each step in Japanese and in English, English first beside Latin
+// counted, then the other forms and the number (in English four digits
+// only); longer ones digit by digit only. Each step in Japanese and in English, English first beside Latin
 // letters, so that a mark gets both languages before the second form of
 // either.
 PartReadings ReadDigits(std::u32string_view text, bool englishFirst) {
@@ -142,7 +148,9 @@ PartReadings ReadDigits(std::u32string_view text, bool englishFirst) {
     }
     japanese(JapaneseDigitByDigitOlder(digits));
     if (digits.size() >= 3) {
-        both(JapaneseNumber(digits), EnglishNumber(digits));
+        // Three digits are not said as a number in English (123 is ワンツースリー,
+        // not ワンハンドレッドトゥエンティースリー); four are, as a year.
+        both(JapaneseNumber(digits), digits.size() == 4 ? EnglishNumber(digits) : U"");
         japanese(JapaneseNumberSpelt(digits));
     }
     return list;
@@ -328,7 +336,10 @@ struct TierReadings {
 // Whether a part of a mark of several stands as a name of its own: a word,
 // not digits or letters spelt by name (PolarisIP: Polaris, not IP).
 bool StandsAlone(const MarkPart& part, const PartReadings& readings) {
-    if (part.kind == PartKind::Digits || readings.empty() || part.text.size() < 3) return false;
+    if (part.kind == PartKind::Digits || readings.empty() || readings.front().sources.empty() ||
+        part.text.size() < 3) {
+        return false;
+    }
     return readings.front().sources.front() != ReadingSource::LetterNames;
 }
 

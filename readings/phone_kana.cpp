@@ -79,7 +79,8 @@ std::size_t Column(const Phone& vowel) {
 std::u32string_view Tail(const Pronunciation& phones, std::size_t i) {
     const std::string& v = phones[i].name;
     const bool last = i + 1 == phones.size();
-    if (v == "aw") return U"ウ";
+    // au before er is written with ワー (flower: フラワー).
+    if (v == "aw") return Is(phones, i + 1, "er") ? U"" : U"ウ";
     if (v == "ay" || v == "oy") return U"イ";
     if (v == "er" || v == "ow" || v == "uw") return U"ー";
     // The open a spelt a is heard long (スワーブ, ファーザー); spelt o it is short (ホット).
@@ -174,7 +175,7 @@ std::u32string PhonesToKana(const Pronunciation& phones) {
     while (i < phones.size()) {
         const std::string& name = phones[i].name;
         if (IsVowelPhone(name)) {
-            syllable("", i, false);
+            syllable(name == "er" && i > 0 && Is(phones, i - 1, "aw") ? "w" : "", i, false);
             ++i;
             continue;
         }

@@ -144,6 +144,14 @@ TEST(ProposeReadings, FurtherReadingsAreOfOneWordOrByCharacters) {
     EXPECT_EQ(Kana(ProposeReadings("生活", dictionaries)), (std::vector<std::string>{"ｾｲｶﾂ", "ｾｰｶﾂ"}));
 }
 
+// The halves of a long Latin word stand alone; short ones make one word.
+TEST(ProposeReadings, OnlyTheHalvesOfALongLatinWordStandAlone) {
+    ReadingDictionaries dictionaries;
+    EXPECT_EQ(Kana(ProposeReadings("BLUESKY", dictionaries)), (std::vector<std::string>{"ﾌﾞﾙｰｽｶｲ", "ﾌﾞﾙｴｽｸｲ"}));
+    const std::vector<std::string> kana = Kana(ProposeReadings("chrysanthemumbluesky", dictionaries));
+    EXPECT_NE(std::find(kana.begin(), kana.end(), "ﾌﾞﾙｰｽｶｲ"), kana.end());
+}
+
 TEST(ProposeReadings, ReadingsTheJudgeHearsAlikeAreProposedOnce) {
     ReadingDictionaries dictionaries;
     const readings::MarkReadings found = ProposeReadings("ハッピー\\ハツピー", dictionaries);

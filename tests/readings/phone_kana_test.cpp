@@ -60,7 +60,9 @@ INSTANTIATE_TEST_SUITE_P(
         PhoneCase{"MBeforeP", "camp", "k ae1 m p", "キャンプ"},
         PhoneCase{"FinalStopAfterAnUnstressedVowel", "music", "m y uw1 z ih0 k", "ミュージック"},
         PhoneCase{"FinalEyAsEi", "day", "d ey1", "デイ"},
-        PhoneCase{"ShortOSpeltO", "hot", "hh aa1 t", "ホット"}),
+        PhoneCase{"ShortOSpeltO", "hot", "hh aa1 t", "ホット"},
+        PhoneCase{"AuBeforeErAsWa", "flower", "f l aw1 er0", "フラワー"},
+        PhoneCase{"AuAlone", "house", "hh aw1 s", "ハウス"}),
     [](const testing::TestParamInfo<PhoneCase>& row) { return row.param.name; });
 
 // Phones that no dictionary gives still come out as kana, not as nothing
