@@ -98,12 +98,4 @@ std::optional<matter::MatterProblem> MatterRecorder::Record(const screen::Screen
 
 void MatterRecorder::PrepareSettings(screen::ScreenSettings& settings) { matter::KeepUnjudged(settings); }
 
-void MatterRecorder::ForgetUnjudged(screen::ScreenOutcome& outcome) {
-    if (!outcome.results) return;
-    for (screen::ScreenResult& result : outcome.results->candidates) {
-        result.skippedLines.clear();
-        result.skippedLinesBeyond = 0;
-    }
-}
-
 }  // namespace cli

@@ -201,7 +201,7 @@ int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err
     settings.workers = &workers;
     ProgressLine progress;
     const screen::ScreenJob job{request.layout, settings};
-    screen::ScreenOutcome outcome = screen::RunScreenJob(job, *input, tables, &progress);
+    const screen::ScreenOutcome outcome = screen::RunScreenJob(job, *input, tables, &progress);
     progress.Clear();
     if (const std::optional<int> failed =
             ToldFailure(outcome, settings.candidates, request.Several(), err)) {
@@ -211,7 +211,6 @@ int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err
         if (const auto problem = request.matter->Record(job, AllMarks(request), candidates, outcome, request.registerPath)) {
             return ToldMatterProblem(*problem, kCommand, err);
         }
-        if (!request.verbose) MatterRecorder::ForgetUnjudged(outcome);
     }
     const ScreenReport report{request, candidates, outcome, tables, &workers};
     WriteScreenReport(report, out);

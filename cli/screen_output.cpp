@@ -29,7 +29,8 @@ screen::ScreenReport Report(const ScreenReport& report) {
                                           request.language,
                                           request.settings.pad,
                                           request.written,
-                                          request.settings.parts};
+                                          request.settings.parts,
+                                          request.verbose};
     return {report.candidates,    *report.outcome.results, report.outcome.listed, report.tables, settings,
             PageFacts(report), report.workers};
 }

@@ -78,7 +78,8 @@ void WritePage(const ScreenReport& report, std::ostream& out) {
         report.candidates, report.results,
         [&](const CandidateLine& candidate, const ScreenResult& result) {
             writer.BeginCandidate(PageName(candidate), CandidateCounts(result, report.settings));
-            writer.Skipped({SkippedTotal(result.skipped), &result.skippedLines, report.settings.padded});
+            writer.Skipped({SkippedTotal(result.skipped), report.settings.listSkippedLines ? &result.skippedLines : nullptr,
+                            report.settings.padded});
             const std::vector<ListedMark>& listed = Listed(report, result);
             if (!listed.empty()) writer.Chart(CountTPlusNBands(result.readings, listed));
             for (std::size_t m = 0; m < listed.size(); ++m) {

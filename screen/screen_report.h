@@ -34,6 +34,9 @@ struct ReportSettings {
     // gain a written column, the page names each reading's mark.
     bool writtenMarks = false;
     bool parts = false;  // the screen judged the parts of readings too
+    // The page lists the lines not judged that the screen kept; vorud keeps
+    // them for a matter too, and lists them only with --verbose.
+    bool listSkippedLines = true;
 };
 
 // Everything a report draws on.
