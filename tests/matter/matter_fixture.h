@@ -18,7 +18,7 @@ namespace matter_testing {
 
 inline matter::Hit HitOf(const std::string& candidate, const std::string& id, const std::string& reading,
                          std::int32_t n, std::uint64_t rank) {
-    return matter::Hit{candidate, id, reading, reading + " / " + reading, n, 0, 1, rank, rank};
+    return matter::Hit{candidate, id, reading, reading + " / " + reading, n, 0, 1, rank, rank, {}};
 }
 
 inline matter::MatterRun RunOn(const std::string& registerPath) {
