@@ -37,7 +37,8 @@ void Write(const FinishedScreen& finished, const engine::LoadedTables& tables, R
                                           screen::ReportLanguage::Japanese,
                                           finished.request.settings.pad,
                                           written,
-                                          finished.request.settings.parts};
+                                          finished.request.settings.parts,
+                                          /*listSkippedLines=*/true};
     screen::ReportFacts page;
     page.registerName = finished.request.registerPath;
     page.registerBytes = finished.registerBytes;
