@@ -204,7 +204,7 @@ int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err
     settings.workers = &workers;
     ProgressLine progress;
     const screen::ScreenJob job{request.layout, settings};
-    const screen::ScreenOutcome outcome = screen::RunScreenJob(job, *input, tables, &progress);
+    screen::ScreenOutcome outcome = screen::RunScreenJob(job, *input, tables, &progress);
     progress.Clear();
     if (outcome.details) outcome.details->dataDate = dataDate;
     if (const std::optional<int> failed =
