@@ -18,7 +18,7 @@
 #include <thread>
 
 #include "screen/register_screen.h"
-#include "screen/line_report.h"
+#include "screen/report/line_report.h"
 #include "screen/listed_marks.h"
 #include "screen/register_source.h"
 #include "engine/coefficient_lookup.h"

@@ -6,7 +6,7 @@
 #include "engine/mark_check.h"
 #include "engine/unit_pairs.h"
 #include "platform/text/cp932_text.h"
-#include "screen/mark_padding.h"
+#include "screen/judge/mark_padding.h"
 #include "screen/register_screen.h"
 #include "screen/skip_reason.h"
 #include "screen/typed_mark.h"

@@ -4,8 +4,8 @@
 #include <algorithm>
 
 #include "platform/text/cp932_text.h"
-#include "screen/register_line.h"
-#include "screen/register_record.h"
+#include "screen/read/register_line.h"
+#include "screen/read/register_record.h"
 
 namespace screen {
 namespace {

@@ -1,9 +1,9 @@
 // Writing report rows as CSV fields.
 #include "screen/csv_report.h"
 
-#include "screen/register_record.h"
+#include "screen/read/register_record.h"
 #include "screen/report_columns.h"
-#include "screen/report_text.h"
+#include "screen/report/report_text.h"
 
 namespace screen {
 namespace {

@@ -12,7 +12,7 @@
 #include "screen/register_details.h"
 #include "screen/report_columns.h"
 #include "screen/report_conditions.h"
-#include "screen/report_text.h"
+#include "screen/report/report_text.h"
 #include "screen/skip_reason.h"
 #include "engine/verdict.h"
 #include "platform/core/thread_scratch.h"

@@ -5,7 +5,7 @@
 
 #include "engine/evidence_terms.h"
 #include "screen/report_columns.h"
-#include "screen/report_text.h"
+#include "screen/report/report_text.h"
 #include "platform/core/thread_scratch.h"
 
 namespace screen {

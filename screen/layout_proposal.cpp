@@ -8,9 +8,9 @@
 
 #include "platform/text/cp932_text.h"
 #include "platform/text/next_code_point.h"
-#include "screen/delimited_fields.h"
-#include "screen/encoding_sniff.h"
-#include "screen/register_line.h"
+#include "screen/read/delimited_fields.h"
+#include "screen/read/encoding_sniff.h"
+#include "screen/read/register_line.h"
 #include "screen/similar_group.h"
 
 namespace screen {

@@ -11,8 +11,8 @@
 #include <bit>
 #include <string_view>
 
-#include "screen/hash_buckets.h"
-#include "screen/mark_ranking.h"
+#include "screen/tally/hash_buckets.h"
+#include "screen/tally/mark_ranking.h"
 #include "screen/register_screen.h"
 #include "screen/worker_pool.h"
 

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "platform/text/cp932_text.h"
-#include "screen/delimited_fields.h"
-#include "screen/register_line.h"
-#include "screen/register_record.h"
+#include "screen/read/delimited_fields.h"
+#include "screen/read/register_line.h"
+#include "screen/read/register_record.h"
 #include "screen/register_source.h"
 
 namespace screen {

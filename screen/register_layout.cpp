@@ -5,7 +5,7 @@
 #include <cctype>
 #include <vector>
 
-#include "screen/delimited_fields.h"
+#include "screen/read/delimited_fields.h"
 #include "screen/visible_text.h"
 
 namespace screen {

@@ -6,7 +6,7 @@
 #include <system_error>
 #include <thread>
 
-#include "screen/register_reader.h"
+#include "screen/read/register_reader.h"
 #include "screen/register_screener.h"
 #include "screen/register_source.h"
 

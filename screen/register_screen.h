@@ -9,11 +9,11 @@
 #include <string_view>
 #include <vector>
 
-#include "screen/kept_readings.h"
-#include "screen/mark_tally.h"
-#include "screen/reading_judgement.h"
+#include "screen/tally/kept_readings.h"
+#include "screen/tally/mark_tally.h"
+#include "screen/judge/reading_judgement.h"
 #include "screen/register_layout.h"
-#include "screen/register_reader.h"
+#include "screen/read/register_reader.h"
 #include "screen/screen_counts.h"
 #include "screen/screen_observer.h"
 #include "screen/screen_settings.h"

@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "screen/line_judge.h"
-#include "screen/mark_ranking.h"
-#include "screen/piece_results.h"
-#include "screen/register_line.h"
-#include "screen/register_pieces.h"
-#include "screen/register_reader.h"
+#include "screen/judge/line_judge.h"
+#include "screen/tally/mark_ranking.h"
+#include "screen/tally/piece_results.h"
+#include "screen/read/register_line.h"
+#include "screen/read/register_pieces.h"
+#include "screen/read/register_reader.h"
 #include "screen/worker_pool.h"
 
 namespace screen {

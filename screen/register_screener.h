@@ -7,8 +7,8 @@
 #include <memory>
 #include <string>
 
-#include "screen/in_order_completion.h"
-#include "screen/reading_class.h"
+#include "screen/read/in_order_completion.h"
+#include "screen/judge/reading_class.h"
 #include "screen/register_screen.h"
 #include "screen/register_source.h"
 

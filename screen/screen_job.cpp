@@ -10,10 +10,10 @@
 #include "platform/core/errors.h"
 #include "platform/text/cp932_text.h"
 #include "screen/candidate_check.h"
-#include "screen/register_header.h"
+#include "screen/read/register_header.h"
 #include "screen/register_screen.h"
 #include "screen/register_source.h"
-#include "screen/spill_file.h"
+#include "screen/tally/spill_file.h"
 
 namespace screen {
 namespace {

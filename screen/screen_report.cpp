@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "screen/each_candidate.h"
-#include "screen/line_report.h"
+#include "screen/report/each_candidate.h"
+#include "screen/report/line_report.h"
 #include "screen/part_finding.h"
 #include "screen/report_row.h"
 #include "screen/report_units.h"

@@ -4,7 +4,7 @@
 #include <ostream>
 #include <sstream>
 
-#include "screen/each_candidate.h"
+#include "screen/report/each_candidate.h"
 #include "screen/register_screen.h"
 #include "screen/skip_reason.h"
 

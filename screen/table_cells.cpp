@@ -2,7 +2,7 @@
 #include "screen/table_cells.h"
 
 #include "screen/report_columns.h"
-#include "screen/report_text.h"
+#include "screen/report/report_text.h"
 
 namespace screen {
 namespace {

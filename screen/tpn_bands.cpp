@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "screen/kept_readings.h"
+#include "screen/tally/kept_readings.h"
 
 namespace screen {
 namespace {

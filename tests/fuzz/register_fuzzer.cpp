@@ -66,7 +66,7 @@
 #include <variant>
 #include <vector>
 
-#include "screen/reading_judgement.h"
+#include "screen/judge/reading_judgement.h"
 #include "screen/register_screen.h"
 #include "screen/screen_report.h"
 #include "screen/soundless_characters.h"

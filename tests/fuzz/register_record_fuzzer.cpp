@@ -30,9 +30,9 @@
 
 #include "platform/text/cp932_text.h"
 #include "screen/candidate_list.h"
-#include "screen/delimited_fields.h"
-#include "screen/register_line.h"
-#include "screen/register_record.h"
+#include "screen/read/delimited_fields.h"
+#include "screen/read/register_line.h"
+#include "screen/read/register_record.h"
 #include "tests/fuzz/require.h"
 
 namespace {

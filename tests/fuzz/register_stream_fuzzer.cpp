@@ -52,8 +52,8 @@
 #include <vector>
 
 #include "engine/loaded_tables.h"
-#include "screen/register_header.h"
-#include "screen/register_line.h"
+#include "screen/read/register_header.h"
+#include "screen/read/register_line.h"
 #include "screen/register_screen.h"
 #include "screen/register_source.h"
 #include "screen/screen_report.h"

@@ -1,8 +1,8 @@
 // SameReading: two kept readings alike in every part that is printed.
 #pragma once
 
-#include "screen/kept_readings.h"
-#include "screen/reading_judgement.h"
+#include "screen/tally/kept_readings.h"
+#include "screen/judge/reading_judgement.h"
 
 namespace fuzzing {
 

@@ -1,6 +1,6 @@
 // Which candidates judge a reading's class, and why the others refuse it:
 // against the candidate judge itself, reading by reading.
-#include "screen/candidate_classes.h"
+#include "screen/judge/candidate_classes.h"
 
 #include <gtest/gtest.h>
 
@@ -11,11 +11,11 @@
 #include <string>
 #include <vector>
 
-#include "screen/candidate_judge.h"
-#include "screen/reading_class.h"
-#include "screen/reading_preparation.h"
+#include "screen/judge/candidate_judge.h"
+#include "screen/judge/reading_class.h"
+#include "screen/judge/reading_preparation.h"
 #include "screen/typed_mark.h"
-#include "screen/unit_walk.h"
+#include "screen/judge/unit_walk.h"
 #include "tests/support/row_name.h"
 
 namespace {

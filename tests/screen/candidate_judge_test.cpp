@@ -1,7 +1,7 @@
 // The candidate judge against JudgeReading (the checks and engine::Judge),
 // reading by reading, stand-ins too, on the shipped tables, sample tables
 // and tables whose lookups fail.
-#include "screen/candidate_judge.h"
+#include "screen/judge/candidate_judge.h"
 
 #include <gtest/gtest.h>
 
@@ -18,10 +18,10 @@
 #include "engine/loaded_tables.h"
 #include "engine/mark_normalisation.h"
 #include "engine/memoised_lookup.h"
-#include "screen/candidate_classes.h"
-#include "screen/reading_class.h"
-#include "screen/reading_judgement.h"
-#include "screen/reading_preparation.h"
+#include "screen/judge/candidate_classes.h"
+#include "screen/judge/reading_class.h"
+#include "screen/judge/reading_judgement.h"
+#include "screen/judge/reading_preparation.h"
 #include "screen/typed_mark.h"
 #include "tests/support/cp932.h"
 #include "tests/support/reference_judgement.h"

@@ -1,5 +1,5 @@
 // The fields of tab-separated and RFC 4180 lines.
-#include "screen/delimited_fields.h"
+#include "screen/read/delimited_fields.h"
 
 #include <gtest/gtest.h>
 

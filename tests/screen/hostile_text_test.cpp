@@ -11,7 +11,7 @@
 #include "screen/csv_report.h"
 #include "screen/html_report.h"
 #include "screen/json_report.h"
-#include "screen/tsv_report.h"
+#include "screen/report/tsv_report.h"
 #include "tests/support/report_rows.h"
 
 namespace {

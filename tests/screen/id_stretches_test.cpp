@@ -1,5 +1,5 @@
 // Ids in order held as stretches of consecutive numbers and spelt out again.
-#include "screen/id_stretches.h"
+#include "screen/tally/id_stretches.h"
 
 #include <gtest/gtest.h>
 

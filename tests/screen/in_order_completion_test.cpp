@@ -1,5 +1,5 @@
 // Completing numbered work in order, whichever thread finishes it: every item once, in order, one at a time, and a failure that ends it.
-#include "screen/in_order_completion.h"
+#include "screen/read/in_order_completion.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The kept readings' store: every reading read back as it was added, across stretches and pieces.
-#include "screen/kept_readings.h"
+#include "screen/tally/kept_readings.h"
 
 #include <gtest/gtest.h>
 

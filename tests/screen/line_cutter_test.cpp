@@ -1,5 +1,5 @@
 // Cutting a piece of a register into lines at CR LF, LF and lone CRs, with the tabs and NULs of each.
-#include "screen/line_cutter.h"
+#include "screen/read/line_cutter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Padding names with zeros.
-#include "screen/mark_padding.h"
+#include "screen/judge/mark_padding.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // Ranking marks: each mark once under its best reading, whatever the order of the ids.
-#include "screen/mark_ranking.h"
+#include "screen/tally/mark_ranking.h"
 
 #include <gtest/gtest.h>
 

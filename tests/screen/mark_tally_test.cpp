@@ -1,5 +1,5 @@
 // Marks counted by id across the pieces of a screen.
-#include "screen/mark_tally.h"
+#include "screen/tally/mark_tally.h"
 
 #include <gtest/gtest.h>
 

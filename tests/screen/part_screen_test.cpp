@@ -1,5 +1,5 @@
 // Screening the parts of composite marks, held against a plain reference that judges every run with the engine.
-#include "screen/part_judgement.h"
+#include "screen/judge/part_judgement.h"
 
 #include <gtest/gtest.h>
 
@@ -17,7 +17,7 @@
 #include "engine/memoised_lookup.h"
 #include "engine/sound_units.h"
 #include "engine/verdict.h"
-#include "screen/reading_judgement.h"
+#include "screen/judge/reading_judgement.h"
 #include "screen/register_screen.h"
 #include "screen/typed_mark.h"
 #include "tests/support/cp932.h"

@@ -1,6 +1,6 @@
 // The one-pass reading preparation against TypeMark: the folding, the
 // checked code page conversion and the normalisation one after the other.
-#include "screen/reading_preparation.h"
+#include "screen/judge/reading_preparation.h"
 
 #include <gtest/gtest.h>
 

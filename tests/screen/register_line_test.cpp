@@ -1,5 +1,5 @@
 // Where register lines end, and which hold text.
-#include "screen/register_line.h"
+#include "screen/read/register_line.h"
 
 #include <gtest/gtest.h>
 

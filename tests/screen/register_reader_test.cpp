@@ -1,5 +1,5 @@
 // Reading a register into whole lines, block by block or in pieces at offsets: carries across blocks, line ends split between pieces, overlong lines, the byte order mark, and buffers kept while in use.
-#include "screen/register_reader.h"
+#include "screen/read/register_reader.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "screen/register_line.h"
-#include "screen/register_pieces.h"
+#include "screen/read/register_line.h"
+#include "screen/read/register_pieces.h"
 #include "screen/register_source.h"
 #include "tests/support/copied_source.h"
 #include "tests/support/offset_source.h"

@@ -1,13 +1,13 @@
 // Register records: columns, CSV quoting, code page 932, and the problems
 // that leave a line without a reading.
-#include "screen/register_record.h"
+#include "screen/read/register_record.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "screen/line_cutter.h"
-#include "screen/register_line.h"
+#include "screen/read/line_cutter.h"
+#include "screen/read/register_line.h"
 #include "tests/fuzz/reference_register.h"
 #include "tests/support/row_name.h"
 #include "tests/support/cp932.h"

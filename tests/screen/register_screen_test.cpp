@@ -15,7 +15,7 @@
 
 #include <unistd.h>
 
-#include "screen/mark_padding.h"
+#include "screen/judge/mark_padding.h"
 #include "screen/register_source.h"
 #include "screen/typed_mark.h"
 #include "engine/loaded_tables.h"

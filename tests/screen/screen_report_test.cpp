@@ -1,5 +1,5 @@
 // The screen report: marks ranked, top, the TSV and JSON lines and the summary.
-#include "screen/line_report.h"
+#include "screen/report/line_report.h"
 #include "screen/listed_marks.h"
 #include "screen/register_screen.h"
 #include "screen/screen_summary.h"

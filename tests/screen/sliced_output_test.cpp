@@ -1,5 +1,5 @@
 // Output made slice by slice on the workers: in order, bounded, and stopped by a failed write.
-#include "screen/sliced_output.h"
+#include "screen/report/sliced_output.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/mark_check.h"
-#include "screen/reading_preparation.h"
+#include "screen/judge/reading_preparation.h"
 #include "screen/typed_mark.h"
 
 namespace {

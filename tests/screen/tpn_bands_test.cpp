@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "engine/verdict.h"
-#include "screen/kept_readings.h"
+#include "screen/tally/kept_readings.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Names cut into unit ids from their end and their units counted, as the engine cuts and counts them.
-#include "screen/unit_walk.h"
+#include "screen/judge/unit_walk.h"
 
 #include <gtest/gtest.h>
 

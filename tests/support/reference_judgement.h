@@ -10,8 +10,8 @@
 
 #include "engine/judgement.h"
 #include "engine/mark_check.h"
-#include "screen/mark_padding.h"
-#include "screen/reading_judgement.h"
+#include "screen/judge/mark_padding.h"
+#include "screen/judge/reading_judgement.h"
 #include "screen/typed_mark.h"
 
 namespace testing_support {
