@@ -20,7 +20,7 @@ class LoadedTables;
 namespace screen {
 
 class WorkerPool;
-struct RegisterDetails;
+class RegisterDetails;
 
 // A line output: the candidate column when there are several candidates,
 // the written column with readings of marks as written; `excel` for the CSV
