@@ -95,6 +95,4 @@ std::optional<matter::MatterProblem> MatterRecorder::Record(const screen::Screen
                          matter::UnjudgedOf(outcome.results.get(), candidates));
 }
 
-void MatterRecorder::PrepareSettings(screen::ScreenSettings& settings) { matter::KeepUnjudged(settings); }
-
 }  // namespace cli

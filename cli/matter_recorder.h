@@ -40,11 +40,6 @@ public:
                                                 const std::vector<screen::CandidateLine>& candidates,
                                                 const screen::ScreenOutcome& outcome, const std::string& registerPath);
 
-    // The settings a screen into a matter needs, beside the user's: the
-    // screen's report lists the readings kept for the matter only as asked
-    // (ReportSettings::listSkippedLines).
-    static void PrepareSettings(screen::ScreenSettings& settings);
-
     matter::MatterFile* File() { return file_ ? &*file_ : nullptr; }
 
 private:

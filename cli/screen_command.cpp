@@ -16,6 +16,7 @@
 #include "cli/working_directory.h"
 #include "engine/table_directory.h"
 #include "engine/loaded_tables.h"
+#include "matter/run_hits.h"
 #include "readings/mark_readings.h"
 #include "register_db/register_database.h"
 #include "register_db/register_snapshot.h"
@@ -196,7 +197,9 @@ int RunScreen(const ScreenRequest& request, ResultOutput& out, std::ostream& err
             err << kCommand << *refusal << '\n';
             return kExitUsage;
         }
-        MatterRecorder::PrepareSettings(settings);
+        // The screen's report lists what is kept for the matter only as asked
+        // (ReportSettings::listSkippedLines).
+        matter::KeepUnjudged(settings);
     }
     const auto tables = engine::LoadedTables::LoadFromWorkingDirectory();
     // The workers go on to make the report's lines.
